@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+/// The layout of a baked atlas: a header, one entry per sprite, then each mipmap level as premultiplied RGBA rows
+/// from the top down. Nothing is compressed, so loading is one copy. The bake tool shares this header.
+namespace AtlasFile {
+
+inline constexpr std::uint32_t signature = 0x314c5441;  // "ATL1"
+inline constexpr int levelCount = 3;
+inline constexpr int bytesPerPixel = 4;
+inline constexpr std::size_t nameCapacity = 64;
+
+struct Header {
+    std::uint32_t signature = AtlasFile::signature;
+    std::int32_t width = 0, height = 0, spriteCount = 0;
+};
+
+/// Sides in units, with y up.
+struct Sides {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+struct Entry {
+    char name[nameCapacity] = {};
+    Sides bounds;                                      ///< The authored rectangle, around the pivot.
+    Sides ink;                                         ///< What is left of it after trimming.
+    Sides slice;                                       ///< Nine-slice insets.
+    std::int32_t x = 0, y = 0, width = 0, height = 0;  ///< Where the ink lies in the atlas, in pixels.
+    float sourcePixelsPerUnit = 1;
+    std::uint16_t opaque = 0, tiles = 0;
+};
+
+inline std::size_t LevelBytes(const Header& header, int level) {
+    return static_cast<std::size_t>(header.width >> level) * (header.height >> level) * bytesPerPixel;
+}
+
+/// Where a level's pixels start in the file. Level `levelCount` gives the size of the file.
+inline std::size_t LevelOffset(const Header& header, int level) {
+    std::size_t offset = sizeof(Header) + header.spriteCount * sizeof(Entry);
+    for (int earlier = 0; earlier < level; ++earlier) offset += LevelBytes(header, earlier);
+    return offset;
+}
+
+}  // namespace AtlasFile

@@ -1,0 +1,131 @@
+#include "Rasteriser.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <future>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+
+namespace {
+
+constexpr int threadCount = 4;
+/// Clear pixels kept around the ink, so that its edge stays soft when the sprite is turned or shrunk.
+constexpr int trimMargin = 2;
+/// Where two shapes meet, antialiasing lets a little through. Less than this is a real hole.
+constexpr int leastOpaqueAlpha = 128;
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+[[noreturn]] void Fail(const SpriteSource& sprite, const std::string& problem) {
+    throw std::runtime_error(fmt::format(R"({}: the sprite "{}" {})", sprite.place, sprite.name, problem));
+}
+
+std::shared_ptr<RsvgHandle> Open(const std::string& document) {
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error);
+    if (!handle) throw std::runtime_error(error->message);
+    return {handle, g_object_unref};
+}
+
+/// The rectangle covers a whole number of pixels, so sprites that are laid side by side meet exactly.
+Bitmap CanvasFor(const SpriteSource& sprite) {
+    const double width = std::ceil(sprite.width * sprite.scale), height = std::ceil(sprite.height * sprite.scale);
+    if (std::max(width, height) > maxAtlasSide) Fail(sprite, "is larger than an atlas; lower its data-scale");
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+Bitmap Draw(RsvgHandle* document, const SpriteSource& sprite) {
+    Bitmap bitmap = CanvasFor(sprite);
+    const std::shared_ptr<cairo_surface_t> surface(
+        cairo_image_surface_create_for_data(bitmap.pixels[0].data(), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+                                            bitmap.width * AtlasFile::bytesPerPixel),
+        cairo_surface_destroy);
+    const std::shared_ptr<cairo_t> cairo(cairo_create(surface.get()), cairo_destroy);
+    cairo_scale(cairo.get(), bitmap.width / sprite.width, bitmap.height / sprite.height);
+    cairo_translate(cairo.get(), -sprite.x, -sprite.y);
+    const RsvgRectangle viewport{0, 0, sprite.width, sprite.height};
+    GError* error = nullptr;
+    if (!rsvg_handle_render_layer(document, cairo.get(), ("#" + sprite.name).c_str(), &viewport, &error))
+        Fail(sprite, fmt::format("cannot be drawn: {}", error->message));
+    cairo_surface_flush(surface.get());
+    SwapRedAndBlue(bitmap);
+    return bitmap;
+}
+
+void MakeOpaque(Bitmap& bitmap, const SpriteSource& sprite) {
+    for (Bitmap::Pixel& pixel : bitmap.pixels) {
+        const int alpha = pixel[Bitmap::alpha];
+        if (alpha < leastOpaqueAlpha) Fail(sprite, "is marked data-opaque but does not fill its rectangle");
+        for (std::uint8_t& channel : pixel) channel = channel * 255 / alpha;
+    }
+}
+
+Box InkBox(const Bitmap& bitmap, const SpriteSource& sprite) {
+    Box box{bitmap.width, bitmap.height, 0, 0};
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            if (bitmap.At(x, y)[Bitmap::alpha])
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
+    if (box.right == 0) Fail(sprite, "draws nothing inside its viewBox");
+    return box;
+}
+
+/// Slices and tiles are measured from the sides of the rectangle, so those sides stay.
+Box KeptBox(const Bitmap& bitmap, const SpriteSource& sprite) {
+    const Box ink = InkBox(bitmap, sprite);
+    const bool keepsHeight = std::ranges::max(sprite.slice) > 0, keepsWidth = keepsHeight || sprite.tiles;
+    const int marginX = keepsWidth ? bitmap.width : trimMargin, marginY = keepsHeight ? bitmap.height : trimMargin;
+    return {std::max(ink.left - marginX, 0), std::max(ink.top - marginY, 0),
+            std::min(ink.right + marginX, bitmap.width), std::min(ink.bottom + marginY, bitmap.height)};
+}
+
+Bitmap Crop(const Bitmap& bitmap, Box box) {
+    Bitmap part(box.right - box.left, box.bottom - box.top);
+    for (int y = 0; y < part.height; ++y) std::copy_n(&bitmap.At(box.left, box.top + y), part.width, &part.At(0, y));
+    return part;
+}
+
+AtlasFile::Entry EntryFor(const SpriteSource& sprite, const Bitmap& whole, Box kept) {
+    const auto units = [&](double length) { return static_cast<float>(length / sprite.unit); };
+    const auto x = [&](int column) { return units(sprite.x + sprite.width * column / whole.width); };
+    const auto y = [&](int row) { return -units(sprite.y + sprite.height * row / whole.height); };
+    const auto [left, top, right, bottom] = sprite.slice;
+    AtlasFile::Entry entry{.bounds = {x(0), y(whole.height), x(whole.width), y(0)},
+                           .ink = {x(kept.left), y(kept.bottom), x(kept.right), y(kept.top)},
+                           .slice = {units(left), units(bottom), units(right), units(top)},
+                           .width = kept.right - kept.left,
+                           .height = kept.bottom - kept.top,
+                           .sourcePixelsPerUnit = static_cast<float>(sprite.unit),
+                           .opaque = sprite.opaque,
+                           .tiles = sprite.tiles};
+    sprite.name.copy(entry.name, sprite.name.size());
+    return entry;
+}
+
+BakedSprite Bake(RsvgHandle* document, const SpriteSource& sprite) {
+    Bitmap whole = Draw(document, sprite);
+    if (sprite.opaque) MakeOpaque(whole, sprite);
+    const Box kept = KeptBox(whole, sprite);
+    return {EntryFor(sprite, whole, kept), Crop(whole, kept)};
+}
+
+}  // namespace
+
+std::vector<BakedSprite> Rasterise(const Drawings& drawings) {
+    std::vector<BakedSprite> baked(drawings.sprites.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        const auto document = Open(drawings.document);  // A handle belongs to one thread.
+        for (std::size_t i = next++; i < baked.size(); i = next++) baked[i] = Bake(document.get(), drawings.sprites[i]);
+    };
+    std::array<std::future<void>, threadCount> workers;
+    for (auto& worker : workers) worker = std::async(std::launch::async, work);
+    for (auto& worker : workers) worker.get();
+    return baked;
+}
