@@ -83,6 +83,9 @@ public:
     void Add(const Element& root) {
         if (root.Name() != "svg") root.Fail("the root element must be <svg>");
         Visit(root, root);
+        // A sprite inside <defs> could not be drawn by its id. Nothing else is drawn, so opening them up is harmless.
+        for (const Element& child : root.Children())
+            if (child.Name() == "defs") child.Rename("g");
         root.Rename("g");
         drawings.document += root.Text();
     }
@@ -101,8 +104,6 @@ private:
         NoteIds(element);
         if (kind == "symbol") AddSymbol(element, root);
         for (const Element& child : element.Children()) Visit(child, root);
-        // Only what is in the drawing proper can be drawn by its id, and nothing else is ever drawn.
-        if (kind == "defs") element.Rename("g");
     }
 
     void NoteIds(const Element& element) {
