@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(box2d REQUIRED)
-pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 glesv2 openal stb freetype2 harfbuzz yaml-cpp fmt)
+pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 egl glesv2 openal stb freetype2 harfbuzz yaml-cpp fmt)
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET sqlite3 libcurl libmd)
 
 # Sets `variable` to the .cpp files below the given folders.

@@ -1,0 +1,58 @@
+#include "engine/render/Batcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// From this share of the target on, slower pixels cost more than another draw call.
+constexpr float largeShare = 0.06f;
+
+float AreaOf(std::span<const Batcher::Corner> shape) {
+    float twice = 0;
+    for (std::size_t i = 2; i < shape.size(); ++i) {
+        const Vec2 a = shape[i - 1].position - shape[0].position, b = shape[i].position - shape[0].position;
+        twice += a.x * b.y - a.y * b.x;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The texture's number in the batch, from 1; 0 when it is not there.
+int NumberOf(const Batcher::Batch& batch, const Texture* texture) {
+    for (int i = 0; i < batch.textureCount; ++i)
+        if (batch.textures[i] == texture) return i + 1;
+    return 0;
+}
+
+}  // namespace
+
+void Batcher::Begin(PixelSize target) {
+    corners.clear();
+    indices.clear();
+    batches.clear();
+    manyPixels = largeShare * static_cast<float>(target.width * target.height);
+}
+
+bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque) const {
+    const bool isLarge = pixels >= manyPixels;
+    if (batch.blended ? opaque && isLarge : !opaque) return false;
+    const int textureCount = batch.textureCount + (texture && !NumberOf(batch, texture));
+    if (textureCount <= 1) return true;
+    const bool slowsLargeBatch = batch.textureCount == 1 && batch.pixels >= manyPixels;
+    return textureCount <= maxTextures && !isLarge && !slowsLargeBatch;
+}
+
+void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool opaque) {
+    const float pixels = AreaOf(shape);
+    if (!(pixels > 0)) return;
+    if (batches.empty() || !Suits(batches.back(), texture, pixels, opaque))
+        batches.push_back({.blended = !opaque || pixels < manyPixels, .firstIndex = static_cast<int>(indices.size())});
+    Batch& batch = batches.back();
+    if (texture && !NumberOf(batch, texture)) batch.textures[batch.textureCount++] = texture;
+
+    const auto first = static_cast<std::uint32_t>(corners.size());
+    for (const Corner& corner : shape) corners.emplace_back(corner).add.a = NumberOf(batch, texture);
+    for (auto last = first + 2; last < corners.size(); ++last) indices.insert(indices.end(), {first, last - 1, last});
+    batch.indexCount = static_cast<int>(indices.size()) - batch.firstIndex;
+    batch.pixels += pixels;
+}

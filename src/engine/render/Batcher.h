@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/base/Rect.h"
+#include "engine/render/Texture.h"
+
+/// Gathers shapes into few draw calls without changing their order.
+///
+/// A batch can read several textures, but a software renderer then samples all of them for every pixel. So only small
+/// things mix textures; what covers much of the screen gets a batch with one texture, unblended if it is opaque.
+class Batcher {
+public:
+    static constexpr int maxTextures = 3;
+
+    /// A pixel becomes texel * multiply + texel.a * add.
+    struct Corner {
+        Vec2 position;  ///< In pixels from the bottom left.
+        Vec2 uv;
+        Pixel multiply;
+        Pixel add;  ///< Its alpha counts the batch's textures from 1; 0 stands for plain white.
+    };
+
+    struct Batch {
+        std::array<const Texture*, maxTextures> textures{};
+        int textureCount = 0;
+        bool blended = true;
+        int firstIndex = 0, indexCount = 0;
+        float pixels = 0;  ///< How many it fills.
+    };
+
+    void Begin(PixelSize target);
+    /// Adds a convex shape.
+    void Add(const Texture* texture, std::span<const Corner> shape, bool opaque);
+
+    std::vector<Corner> corners;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+
+private:
+    bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque) const;
+
+    float manyPixels = 0;
+};

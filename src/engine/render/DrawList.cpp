@@ -1,0 +1,81 @@
+#include "engine/render/DrawList.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/render/ConvexShape.h"
+
+namespace {
+
+Rect BoundsOf(std::span<const Vertex> corners) {
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Vertex& each : corners) bounds = bounds.Union({each.position, each.position});
+    return bounds;
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(Clamp01(value) * UINT8_MAX + 0.5f);
+}
+
+Pixel Scaled(Color color, float amount, float alpha) {
+    return {ToByte(color.r * amount), ToByte(color.g * amount), ToByte(color.b * amount), ToByte(alpha)};
+}
+
+/// With premultiplied colours, light that covers nothing is simply an alpha of 0.
+void Colour(Batcher::Corner& corner, Color tint, const Paint& paint) {
+    const float alpha = Clamp01(tint.a), flash = Clamp01(paint.flash);
+    corner.multiply = Scaled(tint, alpha * (1 - flash), paint.additive ? 0 : alpha);
+    corner.add = flash > 0 ? Scaled(paint.flashColor, alpha * flash, 0) : Pixel{};
+}
+
+}  // namespace
+
+void DrawList::Begin(Rect view, PixelSize target) {
+    clips.assign(1, view);
+    toPixels = Vec2(target.width, target.height) / view.Size();
+    batcher.Begin(target);
+}
+
+Vec2 DrawList::Snap(Vec2 point) const {
+    const Vec2 origin = clips.front().min;
+    return origin + glm::round((point - origin) * toPixels) / toPixels;
+}
+
+void DrawList::PushClip(Rect area) {
+    clips.push_back(area.Intersection(Visible()));
+}
+
+void DrawList::PopClip() {
+    if (clips.size() > 1) clips.pop_back();
+}
+
+void DrawList::Polygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint, bool opaque) {
+    if (corners.size() > maxCorners) throw std::length_error("a polygon has too many corners");
+    if (corners.size() < 3 || paint.color.a <= 0) return;
+    const Rect bounds = BoundsOf(corners), seen = bounds.Intersection(Visible());
+    if (seen.IsEmpty()) return;
+    if (seen == bounds) return Emit(texture, corners, paint, opaque);
+    Emit(texture, CutTo(corners, Visible()).Corners(), paint, opaque);
+}
+
+void DrawList::Quad(const Texture* texture, const Affine& toWorld, Rect area, Rect uv, const Paint& paint,
+                    bool opaque) {
+    if (!toWorld.Bounds(area).Overlaps(Visible())) return;
+    const Vertex corners[] = {{toWorld * area.min, uv.min},
+                              {toWorld * Vec2(area.max.x, area.min.y), {uv.max.x, uv.min.y}},
+                              {toWorld * area.max, uv.max},
+                              {toWorld * Vec2(area.min.x, area.max.y), {uv.min.x, uv.max.y}}};
+    Polygon(texture, corners, paint, opaque);
+}
+
+void DrawList::Emit(const Texture* texture, std::span<const Vertex> corners, const Paint& paint, bool opaque) {
+    if (corners.size() < 3) return;
+    std::array<Batcher::Corner, ConvexShape::capacity> packed;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        packed[i].position = (corners[i].position - clips.front().min) * toPixels;
+        packed[i].uv = corners[i].uv;
+        Colour(packed[i], corners[i].color * paint.color, paint);
+        opaque = opaque && packed[i].multiply.a == UINT8_MAX;
+    }
+    batcher.Add(texture, {packed.data(), corners.size()}, opaque);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// A size in pixels.
+struct PixelSize {
+    int width = 0, height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// One pixel, with its colour already multiplied by its alpha.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in ordinary memory, in rows from the top down.
+struct Picture {
+    Picture() = default;
+    explicit Picture(PixelSize size, Pixel fill = {})
+        : size(size), pixels(static_cast<std::size_t>(size.width) * size.height, fill) {}
+
+    /// Reads a PNG or JPEG file; nothing when it is missing or broken.
+    static std::optional<Picture> Load(const std::string& file);
+    /// These replace the file in one step and return whether that worked. They may run on any thread.
+    [[nodiscard]] bool SavePng(const std::string& file) const;
+    [[nodiscard]] bool SaveJpeg(const std::string& file) const;
+
+    bool Empty() const { return pixels.empty(); }
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
+
+    PixelSize size;
+    std::vector<Pixel> pixels;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Rect.h"
+#include "engine/render/Texture.h"
+
+/// All that is known of a sprite. Lengths are in units, with y up and the pivot at the origin.
+struct SpriteData {
+    std::string name;
+    std::shared_ptr<const Texture> texture;
+    Rect bounds;          ///< The authored rectangle.
+    Rect ink;             ///< The part of it that has pixels.
+    Rect uv;              ///< The texture coordinates at `ink.min` and `ink.max`.
+    Vec2 sliceMin{0, 0};  ///< Nine-slice insets at the left and bottom.
+    Vec2 sliceMax{0, 0};  ///< And at the right and top.
+    bool opaque = false;
+};
+
+/// A handle that is cheap to copy; it is false when it holds no sprite. Content gives a sprite by name, and code asks
+/// the `SpriteLibrary`.
+class Sprite {
+public:
+    Sprite() = default;
+    explicit Sprite(SpriteData data) : data(std::make_shared<const SpriteData>(std::move(data))) {}
+    /// The whole picture, with the pivot at its centre.
+    static Sprite FromPicture(Picture picture, float pixelsPerUnit = 100, std::string name = "");
+
+    explicit operator bool() const { return data != nullptr; }
+    bool operator==(const Sprite&) const = default;
+    /// Only for a handle that holds a sprite.
+    const SpriteData* operator->() const { return data.get(); }
+
+    /// These three give empty values when there is no sprite.
+    std::string Name() const { return data ? data->name : ""; }
+    Rect Bounds() const { return data ? data->bounds : Rect{}; }
+    Vec2 Size() const { return Bounds().Size(); }
+    bool IsSliced() const { return data && data->sliceMin + data->sliceMax != Vec2(0, 0); }
+
+private:
+    std::shared_ptr<const SpriteData> data;
+};

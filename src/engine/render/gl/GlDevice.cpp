@@ -1,0 +1,111 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/gl/Shaders.h"
+
+namespace {
+
+using Corner = Batcher::Corner;
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Corner), reinterpret_cast<void*>(offset));
+}
+
+template <class T>
+void Fill(GLenum buffer, const std::vector<T>& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void SetBlending(bool on) {
+    on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+}
+
+}  // namespace
+
+GlDevice::GlDevice() {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, corners);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Corner, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Corner, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Corner, multiply));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Corner, add));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void GlDevice::Aim(DrawTarget next) {
+    target = next;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.texture ? static_cast<GLuint>(framebuffer) : 0);
+    if (target.texture) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.Bind(*target.texture), 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glViewport(0, 0, target.size.width, target.size.height);
+}
+
+void GlDevice::Clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::Upload(const Batcher& shapes) {
+    glBindVertexArray(layout);
+    Fill(GL_ARRAY_BUFFER, shapes.corners);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, shapes.indices);
+}
+
+void GlDevice::UseSpriteProgram(int textureCount) {
+    static constexpr GLint units[Batcher::maxTextures] = {0, 1, 2};
+    std::optional<GlProgram>& program = spritePrograms[textureCount - 1];
+    if (!program) {
+        program.emplace(Shaders::spriteVertex,
+                        "#define TEXTURES " + std::to_string(textureCount) + Shaders::spriteFragment);
+        program->Use();
+        glUniform1iv(program->Uniform("textures"), textureCount, units);
+    }
+    program->Use();
+    const Vec2 scale = 2.f / Vec2(target.size.width, target.size.height);
+    glUniform4f(program->Uniform("toClip"), scale.x, scale.y * Upwards(), -1, -Upwards());
+}
+
+void GlDevice::Draw(const Batcher& shapes) {
+    if (shapes.batches.empty()) return;
+    Upload(shapes);
+    for (const Batcher::Batch& batch : shapes.batches) {
+        for (int unit = batch.textureCount - 1; unit >= 0; --unit) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            textures.Bind(*batch.textures[unit]);
+        }
+        UseSpriteProgram(std::max(batch.textureCount, 1));
+        SetBlending(batch.blended);
+        const std::size_t offset = batch.firstIndex * sizeof(std::uint32_t);
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+        ++drawCalls;
+    }
+}
+
+void GlDevice::DrawShockwave(const Texture& picture, Vec2 centre, float time, bool blended) {
+    if (!shockwaveProgram) shockwaveProgram.emplace(Shaders::screenVertex, Shaders::shockwaveFragment);
+    const GlProgram& program = *shockwaveProgram;
+    const Vec2 size(target.size.width, target.size.height);
+    program.Use();
+    glUniform1f(program.Uniform("upwards"), Upwards());
+    glUniform2f(program.Uniform("centre"), centre.x, centre.y);
+    glUniform1f(program.Uniform("time"), time);
+    glUniform1f(program.Uniform("aspect"), size.x / size.y);
+    textures.Bind(picture);
+    SetBlending(blended);
+    glBindVertexArray(noLayout);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
+}
+
+Picture GlDevice::Read() {
+    Picture picture(target.size);
+    glReadPixels(0, 0, target.size.width, target.size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Color.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/TextureCache.h"
+
+/// Where drawing goes: a texture, or the window when there is none.
+struct DrawTarget {
+    const Texture* texture = nullptr;
+    PixelSize size;
+};
+
+/// All that talks to OpenGL. Its context must be current whenever it is made, used or destroyed.
+class GlDevice {
+public:
+    GlDevice();
+
+    /// Directs the calls below to a target.
+    void Aim(DrawTarget next);
+    void Clear(Color color);
+    void Draw(const Batcher& shapes);
+    /// Lays `picture` over the whole target, bent by a ring around `centre` (in viewport coordinates).
+    void DrawShockwave(const Texture& picture, Vec2 centre, float time, bool blended);
+    /// Waits for the drawing and returns it. The target must be a texture.
+    Picture Read();
+
+    TextureCache textures;
+    int drawCalls = 0;  ///< Counts up until someone resets it.
+
+private:
+    void Upload(const Batcher& shapes);
+    void UseSpriteProgram(int textureCount);
+    /// Textures keep their top row first, so drawing into one is turned upside down.
+    float Upwards() const { return target.texture ? -1 : 1; }
+
+    DrawTarget target;
+    GlFramebuffer framebuffer;
+    GlVertexArray layout, noLayout;
+    GlBuffer corners, indices;
+    std::array<std::optional<GlProgram>, Batcher::maxTextures> spritePrograms;
+    std::optional<GlProgram> shockwaveProgram;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+/// GLSL sources, without their version line.
+namespace Shaders {
+
+inline constexpr const char* spriteVertex = R"(
+uniform vec4 toClip;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerMultiply;
+layout(location = 3) in vec4 cornerAdd;
+out vec2 uv;
+out vec4 multiply;
+out vec4 add;
+
+void main() {
+    uv = cornerUv;
+    multiply = cornerMultiply;
+    add = vec4(cornerAdd.rgb, cornerAdd.a * 255.0);
+    gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
+})";
+
+/// Needs TEXTURES defined. The bias keeps a mipmap until it is shrunk to about half, where it would start to shimmer.
+inline constexpr const char* spriteFragment = R"(
+uniform sampler2D textures[TEXTURES];
+in vec2 uv;
+in vec4 multiply;
+in vec4 add;
+out vec4 color;
+
+#define PICK(i) texel = mix(texel, texture(textures[i], uv, -0.6), bvec4(add.a > float(i) + 0.5));
+
+void main() {
+    vec4 texel = vec4(1.0);
+    PICK(0)
+#if TEXTURES > 1
+    PICK(1)
+#endif
+#if TEXTURES > 2
+    PICK(2)
+#endif
+    color = texel * multiply + vec4(add.rgb * texel.a, 0.0);
+})";
+
+/// One triangle that covers the target. `viewport` runs from (0, 0) at its bottom left.
+inline constexpr const char* screenVertex = R"(
+uniform float upwards;
+out vec2 viewport;
+
+void main() {
+    viewport = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4((viewport * 2.0 - 1.0) * vec2(1.0, upwards), 0.0, 1.0);
+})";
+
+/// A ring that bends the picture like a lens and weakens as it grows. Lengths are in screen heights.
+inline constexpr const char* shockwaveFragment = R"(
+uniform sampler2D picture;
+uniform vec2 centre;
+uniform float time;
+uniform float aspect;
+in vec2 viewport;
+out vec4 color;
+
+const float reach = 0.9, halfWidth = 0.11, bend = 0.075, gleam = 0.1;
+
+void main() {
+    float radius = max(length((viewport - centre) * vec2(aspect, 1.0)), 0.001);
+    float across = clamp((radius - time * reach) / halfWidth, -1.0, 1.0);
+    float crest = 1.0 - across * across;
+    float strength = crest * crest * clamp(1.0 - time * time, 0.0, 1.0);
+    vec2 source = viewport - (viewport - centre) / radius * across * strength * bend;
+    color = texture(picture, vec2(source.x, 1.0 - source.y));
+    color.rgb += strength * gleam * color.a;
+})";
+
+}  // namespace Shaders

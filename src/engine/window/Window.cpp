@@ -1,0 +1,87 @@
+#include "engine/window/Window.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+
+namespace {
+
+constexpr int usualRefreshRate = 60;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// With no display SDL settles for a driver that shows nothing, and the game would seem to hang.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+SDL_Window* Open(const std::string& title, PixelSize size, bool fullscreen) {
+    if (FellBackToNoDisplay()) throw std::runtime_error("there is no display to open a window on");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (!window) Fail("cannot open a window with OpenGL ES 3");
+    return window;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // Each touch and each click must arrive once, as itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot reach the display");
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title, PixelSize size, bool fullscreen)
+    : window(Open(title, size, fullscreen), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    if (!context) Fail("cannot make an OpenGL ES 3 context");
+    SDL_SetWindowMinimumSize(window.get(), smallestSize.width, smallestSize.height);
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(window.get(), context.get());
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+PixelSize Window::Size() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);
+    return size;
+}
+
+PixelSize Window::DesktopSize() const {
+    PixelSize size;
+    SDL_GetWindowSize(window.get(), &size.width, &size.height);
+    return size;
+}
+
+bool Window::IsMinimised() const {
+    return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : usualRefreshRate;
+}
