@@ -117,7 +117,9 @@ private:
 
     void AddSymbol(const Element& symbol, const Element& root) {
         if (symbol.Attribute("class") == "sprite") {
-            drawings.sprites.push_back(ReadSprite({symbol, root}));
+            const SpriteSource& sprite = drawings.sprites.emplace_back(ReadSprite({symbol, root}));
+            // Translucent and masked shapes are drawn only where the document's own coordinates are positive.
+            symbol.Wrap("g").Set("transform", fmt::format("translate({} {})", -sprite.x, -sprite.y));
             symbol.Remove("viewBox");
         }
         if (!symbol.Attribute("viewBox")) symbol.Set("overflow", "visible");

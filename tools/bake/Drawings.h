@@ -14,7 +14,8 @@ struct SpriteSource {
     bool opaque = false, tiles = false;
 };
 
-/// The SVG files of one atlas, joined into one document in which each sprite is a group with the sprite's name.
+/// The SVG files of one atlas, joined into one document in which each sprite is a group with the sprite's name,
+/// placed with the top left corner of its rectangle at the document's origin.
 struct Drawings {
     std::string document;
     std::vector<SpriteSource> sprites;

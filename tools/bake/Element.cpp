@@ -75,6 +75,13 @@ void Element::Remove(const std::string& name) const {
     xmlUnsetProp(node, ToXml(name));
 }
 
+Element Element::Wrap(const std::string& name) const {
+    xmlNode* wrapper = xmlNewDocNode(document.get(), node->ns, ToXml(name), nullptr);
+    xmlReplaceNode(node, wrapper);
+    xmlAddChild(wrapper, node);
+    return {document, wrapper};
+}
+
 std::string Element::Place() const {
     return fmt::format("{}:{}", FromXml(document->URL), xmlGetLineNo(node));
 }

@@ -23,6 +23,8 @@ public:
     void Rename(const std::string& name) const;
     void Set(const std::string& name, const std::string& value) const;
     void Remove(const std::string& name) const;
+    /// Puts a new element in this one's place, with this one inside it, and returns the new one.
+    Element Wrap(const std::string& name) const;
 
     /// "file:line".
     std::string Place() const;

@@ -48,7 +48,6 @@ Bitmap Draw(RsvgHandle* document, const SpriteSource& sprite) {
         cairo_surface_destroy);
     const std::shared_ptr<cairo_t> cairo(cairo_create(surface.get()), cairo_destroy);
     cairo_scale(cairo.get(), bitmap.width / sprite.width, bitmap.height / sprite.height);
-    cairo_translate(cairo.get(), -sprite.x, -sprite.y);
     const RsvgRectangle viewport{0, 0, sprite.width, sprite.height};
     GError* error = nullptr;
     if (!rsvg_handle_render_layer(document, cairo.get(), ("#" + sprite.name).c_str(), &viewport, &error))
