@@ -1,0 +1,134 @@
+#include "engine/content/Templates.h"
+
+#include "engine/content/Content.h"
+
+namespace {
+
+/// A map's value, made empty if it is not there.
+Node& Section(Node& map, std::string_view key) {
+    for (Node& entry : map.Edit())
+        if (entry.Key() == key) return entry;
+    return map.Set(std::string(key), map.Derive(Node::Kind::Null));
+}
+
+void Merge(Node& map, const std::string& key, const Node& value) {
+    const Node* old = map.Find(key);
+    if (!old || !old->IsMap() || !value.IsMap()) {
+        map.Set(key, value);
+        return;
+    }
+    Node& merged = Section(map, key);
+    for (const Node& entry : value.Entries()) Merge(merged, entry.Key(), entry);
+}
+
+void MergeComponent(Node& object, const std::string& name, const Node& fields) {
+    Node& components = Section(object, "with");
+    if (fields.IsScalar() && fields.Text() == "none") return components.Erase(name);
+    if (!fields.IsNull() || !components.Find(name)) Merge(components, name, fields);
+}
+
+/// Among the first `count` children, and on down from there.
+Node* FindChild(Node& object, std::string_view path, std::size_t count = -1) {
+    const std::size_t slash = path.find('/');
+    const std::span<Node> children = Section(object, "children").Edit();
+    for (Node& child : children.first(std::min(count, children.size())))
+        if (child["name"].Text() == path.substr(0, slash))
+            return slash == std::string_view::npos ? &child : FindChild(child, path.substr(slash + 1));
+    return nullptr;
+}
+
+}  // namespace
+
+Templates::Templates() {
+    // Only the names are looked for now; a file is parsed when one of its templates is first needed.
+    constexpr std::string_view opening = "- name:";
+    for (const std::string& file : TheContent().Files("templates")) {
+        const std::string text = TheContent().Text(file);
+        int number = 0;
+        for (const std::string_view line : Split(text, '\n')) {
+            ++number;
+            if (!line.starts_with("- ")) continue;
+            if (!line.starts_with(opening))
+                throw ContentError(fmt::format("{}:{}: a template begins with \"{}\"", file, number, opening));
+            const std::string_view name = Trim(line.substr(0, line.find(" #")).substr(opening.size()));
+            if (const auto [first, isNew] = fileOf.emplace(name, file); !isNew)
+                throw ContentError(fmt::format("{}:{}: {} is also in {}", file, number, name, first->second));
+        }
+    }
+}
+
+std::vector<std::string> Templates::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, file] : fileOf) names.push_back(name);
+    return names;
+}
+
+const Node& Templates::Named(std::string_view name) {
+    if (const auto found = templates.find(name); found != templates.end()) return found->second;
+
+    const Node& file = TheContent().File(fileOf.find(name)->second);
+    const auto source = std::ranges::find(file.Items(), name, [](const Node& each) { return each["name"].Text(); });
+    if (source == file.Items().end()) file.Fail("write the name {} without quotes", name);
+
+    const auto [mark, isNew] = expanding.emplace(name);
+    if (!isNew) source->Fail("{} inherits from itself", name);
+    try {
+        Node expanded = Expand(*source);
+        expanding.erase(mark);
+        return templates.emplace(name, std::move(expanded)).first->second;
+    } catch (const ContentError&) {
+        expanding.erase(mark);
+        throw;
+    }
+}
+
+const Node& Templates::Scene(std::string_view name) {
+    if (const auto found = scenes.find(name); found != scenes.end()) return found->second;
+    const Node& file = TheContent().File(fmt::format("scenes/{}.yaml", name));
+    Node objects = file.Derive(Node::Kind::List);
+    for (const Node& object : file.Items()) objects.Append(Expand(object));
+    return scenes.emplace(name, std::move(objects)).first->second;
+}
+
+Node Templates::Expand(const Node& object) {
+    Node expanded = object.Derive(Node::Kind::Map);
+    if (const Node* like = object.Find("like")) {
+        if (!Has(like->Text())) like->Fail("unknown template {}", like->Text());
+        inherited.insert(like->Text());
+        expanded = Named(like->Text());
+    }
+    if (const Node* name = object.Find("name")) expanded.Set("name", *name);
+    if (!expanded.Find("name")) object.Fail("an object needs a name");
+    Override(expanded, object);
+    return expanded;
+}
+
+void Templates::Override(Node& object, const Node& changes) {
+    for (const Node& entry : changes.Entries()) {
+        if (entry.Key() == "rect") {
+            MergeComponent(object, "RectTransform", entry);
+        } else if (entry.Key() == "with") {
+            for (const Node& component : entry.Entries()) MergeComponent(object, component.Key(), component);
+        } else if (entry.Key() == "children") {
+            const std::size_t inheritedCount = Section(object, "children").Items().size();
+            for (const Node& child : entry.Items()) OverrideChild(object, child, inheritedCount);
+        } else if (entry.Key() != "like" && entry.Key() != "name") {
+            object.Set(entry.Key(), entry);
+        }
+    }
+}
+
+void Templates::OverrideChild(Node& object, const Node& child, std::size_t inheritedCount) {
+    const Node* name = child.Find("name");
+    Node* old = name ? FindChild(object, name->Text(), inheritedCount) : nullptr;
+    if (!old) {
+        if (name && Contains(name->Text(), "/")) name->Fail("no inherited child {}", name->Text());
+        Section(object, "children").Append(Expand(child));
+    } else if (child.Find("like")) {
+        const Node oldName = (*old)["name"];
+        *old = Expand(child);
+        old->Set("name", oldName);
+    } else {
+        Override(*old, child);
+    }
+}
