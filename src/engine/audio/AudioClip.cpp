@@ -43,3 +43,10 @@ std::vector<std::string> AudioClip::AllNames() {
     std::ranges::sort(names);
     return names;
 }
+
+AudioClip Reader<AudioClip>::Read(const Node& node) {
+    if (node.IsNull()) return {};
+    const auto clip = AudioClip::Find(node.Text());
+    if (!clip) node.Fail("there is no sound named {}", node.Text());
+    return *clip;
+}

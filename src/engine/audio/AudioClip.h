@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Reader.h"
+
 /// Names a baked sound or music track. It holds no samples, so copy it freely. A default one is "no clip".
 class AudioClip {
 public:
@@ -25,3 +27,5 @@ private:
     std::string path;
     double length = 0;
 };
+
+DECLARE_READER(AudioClip);  ///< By name. Null is no clip.

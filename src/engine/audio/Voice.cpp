@@ -34,6 +34,7 @@ Voice::Voice(AudioDevice& device, const AudioClip& clip, const VoiceSettings& se
         alSourcei(source, AL_BUFFER, device.BufferOf(clip));
         alSourcePlay(source);
     }
+    if (settings.paused) alSourcePause(source);
 }
 
 Voice::~Voice() {

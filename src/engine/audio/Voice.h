@@ -21,7 +21,7 @@ struct VoiceSettings {
 /// One clip sounding on a device. Long clips are streamed from their file; short ones play from memory.
 class Voice {
 public:
-    /// Starts at once. The device must outlive the voice.
+    /// Starts at once, unless the settings say paused. The device must outlive the voice.
     Voice(AudioDevice& device, const AudioClip& clip, const VoiceSettings& settings);
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Mixer.h"
 
@@ -38,13 +39,14 @@ protected:
     Recording Listen(double seconds) {
         Recording recording;
         for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) {
-            mixer.Update(frameSeconds);
+            app.Frame(frameSeconds);
             std::ranges::copy(mixer.Device()->Record(frameSeconds), std::back_inserter(recording));
         }
         return recording;
     }
 
-    Mixer mixer;
+    Application app;
+    Mixer& mixer = app.Use<Mixer>();
 };
 
 TEST_F(MixerTest, VolumeAndPitchAreHeard) {
@@ -73,7 +75,7 @@ TEST_F(MixerTest, LoopsRepeatExactlyFromMemoryAndFromAStream) {
     }
 }
 
-TEST_F(MixerTest, PausingAndStoppingSilence) {
+TEST_F(MixerTest, PausingTheBackgroundAndStoppingSilence) {
     for (const char* name : {"jetpack", "bgm3"}) {
         SCOPED_TRACE(name);
         const auto playback = mixer.Start(Clip(name), {.loop = true});
@@ -84,6 +86,10 @@ TEST_F(MixerTest, PausingAndStoppingSilence) {
         playback->settings.paused = true;
         EXPECT_FALSE(isHeard());
         playback->settings.paused = false;
+        EXPECT_TRUE(isHeard());
+        app.SetInBackground(true);
+        EXPECT_FALSE(isHeard());
+        app.SetInBackground(false);
         EXPECT_TRUE(isHeard());
         playback->Stop();
         EXPECT_FALSE(isHeard());
