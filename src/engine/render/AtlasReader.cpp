@@ -46,3 +46,18 @@ std::vector<Sprite> ReadAtlasSprites(const std::string& file) {
     for (int i = 0; i < header.spriteCount; ++i) sprites.push_back(ToSprite(Take<AtlasFile::Entry>(stream), texture));
     return sprites;
 }
+
+Picture ReadAtlasPixels(const Sprite& sprite) {
+    std::ifstream stream(sprite->texture->AtlasPath(), std::ios::binary);
+    const auto header = Take<AtlasFile::Header>(stream);
+    const Vec2 page(header.width, header.height);
+    const glm::ivec2 topLeft = glm::round(sprite->uv.At({0, 1}) * page);
+    const glm::ivec2 size = glm::round(glm::abs(sprite->uv.Size()) * page);
+    Picture picture({size.x, size.y});
+    for (int row = 0; row < size.y; ++row) {
+        const std::size_t first = static_cast<std::size_t>(topLeft.y + row) * header.width + topLeft.x;
+        stream.seekg(static_cast<std::streamoff>(AtlasFile::LevelOffset(header, 0) + first * sizeof(Pixel)));
+        stream.read(reinterpret_cast<char*>(&picture.At(0, row)), size.x * AtlasFile::bytesPerPixel);
+    }
+    return picture;
+}

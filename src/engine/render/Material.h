@@ -5,8 +5,13 @@
 #include "engine/render/Paint.h"
 #include "engine/render/Sprite.h"
 
+template <class T>
+class Type;
+
 /// What a material holds.
 struct MaterialData {
+    static void Describe(Type<MaterialData>& type);
+
     Color color;            ///< Multiplies the colour of whatever uses the material.
     float flashAmount = 0;  ///< "_FlashAmount": 0 leaves the colours alone, 1 shows only `flashColor`.
     Color flashColor;

@@ -1,6 +1,6 @@
 #pragma once
 
-/// From back to front. Within a layer a higher sorting order is in front, then a lower z, then what was created later.
+/// From back to front. Within a layer a higher sorting order is in front, then what was created later.
 enum class SortingLayer {
     Sky,
     Scenery,

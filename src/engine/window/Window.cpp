@@ -56,6 +56,14 @@ Window::Window(const std::string& title, PixelSize size, bool fullscreen)
     SDL_GL_SetSwapInterval(1);
 }
 
+void Window::SetIcon(Picture icon) {
+    const auto [width, height] = icon.size;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), width, height, 8 * sizeof(Pixel),
+                                                              width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::MakeCurrent() {
     SDL_GL_MakeCurrent(window.get(), context.get());
 }

@@ -16,6 +16,8 @@ public:
     /// Throws with one line for the user when there is no display or no OpenGL ES 3.
     Window(const std::string& title, PixelSize size, bool fullscreen);
 
+    void SetIcon(Picture icon);
+
     void MakeCurrent() override;
     /// Shows what was drawn. It waits for the display where the driver can.
     void Present();

@@ -1,4 +1,4 @@
-#include "engine/window/OffscreenContext.h"
+#include "engine/render/gl/OffscreenContext.h"
 
 #include <stdexcept>
 

@@ -1,0 +1,95 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Stage.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/OffscreenContext.h"
+
+AUTHORABLE(PostEffect);
+
+namespace {
+
+PixelSize ScreenPixels() {
+    return {RoundToInt(App().ScreenSize().x), RoundToInt(App().ScreenSize().y)};
+}
+
+}  // namespace
+
+Graphics::Graphics() = default;
+
+Graphics::~Graphics() {
+    if (device) context->MakeCurrent();
+}
+
+GlDevice& Graphics::Device() {
+    if (!context) context = (ownContext = std::make_unique<OffscreenContext>()).get();
+    context->MakeCurrent();
+    if (!device) device = std::make_unique<GlDevice>();
+    return *device;
+}
+
+void Graphics::DrawScreen() {
+    Draw({nullptr, ScreenPixels()}, TheStage().Cameras());
+}
+
+void Graphics::DrawInto(const Texture& target, const Camera& camera) {
+    Draw({&target, target.Size()}, std::array{&camera});
+}
+
+Picture Graphics::CaptureScreen() {
+    return Capture(TheStage().Cameras());
+}
+
+Picture Graphics::Capture(const Camera& camera) {
+    return Capture(std::array{&camera});
+}
+
+Picture Graphics::Capture(std::span<const Camera* const> cameras) {
+    App().TellServices(&Service::OnLayout);  // A capture may come in the middle of a frame.
+    const std::shared_ptr<Texture> target = Texture::CreateTarget(ScreenPixels());
+    Draw({target.get(), target->Size()}, cameras);
+    return device->Read();
+}
+
+int Graphics::DrawCalls() const {
+    return device ? device->drawCalls : 0;
+}
+
+int Graphics::LoadedTextures() const {
+    return device ? device->textures.Count() : 0;
+}
+
+// Reading a shared atlas again takes a few milliseconds; keeping it would hold both scenes' art at once.
+void Graphics::OnSceneUnloaded() {
+    beforeEffect = nullptr;
+    if (device) Device().textures.DropAtlases();
+}
+
+void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras) {
+    Device().drawCalls = 0;
+    device->textures.Sweep();
+    device->Aim(target);
+    device->Clear(Color::black);
+    for (const Camera* camera : cameras) DrawCamera(target, *camera);
+}
+
+void Graphics::DrawCamera(DrawTarget target, const Camera& camera) {
+    const PostEffect* post = camera.Object().Get<PostEffect>();
+    if (!post || !post->IsEnabled()) return DrawRenderers(target.size, camera);
+
+    if (!beforeEffect || beforeEffect->Size() != target.size) beforeEffect = Texture::CreateTarget(target.size);
+    device->Aim({beforeEffect.get(), target.size});
+    device->Clear(Color::clear);
+    DrawRenderers(target.size, camera);
+    device->Aim(target);
+    device->DrawShockwave(*beforeEffect, post->effect.center, post->effect.time, !camera.background);
+}
+
+void Graphics::DrawRenderers(PixelSize size, const Camera& camera) {
+    if (camera.background) device->Clear(*camera.background);
+    list.Begin(camera.View({size.width, size.height}), size);
+    for (Renderer* renderer : TheStage().SeenBy(camera)) renderer->Object().Guard([&] { renderer->Draw(list); });
+    device->Draw(list.Batches());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "engine/render/DrawList.h"
+
+class Camera;
+class GlDevice;
+class GraphicsContext;
+struct DrawTarget;
+
+/// Draws the scene, only when it is asked to. Without a window it makes a context of its own the first time.
+class Graphics : public Service {
+public:
+    Graphics();
+    ~Graphics() override;
+
+    /// Before anything is drawn. The window must outlive the application.
+    void UseWindow(GraphicsContext& window) { context = &window; }
+
+    /// Draws every live camera into the window.
+    void DrawScreen();
+    /// Draws one camera into a texture from `Texture::CreateTarget`.
+    void DrawInto(const Texture& target, const Camera& camera);
+
+    /// What the screen would show now.
+    Picture CaptureScreen();
+    Picture Capture(const Camera& camera);
+
+    /// How many the last drawing took.
+    int DrawCalls() const;
+    /// How many textures take up the device's memory.
+    int LoadedTextures() const;
+
+private:
+    void OnSceneUnloaded() override;
+
+    GlDevice& Device();
+    Picture Capture(std::span<const Camera* const> cameras);
+    void Draw(DrawTarget target, std::span<const Camera* const> cameras);
+    void DrawCamera(DrawTarget target, const Camera& camera);
+    void DrawRenderers(PixelSize size, const Camera& camera);
+
+    std::unique_ptr<GraphicsContext> ownContext;
+    GraphicsContext* context = nullptr;
+    std::unique_ptr<GlDevice> device;
+    std::shared_ptr<Texture> beforeEffect;
+    DrawList list;
+};
+
+inline Graphics& TheGraphics() {
+    return App().Use<Graphics>();
+}

@@ -1,0 +1,14 @@
+#include "engine/render/Stage.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+std::vector<Renderer*> Stage::SeenBy(const Camera& camera) {
+    std::vector<Renderer*> seen;
+    seen.reserve(renderers.Size());
+    renderers.ForEach([&](Renderer& renderer) {
+        if (camera.Sees(renderer.Object())) seen.push_back(&renderer);
+    });
+    std::ranges::sort(seen, {}, &Renderer::DrawingOrder);
+    return seen;
+}
