@@ -1,0 +1,201 @@
+#include <filesystem>
+
+#include "engine/render/AtlasReader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/InstanceRenderer.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+constexpr Pixel sky{0, 0, 102, 255};
+
+MATCHER_P(Looks, wanted, "") {
+    *result_listener << fmt::format("({}, {}, {}, {})", arg.r, arg.g, arg.b, arg.a);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    return near(arg.r, wanted.r) && near(arg.g, wanted.g) && near(arg.b, wanted.b) && near(arg.a, wanted.a);
+}
+
+/// Two units square: red at the top left, green at the top right, blue at the bottom left, and clear.
+Sprite Quarters() {
+    Picture picture({20, 20});
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) picture.At(x, y) = y < 10 ? (x < 10 ? red : green) : (x < 10 ? blue : Pixel{});
+    return Sprite::FromPicture(picture, 10);
+}
+
+/// The camera shows 20 by 10 units around the origin, at ten pixels a unit.
+class GraphicsTest : public EngineTest {
+protected:
+    GraphicsTest() { App().SetScreenSize({200, 100}); }
+
+    SpriteRenderer& Show(const Sprite& sprite, Vec2 position = {0, 0}) {
+        SpriteRenderer& renderer = TheWorld().Create("Sprite").Add<SpriteRenderer>();
+        renderer.sprite = sprite;
+        renderer.Object().SetPosition(position);
+        return renderer;
+    }
+    SpriteRenderer& ShowSquare(Pixel color) { return Show(Sprite::FromPicture(Picture({2, 2}, color), 1)); }
+
+    /// Draws the screen anew.
+    Pixel At(float x, float y) {
+        const Vec2 point = camera.WorldToScreen({x, y});
+        return TheGraphics().CaptureScreen().At(FloorToInt(point.x), FloorToInt(App().ScreenSize().y - point.y));
+    }
+
+    Camera& camera =
+        Make("{name: Eye, tag: MainCamera, with: {Camera: {background: '#006', ignores: [UI]}}}").Need<Camera>();
+};
+
+TEST_F(GraphicsTest, SpritesStandUprightAndFollowTheirObjectAndTheCamera) {
+    SpriteRenderer& renderer = Show(Quarters(), {103, 2});
+    Camera::Main().Object().SetPosition({100, 0});
+    const Picture shot = TheGraphics().CaptureScreen();
+    EXPECT_THAT(shot.At(125, 25), Looks(red));
+    EXPECT_THAT(shot.At(135, 25), Looks(green));
+    EXPECT_THAT(shot.At(125, 35), Looks(blue));
+    EXPECT_THAT(shot.At(135, 35), Looks(sky));
+    EXPECT_EQ(camera.ScreenToWorld({150, 100}), Vec2(105, 5));
+
+    renderer.flipX = true;
+    EXPECT_THAT(At(102.5f, 2.5f), Looks(green));
+    renderer.Object().SetAngle(90);
+    EXPECT_THAT(At(102.5f, 2.5f), Looks(red));
+    renderer.SetEnabled(false);
+    EXPECT_THAT(At(102.5f, 2.5f), Looks(sky));
+}
+
+TEST_F(GraphicsTest, LayerThenOrderThenAgeDecideWhatIsInFront) {
+    SpriteRenderer &older = ShowSquare(red), &newer = ShowSquare(green);
+    older.SetEnabled(false);
+    older.SetEnabled(true);
+    EXPECT_THAT(At(0, 0), Looks(green));
+    older.sortingOrder = 1;
+    EXPECT_THAT(At(0, 0), Looks(red));
+    newer.sortingLayer = SortingLayer::Player;
+    EXPECT_THAT(At(0, 0), Looks(green));
+}
+
+TEST_F(GraphicsTest, TintFlashAndLightColourOnlyTheSpritesOwnPixels) {
+    SpriteRenderer& renderer = Show(Quarters());
+    renderer.color = {0.5f, 1, 1, 0.5f};
+    EXPECT_THAT(At(-0.5f, 0.5f), Looks(Pixel{64, 0, 51, 255}));
+
+    renderer.color = Color::white;
+    renderer.GetMaterial()->flashAmount = 1;
+    EXPECT_THAT(At(-0.5f, 0.5f), Looks(white));
+    EXPECT_THAT(At(0.5f, -0.5f), Looks(sky));
+
+    renderer.SetMaterial(Material::Create({.additive = true}));
+    EXPECT_THAT(At(-0.5f, 0.5f), Looks(Pixel{255, 0, 102, 255}));
+}
+
+TEST_F(GraphicsTest, ASizeRepeatsTheSpriteOrKeepsItsBorders) {
+    SpriteRenderer& renderer = Show(Quarters());
+    renderer.size = {5, 2};
+    renderer.drawMode = SpriteRenderer::DrawMode::Tiled;
+    for (const float x : {-2.f, 0.f, 2.f}) EXPECT_THAT(At(x, 0.5f), Looks(red));
+    EXPECT_THAT(At(1, 0.5f), Looks(green));
+    EXPECT_THAT(At(3, 0.5f), Looks(sky));
+
+    SpriteData framed = *Quarters().operator->();
+    framed.sliceMin = {1.2f, 0};
+    renderer.sprite = Sprite(framed);
+    renderer.drawMode = SpriteRenderer::DrawMode::Sliced;
+    EXPECT_THAT(At(-2, 0.5f), Looks(red));
+    EXPECT_THAT(At(-1, 0.5f), Looks(green));
+}
+
+TEST_F(GraphicsTest, ALineIsAsThickAsItsObjectIsWide) {
+    SceneObject& line = Make("{name: Beam, with: {LineRenderer: {points: [[3, -4], [3, 2]], width: 2}}}");
+    EXPECT_THAT(At(3.8f, 1.5f), Looks(white));
+    EXPECT_THAT(At(3, 2.5f), Looks(sky));
+    line.SetLocalScale({0.5f, 1});
+    EXPECT_THAT(At(3.8f, 1.5f), Looks(sky));
+    EXPECT_THAT(At(3.3f, 1.5f), Looks(white));
+}
+
+TEST_F(GraphicsTest, InstancesTakeOneCallAndLastOneFrame) {
+    std::vector<Affine> places;
+    for (int i = 0; i < 200; ++i) places.push_back(Affine::From({i % 20 - 10, i / 20 - 5}));
+    TheWorld().Create("Debris").Add<InstanceRenderer>().Show(Material::Create({.sprite = Quarters()}), places);
+    EXPECT_THAT(At(9.5f, 4.5f), Looks(green));
+    EXPECT_EQ(TheGraphics().DrawCalls(), 1);
+    Frames();
+    EXPECT_THAT(At(9.5f, 4.5f), Looks(sky));
+}
+
+TEST_F(GraphicsTest, CamerasStackByDepthAndEachCapturesOnlyItsOwnLayers) {
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    Make("{name: Under, with: {Camera: {depth: -1, background: '#FFF'}}}");
+    ShowSquare(green).Object().SetLayer(1);
+    ShowSquare(red);
+    EXPECT_THAT(At(0, 0), Looks(green));
+    EXPECT_THAT(At(5, 0), Looks(sky));
+    camera.SetEnabled(false);
+    EXPECT_THAT(camera.Capture().At(100, 50), Looks(red));
+}
+
+TEST_F(GraphicsTest, TheShockwaveChangesARingAndLeavesNothingBehind) {
+    Show(Quarters()).Object().SetLocalScale(10);
+    const Picture plain = TheGraphics().CaptureScreen();
+    PostEffect& post = camera.Object().Add<PostEffect>();
+    post.effect = {.time = 0.2f, .center = {0.25f, 0.75f}};
+    const Picture bent = TheGraphics().CaptureScreen();
+    EXPECT_NE(bent.At(68, 25), plain.At(68, 25));
+    EXPECT_EQ(bent.At(50, 25), plain.At(50, 25));
+    EXPECT_EQ(bent.At(68, 75), plain.At(68, 75));
+    post.effect.time = 1;
+    EXPECT_TRUE(TheGraphics().CaptureScreen().pixels == plain.pixels);
+}
+
+TEST_F(GraphicsTest, WhatWasDrawnIntoATextureCanBeShownAsASprite) {
+    SpriteRenderer& renderer = Show(Quarters());
+    const std::shared_ptr<Texture> target = Texture::CreateTarget({100, 100});
+    TheGraphics().DrawInto(*target, camera);
+    const Rect area = Rect::Around({0, 0}, {40, 40});
+    renderer.sprite = Sprite({.texture = target, .bounds = area, .ink = area, .uv = {{0, 1}, {1, 0}}});
+    EXPECT_THAT(At(-2, 2), Looks(red));
+    EXPECT_THAT(At(-2, -2), Looks(blue));
+}
+
+TEST_F(GraphicsTest, AnAtlasIsLoadedWhenItIsDrawnAndDroppedWithTheScene) {
+    const Sprite crate = TheSprites().Named("crate-farm");
+    const Picture source = ReadAtlasPixels(crate);
+    App().SetScreenSize({source.size.width, source.size.height});
+    camera.orthographicSize = crate->ink.Extents().y;
+    camera.background = Color::clear;
+    Show(crate, -crate->ink.Center());
+    Frames();
+    EXPECT_EQ(TheGraphics().LoadedTextures(), 0);
+    EXPECT_TRUE(camera.Capture().pixels == source.pixels);
+
+    const int loaded = TheGraphics().LoadedTextures();
+    App().TellServices(&Service::OnSceneUnloaded);
+    EXPECT_EQ(TheGraphics().LoadedTextures(), loaded - 1);
+    EXPECT_TRUE(camera.Capture().pixels == source.pixels);
+}
+
+TEST_F(GraphicsTest, EverySpriteNameMeansOneSpriteAndAnUnknownOneIsBlamed) {
+    for (const std::string& name : TheSprites().Names()) EXPECT_NO_THROW(TheSprites().Named(name));
+    EXPECT_THAT([&] { Make("name: Odd\nwith: {SpriteRenderer: {sprite: nonesuch}}"); },
+                testing::ThrowsMessage<ContentError>("test:2: unknown sprite nonesuch"));
+}
+
+TEST_F(GraphicsTest, ACaptureSurvivesAFileAndAFailedWriteSaysSo) {
+    Show(Quarters()).Object().SetLocalScale(4);
+    const Picture shot = camera.Capture();
+    const std::string file = fmt::format("{}capture-{}", testing::TempDir(), getpid());
+    ASSERT_TRUE(shot.SavePng(file));
+    EXPECT_TRUE(Picture::Load(file).value().pixels == shot.pixels);
+    ASSERT_TRUE(shot.SaveJpeg(file));
+    EXPECT_THAT(Picture::Load(file).value().At(80, 30), Looks(red));
+    EXPECT_FALSE(shot.SaveJpeg(file + "/below-a-file.jpg"));
+    std::filesystem::remove(file);
+    EXPECT_FALSE(Picture::Load(file));
+}
+
+}  // namespace
