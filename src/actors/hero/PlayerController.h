@@ -1,0 +1,451 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "core/configs/CharacterConfig.h"
+#include "core/configs/PowerupConfig.h"
+#include "core/enums/EDestructReason.h"
+#include "core/enums/EHeroAttr.h"
+#include "core/enums/ETutorialAction.h"
+#include "engine/content/Template.h"
+#include "engine/scene/Behaviour.h"
+
+class Animator;
+class Armature;
+class AudioSource;
+class Body;
+class BulletController;
+class CapsuleCollider;
+class CircleCollider;
+class CoinTile;
+class EnemyController;
+class EnergyController;
+class ParticleSystem;
+class SpringTile;
+class SpriteRenderer;
+class SpriteTrail;
+struct RayHit;
+struct TrailPreset;
+
+/// The run's hero; everyone reaches it through `GameManager`. It steps its own transform along x, and leaves only y to
+/// its body. It is disabled while it is dead. Each heading below has its own .cpp file.
+class PlayerController : public Behaviour {
+public:
+    enum class EAnimState { Run, Fly, Fall, Dash };
+    using Probes = std::vector<Ref<SceneObject>>;
+    using AttrMap = std::map<EHeroAttr, int>;
+
+    static void Describe(Type<PlayerController>& type);
+    PlayerController();
+    ~PlayerController() override;
+
+    const CharacterConfig* config = nullptr;
+    const PowerupConfig* powerupConfig = nullptr;
+    /// Points on the hero's four edges. Index 1 is the middle one.
+    Probes bottoms, tops, lefts, rights;
+    Ref<Body> rigid;
+    Ref<SpriteRenderer> rd;  ///< Its colour shows on the avatar.
+    Ref<Animator> animator;
+    Ref<EnergyController> energyController;  ///< The meter stores itself here.
+
+    Vec2 Position() const { return Object().Position(); }
+    /// The box around the solid body.
+    Rect Bounds() const;
+    /// Game time for which it has been alive.
+    float PlayTime() const { return playTime; }
+    /// Builds the current hero's dressed avatar anew.
+    void InitAvatar();
+
+    // Attributes
+
+    /// Turns the attributes into this run's values, when the run starts.
+    void InitData();
+    /// Values and divisors, with upgrades and set bonuses. They are built on first use and last for the run.
+    const AttrMap& Attrs();
+    const AttrMap& AttrBases();
+    int MaxHp() const { return maxHp; }
+    int Hp() const { return currhp; }
+    /// Percent chances that a broken crate drops a coin, and that the coin is purple.
+    int CoinProb() const { return coinProb; }
+    int PurpleCoinProb() const { return purpleCoinProb; }
+    float ComboDuration() const { return comboDuration; }
+    float ComboCoinTime() const { return comboCoinTime; }
+    /// How many hits in a row keep the combo alive.
+    int CanFixCombo() const { return canFixCombo; }
+    int ComboBonus() const { return comboBonus; }
+    int ScoreBonus() const { return scoreBonus; }
+    int MissileScoreRate() const { return missileScoreRate; }
+    /// An oil drum's blast radius, when above 0.
+    float TNTRange() const { return tntRange; }
+    float BurstBonusDistance() const { return burstBonusDistance; }
+    const std::vector<int>& ComboBonusThreshold() const { return config->comboBonusThreshold; }
+    const std::vector<int>& ComboBonusRate() const { return config->comboBonusRate; }
+    const std::vector<int>& ComboScoreThreshold() const { return config->comboScoreThreshold; }
+    const std::vector<int>& ComboScoreRate() const { return config->comboScoreRate; }
+    bool CanStompBubble() const { return canStompBubble; }
+    bool CanStompMissile() const { return canStompMissile; }
+    bool CanStompRobot() const { return true; }
+    bool CanBoostDash() const { return boostDashCD > 0; }
+    int BoostDashCD() const { return boostDashCD; }
+
+    // Movement
+
+    /// The level's running speed. At 0 the hero neither runs, flies nor dashes.
+    float NormalSpeed() const { return currspeed; }
+    void SetNormalSpeed(float value) { currspeed = value; }
+    /// That of the knock-back (negative), the dash or the run.
+    float Speed() const;
+    /// Power-up, boost and wind together.
+    float SpeedModifier() const { return isAwaitingLaunch ? 0 : speedModifier * boostModifier * windModifier; }
+    /// What the hero really moves by. Larger modifiers shorten a knock-back.
+    float ModifiedSpeed() const;
+    float SpeedY() const;
+    float BaseGravityScale() const { return config->gravityFactor * baseGravityScale * bounceGravityScale; }
+    /// The horizontal move of the last frame.
+    float LastMove() const { return lastMove; }
+    bool IsGrounded() const { return isGrounded; }
+    bool IsFreezing() const { return currspeed == 0; }
+    void Freeze();
+    void Unfreeze() { speedModifier = bakspeedmod; }
+    void RespawnAt(Ref<SceneObject> point) { Object().SetPosition(point->Position()); }
+    void OnUpdateSpeedModifier(float value) { speedModifier = value; }
+
+    // Flight
+
+    void FloatStart();
+    void FloatStop();
+    bool IsFloating() const { return isFloating; }
+    float JetpackSpeed() const;
+    float FloatStopSpeed() const { return 0; }
+    /// The jetpack's loop. It is null before the first flight, and while the sound is off.
+    AudioSource* JetpackSound() const;
+
+    // Zones: what a stretch of the level imposes until its closing zone
+
+    ETutorialAction CurrAction() const { return currAction; }
+    void SetCurrAction(ETutorialAction value) { currAction = value; }
+    /// A locking spring has taken the controls.
+    bool IsLocked() const { return isLocked; }
+    void SetLocked(bool value) { isLocked = value; }
+    float WindModifier() const { return windModifier; }
+    void OnFlyEnable() { currAction = ETutorialAction::Any; }
+    void OnFlyDisable();
+    void OnWindStart();
+    void OnWindStop();
+    void OnPickupReset();
+    /// Ends a lock, a no-fly stretch and wind, whose closing zones may have been thrown away with their chunks.
+    void LeaveZones();
+
+    // Dash and burst
+
+    /// Asks for a dash, which starts, waits or is dropped. `isburst` forces a burst.
+    void Dash(bool isburst = false);
+    bool CanDash();
+    /// Ends the dash and opens the stop window, in which the hero still crashes through things.
+    void DashTimerStop();
+    /// What a crash counts as now. During a plain dash, asking ends the burst combo.
+    virtual EDestructReason GetDestructReason();
+    bool IsDashing() const { return dashTimer > 0; }
+    bool IsDashStopping() const { return dashStopTimer < currDashStopDuration; }
+    bool IsDashup() const { return isDashup; }
+    void SetDashup(bool value) { isDashup = value; }
+    /// Flying or dashing upward.
+    bool IsRising() const { return isDashup || isFloating; }
+    bool IsBurst() const { return isBurst; }
+    float DashTimer() const { return dashTimer; }
+    float DashDistance() const;
+    float DashSpeed() const { return config->dash / config->dashDuration; }
+    int CurrDashCount() const { return dashCount; }
+    float DashCDTimer() const { return dashCDTimer; }
+    float DashCDModifier() const { return dashCDModifier; }
+    void SetDashCDModifier(float value) { dashCDModifier = value; }
+    bool IsBurstEnabled() const { return isBurstEnabled; }
+    void SetBurstEnabled(bool value) { isBurstEnabled = value; }
+    int BurstMinLevel();
+    /// The next dash runs at double speed.
+    bool IsBoosted() const { return isBoosted || boostTimer > 0; }
+    float BoostTimer() const { return boostTimer; }
+    void SetBoostTimer(float seconds) { boostTimer = seconds; }
+    float BoostModifier() const { return boostModifier; }
+
+    // Contacts
+
+    /// Climbs, ducks under or breaks a crate.
+    virtual void HitPlatformTile(Collider& hit);
+    /// Bumps a bubble. True when the hero now pushes against it.
+    virtual bool HitCoinTile(SceneObject& hit);
+    void Bump(Ref<CoinTile> coinTile);
+    void BumpEnd() { isBumping = false; }
+    bool IsBumping() const { return isBumping; }
+
+    // Backlash
+
+    /// Throws the hero back, unless it is giant or bursting.
+    virtual void Backlash(float distance, float duration, float gravityScale);
+    /// Off a bubble, a missile and a robot.
+    void Backlash();
+    void BacklashBulletBump();
+    void BacklashEnemyBump(bool isUp);
+    bool IsBacklashing() const { return backlashTimer > 0; }
+    float BacklashDistance() const { return currBacklash; }
+
+    // Bounces
+
+    /// Launches the hero along `dir` at `multi` times its bounce speed, after holding it for a moment.
+    void Bounce(Vec2 dir, float multi, SpringTile& spring);
+    void StompMissile(BulletController& bullet, Vec2 hitPos);
+
+    // Hurt and revival
+
+    /// Takes `damage` times `DamageMod` from the energy meter, unless the hero is protected.
+    virtual void Hurt(int damage, std::string_view cause);
+    /// The hero dies. `hurt` says that a hit has already played its effects.
+    void RunoutEnergy(bool hurt);
+    /// Uses the run's one continue.
+    void Save();
+    /// Back to life at once, at a checkpoint.
+    void DoReviveImmediate(float posX);
+    bool IsHurting() const { return isHurting; }
+    bool IsDead() const { return isDead; }
+    bool IsInvincibleAfterHurt() const { return invincibleTimer > 0; }
+    bool IsInvincible() const { return invincibleTimer > 0 || powerupTimer > 0; }
+    int DamageMod() const { return damageMod; }
+    void SetDamageMod(int value) { damageMod = value; }
+
+    // Power-up
+
+    /// Starts or prolongs power-up mode; 0 means the configured duration.
+    void GetPowerup(float duration = 0);
+    /// The golden flash in stopped time. With `checkSpeedUp` the hero then gathers power-up speed.
+    void PowerupTween(bool checkSpeedUp);
+    /// False in the power-up's last second, although the hero is still fast and invincible.
+    bool IsPowerup() const { return powerupTimer > powerupConfig->powerupPreStopDuration; }
+
+    // Skills
+
+    virtual void SkillStart();
+    /// The cut-in has played.
+    void SkillShowOver();
+    virtual void SkillStop();
+    void Giantize(bool value);
+    bool IsGiant() const { return isGiant; }
+    /// Giant mode, as the hazards know it.
+    bool IsPowerupEx() const { return isGiant; }
+
+    // Animation
+
+    /// Squashes the avatar to this scale, from which it springs back.
+    virtual void TweenAvatar(float x, float y, float time);
+
+    // Coins
+
+    int Coins() const { return coins; }
+    void SetCoins(int value) { coins = value; }
+    void AddCoin(int add, SceneObject& source, bool needBroadcast);
+    /// The pitch of the next coin's sound, which rises while coins follow each other closely.
+    float GetPickupPitch();
+
+protected:
+    virtual void UpdateAnimator(float speed);
+    /// Whether something ahead turns the dash that is starting into a burst.
+    virtual bool CheckBurst();
+    void OnCollisionEnter(const Collision& collision) override;
+
+private:
+    struct Sweep;
+
+    void SetConfig(const std::string& name);
+    void SetPowerupConfig(const std::string& name);
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void EveryFrame();
+    /// A ray that passes through the hero itself.
+    RayHit Cast(Vec2 origin, Vec2 direction, float length, LayerMask layers) const;
+    /// Whether no crate, pit or ground lies that way.
+    bool IsFree(Vec2 origin, Vec2 direction, float length) const;
+    /// How far the hero reaches up and down for things to crash and to pick up, against its usual reach.
+    void StretchProbes(float scale);
+    void StretchPickup(float scale);
+
+    // Attributes
+    void InitAttr();
+    void AddSetBonuses(int characterid);
+    std::optional<int> WholeAttr(EHeroAttr id);
+    std::optional<float> RealAttr(EHeroAttr id);
+
+    // Movement
+    void CheckGround();
+    bool Grounds(const RayHit& hit);
+    void CheckCeiling();
+    Vec2 Down() const;
+    void UpdateVerticalSpeed();
+    void SetVertical(float velocity, float gravityScale);
+    void StepForward(float speed);
+    void MoveBy(float distance);
+    bool IsCrashing() const { return IsDashing() || IsDashStopping() || IsPowerup(); }
+
+    // Flight
+    void Fly(bool atFullSpeed);
+    void PlayJetpackSound();
+    void StopJetpackSound();
+    void UpdateJetpackFlame();
+
+    // Zones
+    void BlowWind(float modifier, float volume, float pace);
+
+    // Dash and burst
+    enum class DashGate { Open, Wait, Shut };
+    DashGate CheckDashGate();
+    bool CheckIgnoreCD();
+    bool IsNearCorrector() const;
+    void StartDash(bool upward, bool isburst);
+    void StartBurst();
+    bool IsBurstTarget(const RayHit& hit, float reach) const;
+    void SpendDash(float seconds);
+    void DashStop();
+    void CheckDashCD();
+    void CheckDashStopTimer();
+
+    // Sweep
+    float CrashSweep(float step, float speed);
+    void Meet(const RayHit& hit, Sweep& sweep);
+    EnemyController* RobotToCrash(const RayHit& hit) const;
+
+    // Contacts
+    bool Dodge(Collider& platform);
+    void Break(SceneObject& tile);
+    void CheckBump();
+
+    // Backlash
+    void StepBack(float speed);
+    void ClimbBackOnto(const Collider& obstacle);
+
+    // Bounces
+    void Land(Collider& ground, Vec2 point);
+    void LandPlainly();
+    void BounceOffBubble(CoinTile& bubble, Vec2 point);
+    void StompRobot(EnemyController& robot, const Collider& body, Vec2 point);
+    void BounceOffSpring(SpringTile& spring);
+    void CorrectTo(const SpringTile& spring, bool isUpward);
+    void BeforeBounce();
+    void BounceAtOnce();
+    void LaunchShortly(Vec2 velocity, std::function<void()> then);
+    void CheckBounceTimer();
+    bool IsInBounceWindow() const { return bounceGravityTimer > bounceMaskTime; }
+
+    // Hurt and revival
+    void UseSkillShield();
+    int EnergyLoss(int damage) const;
+    void HurtFX();
+    void HurtCombo();
+    void AfterHurt();
+    void Die();
+    void Revive();
+    void DoRevive();
+    void DoReviveEnable();
+    void StandUpAt(float x);
+    void ComeAlive();
+
+    // Power-up
+    void PowerupStart();
+    void PowerupTweenEnd(bool checkSpeedUp);
+    void TweenSpeedModifier(float to);
+    void CheckPowerupTimer();
+    void PowerupPreStop();
+    void PowerupStop();
+    void PowerupFadeOut();
+
+    // Animation
+    void MirrorAnimation(float playback);
+    void Tilt(float speed);
+    void CheckTweenAvatar();
+    void ShowAvatar(bool value);
+
+    static constexpr float bounceMaskTime = 0.35f;
+
+    // Authored
+    Template touchTheGroundFX;
+    Ref<ParticleSystem> jetpackPS;
+    Ref<Animator> dashShieldAnim;
+    Ref<Animator> burst;
+    Ref<SceneObject> avatarRoot;
+    Curve powerupAnimCurve;
+    std::vector<TrailPreset> trailPresets, trailPresetsBurst;
+
+    // Found when it is created
+    Ref<Armature> skelanimator;
+    Ref<SpriteTrail> powerupTrail, dashTrail;
+    Ref<CapsuleCollider> playerCol;
+    Ref<CircleCollider> pickupCol;
+    float pickupColRadius = 0;
+    Sprite spriteDefault, spriteDash;
+    LayerMask groundLayers, ceilingLayers, sweepLayers, bubbleLayers;
+    float playTime = 0;
+
+    // Attributes
+    std::optional<AttrMap> attrs;
+    AttrMap attrBases;
+    int maxHp = 1, currhp = 0;
+    int coinProb = 0, purpleCoinProb = 0;
+    float comboDuration = 0, comboCoinTime = 0;
+    int canFixCombo = 0, comboBonus = 0, scoreBonus = 0, missileScoreRate = 1;
+    float burstRadius = 2, burstBonusDistance = 0, tntRange = 0;
+    bool canStompBubble = false, canStompMissile = false;
+    int boostDashCD = 0;
+
+    // Movement
+    float currspeed = 0, speedModifier = 1, bakspeedmod = 0, lastMove = 0;
+    float baseGravityScale = 1;
+    bool isGrounded = true, isCeilinged = false;
+
+    // Flight
+    bool isFloating = false;
+    float jetpackSpeed = 0, jetpackSpeedModifier = 1;
+    Ref<AudioSource> jetpackSound;
+
+    // Zones
+    ETutorialAction currAction = ETutorialAction::Any;
+    bool isLocked = false, isWindy = false;
+    float windModifier = 1;
+    Tween windTween, windSoundTween;
+
+    // Dash and burst
+    float dashTimer = 0, dashCDTimer = 0, dashCDModifier = 1;
+    float dashStopTimer = 0, currDashStopDuration = 0;
+    bool dashCached = false, isDashup = false;
+    int dashCount = 0;
+    bool isBurst = false, isBurstEnabled = true;
+    int burstcombo = 0, burstMinLevel = -1;
+    bool isBoosted = false;
+    float boostTimer = 0, boostModifier = 1;
+
+    // Contacts, backlash and bounces
+    bool isBumping = false;
+    Ref<CoinTile> currBumpTile;
+    float backlashTimer = 0, currBacklash = 0, currBacklashDuration = 0.1f, currBacklashGravityScale = 0;
+    float bounceGravityTimer = 0, bounceGravityScale = 1;
+    bool isAwaitingLaunch = false;  ///< Apart from `speedModifier`, so that a bounce leaves a power-up's speed alone.
+    Tween launch;
+
+    // Hurt and revival
+    bool isHurting = false, isDead = false;
+    float invincibleTimer = 0;
+    int damageMod = 400, skillShieldCounter = 0, fixComboCounter = 0;
+    Tween hurtTween;
+
+    // Power-up and skills
+    float powerupTimer = 0;
+    Tween speedupTween, flashTween;
+    bool isGiant = false;
+
+    // Animation
+    EAnimState currAnim = EAnimState::Run;
+    std::string_view currAnimName;
+    Tween playerTween;
+
+    // Coins
+    int coins = 0, currPickupCombo = 0;
+    float pickupComboTimer = 0;
+};
