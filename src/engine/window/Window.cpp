@@ -1,7 +1,6 @@
 #include "engine/window/Window.h"
 
 #include <stdexcept>
-#include <string_view>
 
 #include <SDL.h>
 
@@ -13,14 +12,13 @@ constexpr int usualRefreshRate = 60;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// With no display SDL settles for a driver that shows nothing, and the game would seem to hang.
-bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+/// Left to itself SDL settles for a driver that shows nothing, and the game would seem to hang. Wayland is tried only
+/// where it can work, since it prints a complaint of its own.
+const char* VisibleDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 SDL_Window* Open(const std::string& title, PixelSize size, bool fullscreen) {
-    if (FellBackToNoDisplay()) throw std::runtime_error("there is no display to open a window on");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -41,7 +39,8 @@ Window::Video::Video() {
     // Each touch and each click must arrive once, as itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot reach the display");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VisibleDrivers(), SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 
 Window::Video::~Video() {
