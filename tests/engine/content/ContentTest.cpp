@@ -1,0 +1,65 @@
+#include "engine/scene/Probe.h"
+
+namespace {
+
+using ContentTest = ProbeTest;
+
+TEST_F(ContentTest, AnObjectInheritsAndOverrides) {
+    SceneObject& made = Make(R"(
+        name: Mine
+        like: ProbePair
+        with: {Probe: {number: 5}, Probe#second: {other: .#second}}
+        children:
+          - {name: Holder/Inner, with: {Probe: {mood: Cross}}}
+          - {like: ProbePair, with: {Probe: none}})");
+    const Probe& probe = made.Need<Probe>();
+    EXPECT_EQ(probe.number, 5);
+    EXPECT_EQ(probe.mood, Probe::Mood::Cross);
+    EXPECT_EQ(probe.other->Object().Path(), "Mine/Holder/Inner");
+    EXPECT_EQ(probe.other->number, 2);
+    EXPECT_EQ(probe.other->mood, Probe::Mood::Cross);
+    EXPECT_EQ(made.GetAllInChildren<Probe>()[1]->other->Alias(), "second");
+    EXPECT_EQ(made.Find("ProbePair")->Get<Probe>(), nullptr);
+    EXPECT_EQ(Template::Named("ProbePair").Instantiate().Need<Probe>().other->mood, Probe::Mood::Calm);
+}
+
+TEST_F(ContentTest, AnEventListCallsInOrderAndSkipsWhatIsGone) {
+    const Probe& probe = Make(R"yaml(
+        like: ProbePair
+        with: {Probe: {event: ["Inner:Probe.Say(hello, 2)", Probe.Ping, "Holder:SetActive(false)"]}})yaml")
+                             .Need<Probe>();
+    Diary::Take();
+    probe.event.Invoke();
+    EXPECT_EQ(Diary::Take(), "Inner.hello2 ProbePair.Ping Inner.Disable");
+
+    probe.Object().Find("Holder")->Destroy();
+    Diary::Take();
+    probe.event.Invoke();
+    EXPECT_EQ(Diary::Take(), "ProbePair.Ping");
+}
+
+TEST_F(ContentTest, BadContentNamesItsLineAndLeavesNothingBehind) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"name: Twice", "test:2: duplicate key name"},
+        {"colour: red", "test:2: an object has no field colour"},
+        {"at: [1, 2", "test:"},
+        {"at: [1, 2, 3]", "test:2: expected 2 values"},
+        {"layer: Sky", "test:2: unknown layer Sky"},
+        {"like: Nothing", "test:2: unknown template Nothing"},
+        {"like: ProbeLoop", "templates/probes.yaml:10: ProbeLoop inherits from itself"},
+        {"with: {Prob: }", "test:2: unknown class Prob"},
+        {"with: {Probe: {numbr: 1}}", "test:2: Probe has no field numbr"},
+        {"with: {Probe: {number: 1.5}}", "test:2: 1.5 is not a whole number"},
+        {"with: {Probe: {mood: Glad}}", "test:2: Glad is none of: Calm Cross"},
+        {"with: {Probe: {other: Nobody}}", "test:2: no object Nobody"},
+        {"with: {Probe: {source: Nothing}}", "test:2: unknown template Nothing"},
+        {"with: {Probe: {event: Probe.Pong}}", "test:2: Probe has no operation Pong"},
+        {"with: {Probe: {event: 'Probe.Say(a, b)'}}", "test:2: b is not a whole number"},
+    };
+    for (const auto& [line, message] : faults)
+        EXPECT_THAT([&] { Make(std::string("name: Bad\n") + line); },
+                    testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
+    EXPECT_TRUE(TheWorld().Objects().empty());
+}
+
+}  // namespace
