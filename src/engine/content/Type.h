@@ -90,6 +90,8 @@ ClassInfo MakeClassInfo(std::string_view name) {
         info.instance = []() -> Component* { return &T::Instance(); };
     } else if constexpr (requires { static_cast<T*>(T::Instance()); }) {
         info.instance = []() -> Component* { return T::Instance(); };
+    } else if constexpr (requires { static_cast<T*>(T::Instance().Get()); }) {
+        info.instance = []() -> Component* { return T::Instance().Get(); };
     }
     return info;
 }

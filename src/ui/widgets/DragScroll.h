@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/content/EventList.h"
+#include "engine/widgets/Pointer.h"
+#include "engine/widgets/Widget.h"
+
+/// Turns the drags on its object into events that content can bind.
+class DragScroll : public Widget, public DragHandler {
+public:
+    static void Describe(Type<DragScroll>& type);
+
+    void OnDrag(const PointerEvent&) override { ScrollDragged.Invoke(); }
+    void OnEndDrag(const PointerEvent&) override { ScrollUndragged.Invoke(); }
+
+    EventList<> ScrollDragged;
+    EventList<> ScrollUndragged;
+};
