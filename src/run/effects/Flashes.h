@@ -1,10 +1,6 @@
 #pragma once
 
-#include <span>
-#include <string>
-
 #include "engine/render/Material.h"
-#include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 
 class Image;
@@ -22,9 +18,5 @@ void Flash(SceneObject& target, float duration);
 void Flash(Image& target, float duration);
 /// White for the whole time, without a fade.
 void Flash(const Material& mat, float duration);
-
-/// Sends white copies of a widget swelling and fading outward, all together. An empty `soundname` is silent.
-void HighlightMasks(std::span<const Ref<Image>> masks, float delay, float time, float scale,
-                    const std::string& soundname, bool ignoreTimeScale);
 
 }  // namespace MyDebug

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/enums/EDestructReason.h"
-#include "core/enums/ETileEvent.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Behaviour.h"
+#include "run/level/ETileEvent.h"
 
 class Renderer;
 class TileController;

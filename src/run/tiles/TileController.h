@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/enums/ETileEvent.h"
 #include "engine/scene/Behaviour.h"
+#include "run/level/ETileEvent.h"
 
 class Renderer;
 
