@@ -38,6 +38,8 @@ protected:
 
     /// The object, or one above it, has a new parent or place among its siblings.
     virtual void OnParentChanged() {}
+    /// The object itself has a new parent, active or not; `keptPlace` when it stayed where it was in the world.
+    virtual void OnReparented(bool /*keptPlace*/) {}
     /// The object has gained, lost or reordered children.
     virtual void OnChildrenChanged() {}
     /// After `WatchMoves`: the object's place in the world has changed since `ToWorld` was last read.

@@ -18,6 +18,7 @@ void SceneObject::SetParent(SceneObject* value, Keep keep) {
         const Vec2 above = parent ? parent->WorldScale() : Vec2(1, 1);
         if (above.x != 0 && above.y != 0) SetLocalScale(worldScale / above);
     }
+    for (const auto& component : components) component->OnReparented(keep == Keep::World);
     TellParentChanged();
 
     std::vector<Component*> changed;

@@ -1,0 +1,57 @@
+#include "engine/widgets/Image.h"
+
+#include "engine/render/SpriteDrawing.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/widgets/Layout.h"
+
+AUTHORABLE(Image);
+
+void Image::Describe(Type<Image>& type) {
+    type.Base<Graphic>()
+        .Field("sprite", &Image::sprite)
+        .Property("fillAmount", &Image::SetFillAmount)
+        .Field("fill", &Image::fill)
+        .Field("keepAspect", &Image::keepAspect)
+        .Field("tiled", &Image::tiled)
+        .Field("additive", &Image::additive)
+        .Field("borderScale", &Image::borderScale);
+}
+
+void Image::SetSprite(Sprite value) {
+    if (value == sprite) return;
+    sprite = std::move(value);
+    standIn = {};
+    SuggestSize();
+}
+
+void Image::SetFillAmount(float amount) {
+    fillAmount = amount > 0 ? std::min(amount, 1.f) : 0;  // This way round, 0 / 0 is an empty bar.
+}
+
+void Image::SuggestSize() {
+    RectTransform& rectangle = Rectangle();
+    if (sprite && !Object().Get<Layout>()) rectangle.SuggestSize(sprite.Size());
+}
+
+Rect Image::DrawnArea(const Sprite& shown) const {
+    const Rect area = Rectangle().Area();
+    if (!keepAspect || !shown) return area;
+    const Vec2 scales = area.Size() / shown.Size();
+    return Rect::Around(area.Center(), shown.Size() * std::min(scales.x, scales.y));
+}
+
+void Image::Draw(const Brush& brush) {
+    const Sprite& shown = standIn ? standIn : sprite;
+    const Rect area = DrawnArea(shown);
+    const Paint paint{.color = brush.Faded(GetColor()), .additive = additive};
+    if (area.IsEmpty() || fillAmount == 0) return;
+
+    const std::optional<Rect> bar = FilledBar(fill, fillAmount);
+    const Rect filled = bar ? Rect{area.At(bar->min), area.At(bar->max)} : area;
+    if (!shown) return brush.list.Fill(brush.toWorld, filled, paint);
+    if (bar && tiled) return DrawTiled(brush.list, shown, brush.toWorld, filled, paint);
+    if (bar && shown.IsSliced()) return DrawSliced(brush.list, shown, brush.toWorld, filled, paint, borderScale);
+    if (fillAmount == 1) return DrawStretched(brush.list, shown, brush.toWorld, area, paint);
+    for (const auto& piece : FillShape(fill, fillAmount))
+        DrawPart(brush.list, shown, brush.toWorld, area, piece, paint);
+}
