@@ -15,5 +15,7 @@ endfunction()
 # Programs therefore link our libraries whole.
 function(link_whole target)
   list(JOIN ARGN "," libraries)
+  # The override settles it for a library that another one links in the plain way.
+  set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${libraries}")
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${libraries}>")
 endfunction()

@@ -19,7 +19,7 @@ std::uint64_t ParseSeed(std::string_view text) {
 
 struct Option {
     std::string_view name, valueName, meaning;
-    void (*apply)(CommandLine&, std::string_view value);
+    void (*apply)(CommandLine&, std::string_view value);  ///< Null for an extra.
 };
 
 constexpr Option options[] = {
@@ -34,29 +34,40 @@ constexpr Option options[] = {
     {"--version", "", "print the version", [](CommandLine& line, std::string_view) { line.version = true; }},
 };
 
-const Option& OptionNamed(std::string_view name) {
-    const Option* option = std::ranges::find(options, name, &Option::name);
-    if (option == std::end(options)) throw std::invalid_argument(fmt::format("unknown option '{}' (see --help)", name));
+std::vector<Option> OptionsWith(std::span<const CommandLine::Extra> extras) {
+    std::vector<Option> all(std::begin(options), std::end(options));
+    for (const auto& [name, valueName, meaning] : extras) all.push_back({name, valueName, meaning});
+    return all;
+}
+
+const Option& OptionNamed(const std::vector<Option>& all, std::string_view name) {
+    const auto option = std::ranges::find(all, name, &Option::name);
+    if (option == all.end()) throw std::invalid_argument(fmt::format("unknown option '{}' (see --help)", name));
     return *option;
 }
 
 }  // namespace
 
-CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
+CommandLine CommandLine::Parse(std::span<const std::string_view> arguments, std::span<const Extra> extras) {
+    const std::vector<Option> all = OptionsWith(extras);
     CommandLine line;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
-        const Option& option = OptionNamed(*next);
+        const Option& option = OptionNamed(all, *next);
         if (!option.valueName.empty() && (++next == arguments.end() || next->empty()))
             throw std::invalid_argument(fmt::format("{} needs a value: {}", option.name, option.valueName));
-        option.apply(line, *next);
+        if (option.apply) {
+            option.apply(line, *next);
+        } else {
+            line.extraValues[option.name] = *next;
+        }
     }
     return line;
 }
 
-std::string CommandLine::Usage(std::string_view program) {
+std::string CommandLine::Usage(std::string_view program, std::span<const Extra> extras) {
     std::string text = fmt::format("Usage: {} [OPTIONS]\n\n", program);
-    for (const Option& option : options)
-        text += fmt::format("  {:<16}{}\n", fmt::format("{} {}", option.name, option.valueName), option.meaning);
+    for (const Option& option : OptionsWith(extras))
+        text += fmt::format("  {:<18}{}\n", fmt::format("{} {}", option.name, option.valueName), option.meaning);
     return text;
 }
 

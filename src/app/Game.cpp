@@ -1,0 +1,40 @@
+#include "app/Game.h"
+
+#include "core/state/RuntimeData.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
+
+namespace {
+
+PlatformOptions DeviceOf(const GameOptions& options) {
+    PlatformOptions device{
+        .dataFolder = options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder,
+        .saveFile = std::string(SaveData::path),
+        .settings = options.settingsFile.empty() ? options.settings : Settings::Load(options.settingsFile),
+        .language = options.locale.empty() ? SystemLanguage() : LanguageOfLocale(options.locale),
+        .isDeveloper = options.isDeveloper,
+    };
+    if (options.store) device.settings.store = options.store;
+    return device;
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : application(options.application) {
+    application.Provide(std::make_unique<Platform>(DeviceOf(options), options.clock ? *options.clock : systemClock));
+    TheScenes().SetNames({"first", "home", "run", "comic", "before-comic"});
+}
+
+void Game::Launch() {
+    TheScenes().Load(MyDebug::FirstSceneIndex);
+}
+
+std::optional<std::string> Game::SavedText(std::string_view tag) {
+    return SaveData::Instance().GetText(tag);
+}
+
+bool Game::SetSavedText(std::string_view tag, std::string_view text) {
+    if (!SaveData::Instance().SetText(tag, text)) return false;
+    RuntimeData::Instance().Reload();
+    return true;
+}

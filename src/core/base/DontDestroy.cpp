@@ -1,0 +1,7 @@
+#include "core/base/DontDestroy.h"
+
+AUTHORABLE(DontDestroy);
+
+void DontDestroy::OnStart() {
+    Object().SurviveLoads();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/base/Lazy.h"
+#include "core/base/Singleton.h"
+#include "core/configs/BuildConfig.h"
+#include "core/configs/LevelConfig.h"
+#include "core/configs/NamedAssets.h"
+#include "core/tables/ResData.h"
+#include "core/tables/Rows.h"
+
+struct CharacterConfig;
+struct Url;
+
+/// The way to all design data, and to the remote configuration. A table is read on first use and never changes, so
+/// pointers to rows and configurations stay good:
+///
+///     const ResCharacter* hero = Res::Instance().resCharacterData->Get(id);
+class Res : public PersistentSingleton<Res> {
+public:
+    Res();
+
+    /// Null when there is none of that name.
+    const CharacterConfig* GetCharacterConfig(std::string_view configName) const;
+    /// A sprite by a name of content/configs/sprites.yaml, or else by its own. Empty when there is none.
+    Sprite GetSprite(std::string_view altasName) const;
+    /// Empty when there is none, which a tween takes as the default ease.
+    Curve GetCurve(std::string_view curveName) const;
+
+    /// Takes in the remote configuration. It stops, with an error in the log, at the first key that is bad.
+    void Processjson(std::string_view jsonString);
+    /// As the remote configuration sent it; 0 if it did not. Tuning values come from MyDebug::Hardcode.
+    int GetIntValue(std::string_view keyName) const;
+    /// As the remote configuration sent it; empty if it did not.
+    std::string GetStringValue(std::string_view keyName) const;
+
+    const Lazy<ResData<ResCharacter>> resCharacterData;
+    const Lazy<ResData<ResAvatar>> resAvatarData;            ///< Grouped by hero.
+    const Lazy<ResData<ResUpgradeHero>> resUpgradeHeroData;  ///< Grouped by hero.
+    const Lazy<ResData<ResUpgradeCostume>> resUpgradeCostumeData;
+    const Lazy<ResData<ResUpgrade>> resUpgradeData;
+    const Lazy<ResData<ResUpgrade>> resUpgradeEffectData;  ///< The same rows, by effect.
+    const Lazy<ResData<ResLevel>> resLevelData;
+    const Lazy<ResData<ResMission>> resMissionData;  ///< Grouped by category.
+    const Lazy<ResData<ResLanguage, std::string>> resLanguageData;
+    const Lazy<ResData<ResHardcode, std::string>> resHardcodeData;
+
+    BuildConfig buildConfig;
+    const Lazy<std::vector<const LevelConfig*>> levelConfigs;  ///< The story levels, at level number - 1.
+    const Lazy<LevelConfig> endlessConfig;
+    const Lazy<EnergyConfig> energyConfig;                ///< For levels that have none of their own.
+    const Lazy<std::vector<Material>> fragmentMaterials;  ///< Debris, by chapter.
+    const Lazy<std::vector<Material>> fragmentFallbackMaterials;
+
+    StringMap<int> intValueDict;  ///< What the remote configuration sent.
+    StringMap<std::string> strValueDict;
+    std::string currTips;  ///< The loading tip, kept from one scene to the next.
+
+private:
+    void OnFirstCreate() override;
+    Routine FetchRemoteConfiguration(Url url);
+
+    const Lazy<StringMap<Sprite>> atlasDict;
+    const Lazy<StringMap<Curve>> curveDict;
+};

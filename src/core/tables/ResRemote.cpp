@@ -1,0 +1,89 @@
+#include <ranges>
+
+#include "core/base/Lookup.h"
+#include "core/rules/Build.h"
+#include "core/tables/Res.h"
+#include "engine/time/Routine.h"
+#include "platform/Platform.h"
+#include "platform/text/Json.h"
+
+namespace {
+
+constexpr std::string_view remoteFolder = "/brightkilnworks/rollbumpkins/master/";
+
+constexpr const char* integerKeys[] = {
+    "vidtimeaccu",
+    "vidtimesincestart",
+    "vidmasktime",
+    "staminatotal",
+    "staminacd",
+    "staminaadd",
+    "staminacost",
+    "doublecountthreshold",
+    "showdoublecountthreshold",
+    "switchcn",
+    "switchad",
+    "switchad2",
+    "endlessstamina",
+    "endlessstarreward",
+    "endlesshurtinc",
+    "endlesshurtphase",
+    "endlesshurtmax",
+    "needupdate",
+    "announcelevel",
+};
+constexpr const char* textKeys[] = {"version", "updatedesc_cn", "updatedesc_en", "updatedesc_tw"};
+
+std::optional<int> ParseInteger(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    return ParseNumber<int>(text);
+}
+
+}  // namespace
+
+void Res::OnFirstCreate() {
+    const std::string& host = Platform::Current().settings.configHost;
+    if (host.empty()) return;
+    const std::string path = std::string(remoteFolder) + (MyDebug::IsAndroidChina() ? "conf3.json" : "conf.json");
+    StartRoutine(FetchRemoteConfiguration({.scheme = "https", .host = host, .path = path}));
+}
+
+Routine Res::FetchRemoteConfiguration(Url url) {
+    const std::shared_ptr<const HttpReply> reply = Platform::Current().http.Get(url);
+    while (!reply->isDone) co_await Wait::NextFrame();
+    if (reply->error.empty()) {
+        Processjson(reply->text);
+    } else {
+        Log::Info("ERROR: {}", reply->error);
+    }
+}
+
+void Res::Processjson(std::string_view jsonString) {
+    const auto members = Json::ReadObject(jsonString);
+    if (!members) return Log::Error("the remote configuration is not a JSON object");
+    const auto isMentioned = [jsonString](const char* key) { return Contains(jsonString, Json::Quoted(key)); };
+
+    for (const char* key : integerKeys | std::views::filter(isMentioned)) {
+        const std::string* text = Lookup(*members, key);
+        const std::optional<int> value = text ? ParseInteger(*text) : std::nullopt;
+        if (!value) return Log::Error("the remote configuration has no whole number under {}", key);
+        intValueDict.emplace(key, *value);
+    }
+    for (const char* key : textKeys | std::views::filter(isMentioned)) {
+        const std::string* text = Lookup(*members, key);
+        if (!text) return Log::Error("the remote configuration has no text under {}", key);
+        strValueDict.emplace(key, *text);
+    }
+    Log::Info("done");
+}
+
+int Res::GetIntValue(std::string_view keyName) const {
+    const int* value = Lookup(intValueDict, keyName);
+    return value ? *value : 0;
+}
+
+std::string Res::GetStringValue(std::string_view keyName) const {
+    const std::string* value = Lookup(strValueDict, keyName);
+    return value ? *value : "";
+}

@@ -1,0 +1,64 @@
+#include "platform/time/Clock.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "platform/save/SaveStore.h"
+#include "platform/save/Serialiser.h"
+#include "platform/time/ClockSource.h"
+
+namespace {
+
+constexpr std::string_view readingTag = "clock";
+constexpr std::int64_t millisecondsPerDay = 86'400'000;
+
+/// What the clock last showed.
+struct Reading {
+    std::string bootId;
+    PackedDate bootDate = 0;
+    PackedDate date = 0;
+};
+
+}  // namespace
+
+template <>
+struct Serialiser<Reading> : RecordSerialiser<Reading, &Reading::bootId, &Reading::bootDate, &Reading::date> {};
+
+Clock::Clock(const ClockSource& source, SaveStore& store) : source(source), store(store), bootId(source.BootId()) {
+    const Reading last = FromSaveText<Reading>(store.Load(readingTag).value_or("")).value_or(Reading{});
+    const bool isSameBoot = !bootId.empty() && bootId == last.bootId;
+    bootDate = isSameBoot ? last.bootDate : std::max(source.Date(), last.date) - source.Uptime();
+    Now();
+}
+
+Clock::~Clock() {
+    Now();
+}
+
+PackedDate Clock::Now() {
+    const PackedDate now = bootDate + source.Uptime();
+    // The reading rides along with the next write, so no saved date is ever later than the saved reading.
+    store.SaveWithNext(readingTag, ToSaveText(Reading{bootId, bootDate, now}));
+    return now;
+}
+
+PackedDate Clock::NextMidnight() {
+    const PackedDate now = Now();
+    const std::int64_t offset = source.LocalOffset(now);
+    const std::int64_t localMidnight = ((now + offset) / millisecondsPerDay + 1) * millisecondsPerDay;
+    // Summer time may begin or end before then.
+    const PackedDate midnight = localMidnight - source.LocalOffset(localMidnight - offset);
+    return midnight > now ? midnight : localMidnight - offset;
+}
+
+std::string Clock::Format(PackedDate date) const {
+    const std::time_t seconds = date / 1000 + source.LocalOffset(date) / 1000;
+    std::tm fields{};
+    gmtime_r(&seconds, &fields);
+    std::array<char, 32> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), "%F %T", &fields)};
+}
+
+std::int64_t Clock::UnixSeconds() const {
+    return source.Date() / 1000;
+}
