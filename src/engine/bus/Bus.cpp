@@ -17,6 +17,7 @@ void Bus::Remove(const Component& listener, std::string_view name) {
 }
 
 void Bus::Broadcast(std::string_view name, const std::type_info& signature, const void* arguments) {
+    if (observer) observer(name);
     const auto found = channels.find(name);
     if (found == channels.end()) return;
     Channel& channel = found->second;

@@ -1,0 +1,69 @@
+#include "playtest/session/Session.h"
+
+#include "engine/bus/Bus.h"
+
+Session::Session() : listener([this](Log::Level level, std::string_view text) { Hear(level, text); }) {
+    options.clock = &clock;
+    options.locale = "en";
+    options.application.seed = 1;
+    Wipe();
+}
+
+Session::~Session() = default;
+
+Game& Session::Opened() {
+    if (game) return *game;
+    game.emplace(options);
+    sent.clear();
+    App().Use<Bus>().observer = [this](std::string_view message) {
+        const auto found = sent.find(message);
+        ++(found != sent.end() ? found->second : sent[std::string(message)]);
+    };
+    return *game;
+}
+
+void Session::Launch() {
+    if (launched) Close();
+    Game& opened = Opened();
+    launched = true;
+    customStart ? customStart() : opened.Launch();
+    Frame();
+}
+
+void Session::Close() {
+    game.reset();
+    launched = false;
+}
+
+void Session::Wipe() {
+    Close();
+    options.dataFolder = dataFolder.emplace().Path();
+}
+
+void Session::Frame() {
+    if (!launched) throw std::runtime_error("the game has not been launched");
+    runFrame ? runFrame(frameTime) : App().Frame(frameTime);
+    elapsed += frameTime;
+    if (!firstError.empty()) throw std::runtime_error("the game logged: " + std::exchange(firstError, ""));
+}
+
+void Session::Wait(float seconds) {
+    for (int left = std::max(RoundToInt(seconds / frameTime), 1); left > 0; --left) Frame();
+}
+
+bool Session::WaitUntil(const std::function<bool()>& holds, float seconds) {
+    for (const double end = elapsed + seconds; !holds(); Frame())
+        if (elapsed >= end) return false;
+    return true;
+}
+
+int Session::TimesSent(std::string_view message) const {
+    const auto found = sent.find(message);
+    return found == sent.end() ? 0 : found->second;
+}
+
+void Session::Hear(Log::Level level, std::string_view text) {
+    const auto allows = [text](const std::string& part) { return Contains(text, part); };
+    if (level == Log::Level::Error && firstError.empty() && std::ranges::none_of(allowedErrors, allows))
+        firstError = text;
+}
