@@ -1,25 +1,9 @@
 #include "engine/content/Templates.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/Merge.h"
 
 namespace {
-
-/// A map's value, made empty if it is not there.
-Node& Section(Node& map, std::string_view key) {
-    for (Node& entry : map.Edit())
-        if (entry.Key() == key) return entry;
-    return map.Set(std::string(key), map.Derive(Node::Kind::Null));
-}
-
-void Merge(Node& map, const std::string& key, const Node& value) {
-    const Node* old = map.Find(key);
-    if (!old || !old->IsMap() || !value.IsMap()) {
-        map.Set(key, value);
-        return;
-    }
-    Node& merged = Section(map, key);
-    for (const Node& entry : value.Entries()) Merge(merged, entry.Key(), entry);
-}
 
 void MergeComponent(Node& object, const std::string& name, const Node& fields) {
     Node& components = Section(object, "with");
