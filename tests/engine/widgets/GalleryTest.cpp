@@ -1,8 +1,10 @@
 #include <cstdlib>
 
 #include "WidgetTest.h"
+#include "engine/animation/Armature.h"
 #include "engine/render/Graphics.h"
 #include "engine/text/Lettering.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Interface.h"
 #include "engine/widgets/Label.h"
 
@@ -102,4 +104,24 @@ TEST_F(Gallery, APressedButtonLooksDifferentUntilItIsReleased) {
     EXPECT_FALSE(playButton() == atRest);
     Release(center);
     EXPECT_TRUE(playButton() == atRest);
+}
+
+TEST_F(Gallery, ARigInTheCanvasChangesCostumeAndFadesWithItsGroup) {
+    const auto screen = [] {
+        const Picture picture = TheGraphics().CaptureScreen();
+        return std::vector(&picture.At(0, 0), &picture.At(0, 640));
+    };
+    Seconds(1);
+    screen();
+    const auto plain = screen();
+    Armature& model = Find("Model").Need<Armature>();
+    model.SetDisplayIndex("head", 3);
+    model.ReplaceDisplay("body", "New", "clover_body3");
+    Shoot("costume");
+    EXPECT_FALSE(screen() == plain);
+
+    model.Object().Add<CanvasGroup>().alpha = 0;
+    const auto faded = screen();
+    model.Object().SetActive(false);
+    EXPECT_TRUE(screen() == faded);
 }
