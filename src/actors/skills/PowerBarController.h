@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+class Animator;
+class Image;
+class RectTransform;
+class TouchButton;
+
+/// The skill bar and its button. It shows once the first power arrives, and a lock hides it for the rest of the scene.
+class PowerBarController : public Behaviour {
+public:
+    static void Describe(Type<PowerBarController>& type);
+
+    void OnTap();
+    /// Lets the trailing fill catch up.
+    void FillDelay();
+
+    Ref<RectTransform> rectTransform;
+    Ref<TouchButton> button;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void HideForGood();
+    void ShowCharge(float share);
+    void Pulse();
+    void OnPowerFull();
+    void OnSkillStartUse();
+
+    Ref<Image> fillImage;
+    Ref<Image> fillImage2;  ///< The trailing fill.
+    Ref<Animator> fillAnim;
+    float fillSpeed = 20;
+    bool skillLocked = false;
+    float filldelay = 0;  ///< The last share of power that it reacted to.
+    Tween tween;
+};
