@@ -60,7 +60,9 @@ protected:
 
 TEST_F(Gallery, TakesFewDrawCallsAndStaysInReachInEveryShapeAndLanguage) {
     Seconds(1);
+    int costume = 0;
     for (const Language& language : languages) {
+        Find("Model").Need<Armature>().SetDisplayIndex("head", costume++);
         App().Use<Lettering>().script = language.script;
         for (const auto& [path, text] : language.texts) Find(path).Need<Label>().SetText(text);
         for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1280, 548), Vec2(1920, 1080)}) {
