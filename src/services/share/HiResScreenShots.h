@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/base/Singleton.h"
+
+/// The picture of a run's end, for sharing.
+class HiResScreenShots : public Singleton<HiResScreenShots> {
+public:
+    /// Once per scene; later calls do nothing.
+    void TakeHiResShot();
+};
