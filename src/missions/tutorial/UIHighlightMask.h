@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/base/Singleton.h"
+#include "ui/widgets/TouchButton.h"
+
+/// Frames one element for a guide and shades the rest. A tap on the frame reaches the element's button, and ends the
+/// step.
+class UIHighlightMask : public Singleton<UIHighlightMask> {
+public:
+    static void Describe(Type<UIHighlightMask>& type);
+
+    void Set(Ref<RectTransform> t);
+    /// For an element that is only to be looked at: the frame takes no taps until a step enables it again.
+    void Set(Ref<RectTransform> t, bool isSelfOnly);
+    void Unset();
+    void OnPress();
+    void OnRelease();
+
+    Ref<RectTransform> target;  ///< The frame.
+    Ref<RectTransform> arrow;
+    Ref<TouchButton> highlightBtn;
+    Ref<TouchButton> targetButton;  ///< The framed element's, if it has one.
+};
