@@ -2,13 +2,22 @@
 
 #include "core/base/Singleton.h"
 
-/// An interface object that stays over the hero.
+class Camera;
+class PlayerController;
+
+/// An anchor in the interface that stays over the hero, for toasts to hang on.
 class UIPlayerFollower : public Singleton<UIPlayerFollower> {
 public:
+    static void Describe(Type<UIPlayerFollower>&) {}
+
     void OnCameraMove();
-    /// The hero's viewport point.
+    /// Where the hero was at the last `OnCameraMove`.
     Vec2 Viewport() const { return viewport; }
 
 private:
-    Vec2 viewport{0.5f, 0.5f};
+    void OnStart() override;
+
+    Vec2 viewport{0, 0};
+    Ref<PlayerController> player;
+    Ref<Camera> cameraUI;
 };
