@@ -25,11 +25,12 @@ class ParticleSystem;
 class SpringTile;
 class SpriteRenderer;
 class SpriteTrail;
+class TutorialEventManager;
 struct RayHit;
 struct TrailPreset;
 
 /// The run's hero; everyone reaches it through `GameManager`. It steps its own transform along x, and leaves only y to
-/// its body. It is disabled while it is dead. Each heading below has its own .cpp file.
+/// its body. It is disabled while it is dead. Each topic has its own .cpp file.
 class PlayerController : public Behaviour {
 public:
     enum class EAnimState { Run, Fly, Fall, Dash };
@@ -97,7 +98,7 @@ public:
     /// That of the knock-back (negative), the dash or the run.
     float Speed() const;
     /// Power-up, boost and wind together.
-    float SpeedModifier() const { return isAwaitingLaunch ? 0 : speedModifier * boostModifier * windModifier; }
+    float SpeedModifier() const { return launch.IsActive() ? 0 : speedModifier * boostModifier * windModifier; }
     /// What the hero really moves by. Larger modifiers shorten a knock-back.
     float ModifiedSpeed() const;
     float SpeedY() const;
@@ -141,7 +142,7 @@ public:
 
     /// Asks for a dash, which starts, waits or is dropped. `isburst` forces a burst.
     void Dash(bool isburst = false);
-    bool CanDash();
+    bool CanDash() const { return CheckDashGate() == DashGate::Open; }
     /// Ends the dash and opens the stop window, in which the hero still crashes through things.
     void DashTimerStop();
     /// What a crash counts as now. During a plain dash, asking ends the burst combo.
@@ -254,31 +255,43 @@ protected:
 
 private:
     struct Sweep;
+    struct Wind;
+    enum class DashGate { Open, Wait, Shut };
 
-    void SetConfig(const std::string& name);
-    void SetPowerupConfig(const std::string& name);
+    static constexpr Vec2 up{0, 1}, down{0, -1}, right{1, 0};
+    /// Flight and dashes are allowed again once this little is left of a bounce.
+    static constexpr float bounceMaskTime = 0.35f;
+    /// The gap that the hero needs above or below a crate, measured from just outside it.
+    static constexpr float standingRoom = 0.9f, skin = 0.01f;
+
     void OnCreate() override;
+    void FindParts();
     void OnStart() override;
     void OnFrame() override;
     void EveryFrame();
+    /// Takes the frame's time off a timer. True in the frame in which it runs out.
+    static bool CountDown(float& timer);
     /// A ray that passes through the hero itself.
     RayHit Cast(Vec2 origin, Vec2 direction, float length, LayerMask layers) const;
-    /// Whether no crate, pit or ground lies that way.
-    bool IsFree(Vec2 origin, Vec2 direction, float length) const;
-    /// How far the hero reaches up and down for things to crash and to pick up, against its usual reach.
+    /// Whether no crate, pit or ground lies that way, unless its name contains `except`.
+    bool IsFree(Vec2 origin, Vec2 direction, float length, std::string_view except = {}) const;
+    /// How far the hero reaches for things to crash and to pick up, against its usual reach.
     void StretchProbes(float scale);
     void StretchPickup(float scale);
 
     // Attributes
     void InitAttr();
     void AddSetBonuses(int characterid);
-    std::optional<int> WholeAttr(EHeroAttr id);
-    std::optional<float> RealAttr(EHeroAttr id);
+    /// Sets the field to the attribute over its divisor, if the hero has it.
+    template <class Number>
+    void ReadAttr(EHeroAttr id, Number& field);
 
     // Movement
     void CheckGround();
-    bool Grounds(const RayHit& hit);
+    /// Reacts to what a ground probe found. True when the hero stands on it.
+    bool Treads(const RayHit& hit);
     void CheckCeiling();
+    void BumpCeiling();
     Vec2 Down() const;
     void UpdateVerticalSpeed();
     void SetVertical(float velocity, float gravityScale);
@@ -287,35 +300,49 @@ private:
     bool IsCrashing() const { return IsDashing() || IsDashStopping() || IsPowerup(); }
 
     // Flight
+    /// The step that decides what the controls may do; null outside the tutorial.
+    static const TutorialEventManager* Tutorial();
     void Fly(bool atFullSpeed);
+    bool IsFlyZoneJustUsed() const;
+    bool IsDashZoneJustUsed() const;
+    bool IsJustUsed(bool isPressed, float held, float sincePress) const;
     void PlayJetpackSound();
     void StopJetpackSound();
     void UpdateJetpackFlame();
 
     // Zones
-    void BlowWind(float modifier, float volume, float pace);
+    void Blow(const Wind& wind);
 
-    // Dash and burst
-    enum class DashGate { Open, Wait, Shut };
-    DashGate CheckDashGate();
-    bool CheckIgnoreCD();
+    // Dash
+    DashGate CheckDashGate() const;
+    bool CheckIgnoreCD() const;
     bool IsNearCorrector() const;
     void StartDash(bool upward, bool isburst);
-    void StartBurst();
-    bool IsBurstTarget(const RayHit& hit, float reach) const;
     void SpendDash(float seconds);
     void DashStop();
     void CheckDashCD();
     void CheckDashStopTimer();
 
+    // Burst
+    static bool IsCrashable(const SceneObject& object);
+    bool IsBurstTarget(const RayHit& hit, float reach) const;
+    void StartBurst();
+    void Blast(int combo, bool playSound);
+
     // Sweep
+    /// Crashes what lies in the way of this frame's motion, and gives how far the hero gets.
     float CrashSweep(float step, float speed);
     void Meet(const RayHit& hit, Sweep& sweep);
     EnemyController* RobotToCrash(const RayHit& hit) const;
+    static void PutOutLaser(SceneObject& beam);
 
     // Contacts
-    bool Dodge(Collider& platform);
+    /// Climbs onto a crate or ducks under it. False when it is in the way for good.
+    bool Dodge(const Collider& platform);
+    bool HasRoomOn(const Collider& obstacle, float rise) const;
+    bool HasRoomUnder(const Collider& obstacle, float drop) const;
     void Break(SceneObject& tile);
+    bool PushAgainst(CoinTile& bubble);
     void CheckBump();
 
     // Backlash
@@ -325,22 +352,27 @@ private:
     // Bounces
     void Land(Collider& ground, Vec2 point);
     void LandPlainly();
-    void BounceOffBubble(CoinTile& bubble, Vec2 point);
-    void StompRobot(EnemyController& robot, const Collider& body, Vec2 point);
-    void BounceOffSpring(SpringTile& spring);
-    void CorrectTo(const SpringTile& spring, bool isUpward);
+    void RaiseDust(Vec2 offset);
+    void LandOnBubble(SceneObject& object, Vec2 point);
+    void LandOnRobot(const Collider& body, Vec2 point);
+    void BounceOffSpring(SceneObject& object);
+    void CorrectTo(Vec2 spring, bool isUpward);
     void BeforeBounce();
     void BounceAtOnce();
+    /// Holds the hero still for a moment first.
     void LaunchShortly(Vec2 velocity, std::function<void()> then);
+    void Launch(Vec2 velocity);
     void CheckBounceTimer();
     bool IsInBounceWindow() const { return bounceGravityTimer > bounceMaskTime; }
 
-    // Hurt and revival
+    // Hurt
     void UseSkillShield();
-    int EnergyLoss(int damage) const;
+    void Reel();
+    void AfterHurt();
     void HurtFX();
     void HurtCombo();
-    void AfterHurt();
+
+    // Death
     void Die();
     void Revive();
     void DoRevive();
@@ -351,6 +383,7 @@ private:
     // Power-up
     void PowerupStart();
     void PowerupTweenEnd(bool checkSpeedUp);
+    static void EnableTaps(bool value);
     void TweenSpeedModifier(float to);
     void CheckPowerupTimer();
     void PowerupPreStop();
@@ -358,12 +391,13 @@ private:
     void PowerupFadeOut();
 
     // Animation
-    void MirrorAnimation(float playback);
+    void MirrorAnimation();
+    /// For the animator's states that are not mirrored.
+    void PlayAvatar(const std::string& animation);
     void Tilt(float speed);
+    void SquashFlat() { TweenAvatar(1.3f, 0.8f, 0.3f); }
     void CheckTweenAvatar();
     void ShowAvatar(bool value);
-
-    static constexpr float bounceMaskTime = 0.35f;
 
     // Authored
     Template touchTheGroundFX;
@@ -426,23 +460,20 @@ private:
     Ref<CoinTile> currBumpTile;
     float backlashTimer = 0, currBacklash = 0, currBacklashDuration = 0.1f, currBacklashGravityScale = 0;
     float bounceGravityTimer = 0, bounceGravityScale = 1;
-    bool isAwaitingLaunch = false;  ///< Apart from `speedModifier`, so that a bounce leaves a power-up's speed alone.
-    Tween launch;
+    Tween launch;  ///< The hero stands still while it waits for this, and a power-up's speed is left alone.
 
     // Hurt and revival
     bool isHurting = false, isDead = false;
     float invincibleTimer = 0;
     int damageMod = 400, skillShieldCounter = 0, fixComboCounter = 0;
-    Tween hurtTween;
 
     // Power-up and skills
     float powerupTimer = 0;
-    Tween speedupTween, flashTween;
+    Tween speedupTween;
     bool isGiant = false;
 
     // Animation
     EAnimState currAnim = EAnimState::Run;
-    std::string_view currAnimName;
     Tween playerTween;
 
     // Coins

@@ -51,6 +51,9 @@ public:
     /// These two go back to the level's own chunks, at the screen's right edge.
     void OnPowerupEnd() { EndChain(currPowerupChunkLevel); }
     void OnSkillStop() { EndChain(currSkillChunkLevel); }
+    /// Whether those two would now throw the rest of a chunk away.
+    bool IsLayingPowerupChunks() const { return currPowerupChunkLevel > 0; }
+    bool IsLayingSkillChunks() const { return currSkillChunkLevel > 0; }
     /// The speed of the step that the curve has reached.
     float CurrSpeed();
     /// Finishes a change of speed at once.

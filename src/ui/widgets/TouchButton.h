@@ -15,8 +15,8 @@ public:
     /// A press and a release by code.
     void OnPointerDown();
     void OnPointerUp();
-    void OnPointerDown(const PointerEvent& data) override;
-    void OnPointerUp(const PointerEvent& data) override;
+    void OnPointerDown(const PointerEventData& data) override;
+    void OnPointerUp(const PointerEventData& data) override;
     virtual void OnPointerPressed();
 
     /// Only the look and sound of a press and of a release.
@@ -46,10 +46,10 @@ public:
     CanvasGroup& Group();
 
     /// Without this list, even an empty one, a press makes no sound and does not show.
-    std::optional<EventList<>> ButtonPressedFirstTime;
-    std::optional<EventList<>> ButtonPressed;  ///< Every frame while held.
-    std::optional<EventList<>> ButtonReleased;
-    std::optional<PointerEvent> eventData;  ///< Of the last press or release; none when that was by code.
+    std::optional<EventList> ButtonPressedFirstTime;
+    std::optional<EventList> ButtonPressed;  ///< Every frame while held.
+    std::optional<EventList> ButtonReleased;
+    std::optional<PointerEventData> eventData;  ///< Of the last press or release; none when that was by code.
 
     bool useBuiltinSound = true;
     std::string tapSound = "clickbubble";
@@ -86,8 +86,9 @@ protected:
     void OnFrame() override;
 
 private:
-    bool Counts(const PointerEvent& data) const;
+    bool Counts(const PointerEventData& data) const;
     void Press();
+    void EndPress(bool counts);
     void Release(bool counts);
     Image* Overlay() const;
     void ShowEnabled(bool value);

@@ -1,0 +1,144 @@
+#include "actors/effects/CorrectorController.h"
+#include "actors/hero/PlayerController.h"
+#include "core/events/MsgType.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SpriteTrail.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "missions/tutorial/TutorialEventManager.h"
+#include "run/audio/SoundManager.h"
+#include "run/camera/SimpleCameraController.h"
+#include "run/flow/GameManager.h"
+#include "run/level/LevelManager.h"
+
+namespace {
+
+constexpr float correctorReach = 2;
+constexpr float boostedSpeed = 2;
+/// In the air, an obstacle this close may be dashed through without waiting for the cool-down.
+constexpr float emergencyDashReach = 3;
+
+/// The early levels forgive a dash that ends too soon.
+float StopWindowBonus(int levelIndex) {
+    if (levelIndex < 6) return 0.1f;
+    return levelIndex < 15 ? 0.05f : 0;
+}
+
+}  // namespace
+
+float PlayerController::DashDistance() const {
+    if (IsRising()) return config->dash * config->dashupFactor;
+    return isGrounded ? config->dash : config->dash * config->dashungroundFactor;
+}
+
+PlayerController::DashGate PlayerController::CheckDashGate() const {
+    if (IsFreezing() || IsPowerup() || isLocked) return DashGate::Shut;
+    if (IsInBounceWindow()) return DashGate::Wait;
+    if (IsDashing()) return DashGate::Shut;
+    if (dashCDTimer > 0 && !CheckIgnoreCD()) return DashGate::Wait;
+    return IsBacklashing() ? DashGate::Wait : DashGate::Open;
+}
+
+bool PlayerController::CheckIgnoreCD() const {
+    return !isGrounded && std::ranges::any_of(rights, [this](const Ref<SceneObject>& probe) {
+        const RayHit hit = Cast(probe->Position(), right, emergencyDashReach, config->burstLayer);
+        return hit && hit.distance < emergencyDashReach && IsCrashable(hit.Object());
+    });
+}
+
+void PlayerController::Dash(bool isburst) {
+    const DashGate gate = CheckDashGate();
+    if (gate == DashGate::Wait) dashCached = true;
+    if (gate != DashGate::Open) return;
+
+    using enum ETutorialAction;
+    const TutorialEventManager* tutorial = Tutorial();
+    const ETutorialAction action = tutorial ? tutorial->currAction : currAction;
+    bool upward = IsFlyZoneJustUsed() && action != Dash;
+    if (tutorial && (action == None || action == Fly || (action == Dashup && !upward))) return;
+    if (IsNearCorrector()) {
+        if (isFloating) FloatStop();
+        upward = false;
+    }
+    StartDash(upward, isburst);
+}
+
+bool PlayerController::IsNearCorrector() const {
+    return std::ranges::any_of(LevelManager::Instance().correctorList, [this](const auto& corrector) {
+        return corrector && corrector->Object().IsActive() &&
+               glm::distance(corrector->Object().Position(), Position()) < correctorReach;
+    });
+}
+
+void PlayerController::StartDash(bool upward, bool isburst) {
+    ++dashCount;
+    dashCached = false;
+    SetVertical(0, 0);
+    dashTimer = config->dashDuration;
+    dashCDTimer = config->dashCooldown * dashCDModifier;
+    if (upward) isDashup = true;
+    if (IsBoosted()) boostModifier = boostedSpeed;
+    boostTimer = 0;
+
+    isBurst = isburst || CheckBurst();
+    if (isBurst) {
+        StartBurst();
+    } else {
+        SoundManager::Instance().Play(config->dashSound);
+        dashShieldAnim->SetTrigger("Dash");
+    }
+    rd->sprite = spriteDash;
+    dashTrail->preset = (isBurst ? trailPresetsBurst : trailPresets).at(0);
+    dashTrail->Play();
+    animator->SetBool("Dash", true);
+    MsgType::DashStart.Broadcast();
+}
+
+void PlayerController::SpendDash(float seconds) {
+    if (!IsDashing()) return;
+    dashTimer -= seconds;
+    if (dashTimer <= 0) DashTimerStop();
+}
+
+void PlayerController::DashStop() {
+    dashTimer = 0;
+    boostModifier = 1;
+    if (!isFloating) rigid->SetVelocity({0, 0});
+    isDashup = false;
+    rd->sprite = spriteDefault;
+    dashTrail->Stop();
+    animator->SetBool("Dash", false);
+    if (burst) ShowAvatar(true);
+}
+
+void PlayerController::DashTimerStop() {
+    DashStop();
+    dashStopTimer = 0;
+    currDashStopDuration = config->dashStopDuration + StopWindowBonus(GameManager::Instance().levelIndex);
+    if (std::exchange(isBurst, false)) {
+        StretchProbes(1);
+        StretchPickup(1);
+        currDashStopDuration = config->burstStopDuration;
+    }
+    SimpleCameraController::Instance().followBonusSpeed = 0;
+}
+
+void PlayerController::CheckDashCD() {
+    if (!IsDashing() && CountDown(dashCDTimer) && dashCached) Dash();
+}
+
+void PlayerController::CheckDashStopTimer() {
+    if (!IsDashing()) dashStopTimer += Time::Delta();
+}
+
+EDestructReason PlayerController::GetDestructReason() {
+    if (IsPowerup()) return EDestructReason::Powerup;
+    if (isBurst) return EDestructReason::Burst;
+    if (IsDashStopping()) return EDestructReason::Dash;
+    if (IsDashing()) {
+        burstcombo = 0;
+        return IsRising() ? EDestructReason::Dashup : EDestructReason::Dash;
+    }
+    return IsInvincible() ? EDestructReason::Invicible : EDestructReason::None;
+}

@@ -1,0 +1,103 @@
+#include "actors/hero/PlayerController.h"
+#include "core/events/MsgType.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "missions/tutorial/TutorialEventManager.h"
+#include "run/audio/SoundManager.h"
+#include "run/audio/SpawnSound.h"
+#include "run/flow/GameManager.h"
+#include "ui/panels/UIManager.h"
+#include "ui/widgets/TouchButton.h"
+
+namespace {
+
+/// Flight that begins this soon after a dash starts the dash anew, upward.
+constexpr float dashRestartTime = 0.05f;
+
+}  // namespace
+
+float PlayerController::JetpackSpeed() const {
+    if (IsPowerup()) return config->jetpackVelocity * jetpackSpeedModifier;
+    return IsDashing() ? DashDistance() / config->dashDuration : jetpackSpeed;
+}
+
+const TutorialEventManager* PlayerController::Tutorial() {
+    return GameManager::Instance().isTutorial ? TutorialEventManager::Instance() : nullptr;
+}
+
+void PlayerController::FloatStart() {
+    if (IsFreezing() || isLocked || IsInBounceWindow()) return;
+    const TutorialEventManager* tutorial = Tutorial();
+    const ETutorialAction action = tutorial ? tutorial->currAction : currAction;
+    if (action == ETutorialAction::Fly || action == ETutorialAction::Any) {
+        Fly(tutorial && action == ETutorialAction::Fly);
+    } else if (tutorial && action == ETutorialAction::Dashup && IsDashZoneJustUsed()) {
+        Dash();
+    }
+}
+
+void PlayerController::Fly(bool atFullSpeed) {
+    isFloating = true;
+    PlayJetpackSound();
+    jetpackSpeed = atFullSpeed ? config->jetpackVelocity : 0;
+    SetVertical(JetpackSpeed(), 0);
+
+    const bool wasDashup = isDashup;
+    if (IsDashing() && !IsPowerup()) isDashup = true;
+    if (currAction == ETutorialAction::Dash) isDashup = false;
+    if (!wasDashup && dashTimer >= config->dashDuration - dashRestartTime) dashTimer = config->dashDuration;
+    MsgType::FlyStart.Broadcast();
+}
+
+void PlayerController::FloatStop() {
+    if (Tutorial() && Tutorial()->NeedFlyListener()) return;
+    isFloating = false;
+    StopJetpackSound();
+    SetVertical(FloatStopSpeed(), BaseGravityScale());
+}
+
+bool PlayerController::IsFlyZoneJustUsed() const {
+    UIManager& ui = UIManager::Instance();
+    return IsJustUsed(ui.GetJetpackButton().IsPressed(), ui.GetJetpackHoldTime(), ui.GetJetpackLastPressTime());
+}
+
+bool PlayerController::IsDashZoneJustUsed() const {
+    UIManager& ui = UIManager::Instance();
+    return IsJustUsed(ui.GetDashButton().IsPressed(), ui.GetDashHoldTime(), ui.GetDashLastPressTime());
+}
+
+bool PlayerController::IsJustUsed(bool isPressed, float held, float sincePress) const {
+    const float window = config->dashUpCacheTime;
+    return isPressed || (held > 0 && held <= window) || (sincePress >= 0 && sincePress <= window);
+}
+
+AudioSource* PlayerController::JetpackSound() const {
+    return jetpackSound.Get();
+}
+
+void PlayerController::PlayJetpackSound() {
+    if (!config->needJetpackPS) return;
+    if (!jetpackSound) {
+        // The hero keeps this pooled sound for the whole run. With the sound off there is none.
+        SceneObject* pooled = SoundManager::Instance().Play(config->jetpackSound, 0, true);
+        if (!pooled) return;
+        SpawnSound& sound = pooled->Need<SpawnSound>();
+        sound.needCheckDespawn = false;
+        jetpackSound = sound.audioSource;
+    }
+    jetpackSound->Play();
+}
+
+void PlayerController::StopJetpackSound() {
+    if (jetpackSound) jetpackSound->Stop();
+}
+
+void PlayerController::UpdateJetpackFlame() {
+    if (!config->needJetpackPS) return;
+    const bool burns = isFloating && !IsDashing() && !IsPowerup();
+    if (burns == jetpackPS->IsPlaying()) return;
+    if (burns)
+        jetpackPS->Play();
+    else
+        jetpackPS->Stop();
+}
