@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/content/EventList.h"
-#include "engine/content/Template.h"
 #include "engine/scene/Behaviour.h"
 
 /// One of a pair of pieces that leapfrog each other as the camera passes, so that their layer never runs out.
@@ -10,10 +9,10 @@ public:
     static void Describe(Type<GroundController>& type);
 
     float interval = 30;  ///< Its length.
-    Template duplicate;   ///< What its twin is made from; empty for a piece that stands alone.
+    bool needDuplicate = true;  ///< Its twin is made from the template that has its name.
 
 private:
-    void OnFrame() override;
+    void OnLateFrame() override;
     void Leapfrog();
 
     float speed = 0;               ///< Its own drift to the left.

@@ -33,6 +33,7 @@ private:
     Ref<ParticleSystem> ps;
     Ref<AudioSource> sound;
     float trainLength = 12;
+    bool isPassing = false;  ///< Not read off the sound, which never plays while sound is off.
 };
 
 /// Shows one of its sprites, picked anew whenever it is enabled.

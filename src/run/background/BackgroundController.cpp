@@ -1,0 +1,108 @@
+#include "run/background/BackgroundController.h"
+
+#include "actors/hero/PlayerController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/Type.h"
+#include "engine/content/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RendererTweens.h"
+#include "run/audio/SoundManager.h"
+#include "run/background/GroundController.h"
+#include "run/camera/SimpleCameraController.h"
+#include "run/flow/GameManager.h"
+#include "run/level/LevelManager.h"
+
+namespace {
+
+constexpr float layerLead = 1;
+constexpr float fadeInTime = 1;
+constexpr float fadeOutTime = 0.5f;
+constexpr float shockwaveTime = 0.3f;
+
+/// Starts a layer just left of the camera, with its pieces in a row.
+void LineUp(SceneObject& layer, float cameraX) {
+    layer.SetLocalPosition({cameraX - layerLead, layer.LocalPosition().y});
+    float x = 0;
+    for (SceneObject* piece : layer.Children()) {
+        piece->SetLocalPosition({x, piece->LocalPosition().y});
+        x += piece->Need<GroundController>().interval;
+    }
+}
+
+}  // namespace
+
+AUTHORABLE(BackgroundEdit);
+
+void BackgroundEdit::Describe(Type<BackgroundEdit>& type) { type.Required("bgs", &BackgroundEdit::bgs).Required("scrolls", &BackgroundEdit::scrolls); }
+
+void BackgroundEdit::Loaded(const Node& node) const {
+    if (bgs.size() != scrolls.size()) node.Fail("{} layers, but {} scroll factors", bgs.size(), scrolls.size());
+}
+
+AUTHORABLE(BackgroundController);
+
+void BackgroundController::Describe(Type<BackgroundController>& type) {
+    type.Required("backgroundEdit", &BackgroundController::backgroundEdit).Field("sounds", &BackgroundController::sounds).Field("isPowerupBackground", &BackgroundController::isPowerupBackground);
+}
+
+void BackgroundController::OnCreate() {
+    for (const Ref<GroundController>& piece : backgroundEdit->bgs) BuildLayer(*piece);
+}
+
+void BackgroundController::BuildLayer(GroundController& piece) {
+    SceneObject& layer = TheWorld().Create(fmt::format("Bg{}", backgrounds.size() + 1), &Object());
+    layer.tag = piece.Object().tag;
+    piece.Object().SetParent(&layer);
+    if (piece.needDuplicate) Template::Named(piece.Object().name).Instantiate(&layer);
+    backgrounds.emplace_back(layer);
+}
+
+void BackgroundController::OnEnable() {
+    for (const Ref<SceneObject>& layer : backgrounds) LineUp(*layer, Camera::Main().Object().LocalPosition().x);
+    for (const Ref<AudioSource>& sound : sounds) {
+        sound->Rewind();
+        SoundManager::Instance().PlaySound(*sound);
+    }
+    if (isPowerupBackground) return PowerupFadeIn();
+    for (Renderer* renderer : GroundRenderers()) renderer->sortingLayer = SortingLayer::Ground;
+}
+
+void BackgroundController::OnCameraMove(float delta) {
+    for (std::size_t i = 0; i < backgrounds.size(); ++i) backgrounds[i]->Translate({delta * backgroundEdit->scrolls[i], 0});
+}
+
+void BackgroundController::Hide() {
+    Object().SetActive(false);
+    for (const Ref<AudioSource>& sound : sounds) SoundManager::Instance().StopSound(*sound);
+}
+
+void BackgroundController::OnPowerupGet() {
+    for (Renderer* renderer : GroundRenderers()) renderer->sortingLayer = SortingLayer::Background;
+}
+
+std::vector<Renderer*> BackgroundController::GroundRenderers() const {
+    std::vector<Renderer*> renderers;
+    for (const Ref<SceneObject>& layer : backgrounds)
+        if (layer->tag == "Ground") renderers = layer->GetAllInChildren<Renderer>(std::move(renderers));
+    return renderers;
+}
+
+void BackgroundController::PowerupFadeIn() {
+    FadeCover(0, 1, fadeInTime).OnComplete([] { LevelManager::Instance().CurrBackground()->Hide(); });
+}
+
+void BackgroundController::PowerupFadeOut() {
+    FadeCover(1, 0, fadeOutTime).OnComplete([this] { Object().SetActive(false); });
+    SimpleCameraController::Instance().Shockwave(TheHero().Position(), 1, shockwaveTime);
+}
+
+Sequence BackgroundController::FadeCover(float from, float to, float seconds) {
+    // Left to finish, an overtaken fade in would hide the chapter that has just come back.
+    KillTweens(Object());
+    const Sequence fade = NewSequence().Unscaled();
+    for (Renderer* renderer : backgrounds.back()->GetAllInChildren<Renderer>()) {
+        renderer->color.a = from;
+        fade.Insert(0, Fade(*renderer, to, seconds));
+    }
+    return fade;
+}
