@@ -15,6 +15,8 @@ public:
     /// Only once per flight.
     void Explode();
 
+    Ref<Body> rb;
+
 private:
     void OnSpawned() override;
     void OnFixedStep() override;
@@ -24,7 +26,6 @@ private:
     void Blast(Collider& hit, float delay);
     void BlastMissile(SceneObject& missile);
 
-    Ref<Body> rb;
     /// Launch velocities: dashed in flight, dashed on foot, touched in flight, (spare), and anything else.
     std::vector<Vec2> forces;
     Template explosionFX;

@@ -24,6 +24,11 @@ void Image::SetSprite(Sprite value) {
     SuggestSize();
 }
 
+const Material& Image::GetMaterial() {
+    if (!material) material = Material::Create();
+    return material;
+}
+
 void Image::SetFillAmount(float amount) {
     fillAmount = amount > 0 ? std::min(amount, 1.f) : 0;  // This way round, 0 / 0 is an empty bar.
 }
@@ -43,7 +48,8 @@ Rect Image::DrawnArea(const Sprite& shown) const {
 void Image::Draw(const Brush& brush) {
     const Sprite& shown = standIn ? standIn : sprite;
     const Rect area = DrawnArea(shown);
-    const Paint paint{.color = brush.Faded(GetColor()), .additive = additive};
+    Paint paint = material.PaintFor(brush.Faded(GetColor()));
+    paint.additive |= additive;
     if (area.IsEmpty() || fillAmount == 0) return;
 
     const std::optional<Rect> bar = FilledBar(fill, fillAmount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/FillShape.h"
 #include "engine/widgets/Graphic.h"
@@ -22,6 +23,9 @@ public:
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
 
+    /// Its own material, made on first use.
+    const Material& GetMaterial();
+
     void Draw(const Brush& brush) override;
 
     FillDirection fill = FillDirection::Right;
@@ -37,5 +41,6 @@ private:
 
     Sprite sprite;
     Sprite standIn;
+    Material material;
     float fillAmount = 1;
 };

@@ -1,10 +1,9 @@
 #include "run/tiles/CoinTile.h"
 
 #include "actors/hero/PlayerController.h"
-#include "actors/hazards/PowerupController.h"
+#include "actors/pickups/PowerupController.h"
 #include "actors/score/FloatText.h"
-#include "actors/skills/SkillBomb2.h"
-#include "actors/skills/SkillFireball.h"
+#include "actors/skills/Launchers.h"
 #include "core/events/MsgType.h"
 #include "engine/base/Strings.h"
 #include "engine/content/Type.h"
