@@ -66,6 +66,13 @@ const Node& Templates::Named(std::string_view name) {
     }
 }
 
+void Templates::Define(const Node& object) {
+    const std::string& name = object["name"].Text();
+    if (Has(name)) object.Fail("there is a template {} already", name);
+    templates.emplace(name, Expand(object));
+    fileOf.emplace(name, object.Where());
+}
+
 const Node& Templates::Scene(std::string_view name) {
     if (const auto found = scenes.find(name); found != scenes.end()) return found->second;
     const Node& file = TheContent().File(fmt::format("scenes/{}.yaml", name));

@@ -20,6 +20,8 @@ public:
     std::vector<std::string> Names() const;
     /// Only for a name that it has.
     const Node& Named(std::string_view name);
+    /// Adds a template that is written somewhere other than content/templates.
+    void Define(const Node& object);
     /// The list of objects in content/scenes/NAME.yaml.
     const Node& Scene(std::string_view name);
 

@@ -11,8 +11,6 @@ struct SoundData;
 /// Plays the sounds and music of content/configs/sounds.yaml by their ids, as far as the player's settings allow.
 class SoundManager : public PersistentSingleton<SoundManager> {
 public:
-    static void Describe(Type<SoundManager>& type);
-
     /// Null for an unknown id.
     const SoundData* GetSoundData(std::string_view soundName);
 
@@ -42,6 +40,7 @@ public:
     std::shared_ptr<const SoundConfig> soundConfig;  ///< Read at the first look-up.
 
 private:
+    void OnFirstCreate() override;
     void BuildSoundDict();
     /// Null while sound is off, and for an unknown id, which is an error.
     const SoundData* Audible(std::string_view soundName);

@@ -61,6 +61,7 @@ private:
     void ShowMoreGround();
     void AvoidNotch();
 
+    void MoveBy(float step);
     float FollowStep(const PlayerController& hero);
     float DashStep(const PlayerController& hero);
     float CatchUpStep(float gap, float heroMove);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include <span>
 
 #include "run/chunks/ChunkData.h"
 
@@ -16,8 +15,6 @@ struct CurveEntry {
 /// The chunks whose names share a prefix, sorted by the two digits after it.
 class ChunkBuckets {
 public:
-    using Bucket = std::vector<const ChunkData*>;
-
     ChunkBuckets() = default;
     ChunkBuckets(std::string prefix, int count) : prefix(std::move(prefix)), buckets(std::max(count, 0)) {}
 
@@ -27,7 +24,7 @@ public:
 
     int Count() const { return static_cast<int>(buckets.size()); }
     /// Empty when there is no such bucket.
-    const Bucket& operator[](int bucket) const;
+    std::span<const ChunkData* const> operator[](int bucket) const;
     std::string NameOf(CurveEntry entry) const;
     /// The chunk that an entry names, or null.
     const ChunkData* Named(CurveEntry entry) const;
@@ -43,5 +40,5 @@ public:
 
 private:
     std::string prefix;
-    std::vector<Bucket> buckets;
+    std::vector<std::vector<const ChunkData*>> buckets;
 };

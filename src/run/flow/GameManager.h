@@ -81,7 +81,6 @@ private:
     void CheckOnSceneLoaded();
     void ResetOnSceneLoaded();
     void StartAnalytics();
-    void ShowRunPanels();
     /// What every way out of a run does first.
     void LeaveRun();
     void MuffleMusic();

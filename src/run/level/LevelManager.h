@@ -137,6 +137,7 @@ private:
     void SpawnTilesInReach(const ChunkTileData& tiles, std::size_t& next);
     void SpawnNextTile(const ChunkTileData& tiles, std::size_t& next);
 
+    void FileChunk(const ChunkData& chunk);
     void LayNextChunk();
     void DoProcedural();
     void LayNamedChunk(CurveEntry entry);

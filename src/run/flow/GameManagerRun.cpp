@@ -1,0 +1,108 @@
+#include "actors/hero/PlayerController.h"
+#include "core/rules/Build.h"
+#include "core/rules/Constants.h"
+#include "core/state/RuntimeData.h"
+#include "core/time/TimerManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
+#include "missions/combo/ComboManager.h"
+#include "missions/model/MissionStatManager.h"
+#include "missions/tutorial/UITutorial.h"
+#include "platform/Platform.h"
+#include "run/flow/GameManager.h"
+#include "run/flow/RunReport.h"
+#include "run/level/LevelManager.h"
+#include "screens/player/UIPlayer.h"
+#include "screens/run/UIPlay.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UINotification.h"
+
+namespace {
+
+constexpr float notificationFadeTime = 0.1f;
+
+}  // namespace
+
+std::string LevelMissionName() {
+    return fmt::format("第{}关-关卡", GameManager::Instance().levelIndex + 1);
+}
+
+void GameManager::CheckTutorial() {
+    if (isTutorial || testFlag || levelIndex != -1 || RuntimeData::Instance().tutFinished != 0) return;
+    isTutorial = true;
+    tutorialIndex = 0;
+}
+
+void GameManager::GameStart() {
+    const int scene = MyDebug::GetSceneIndex();
+    if (scene == MyDebug::FirstSceneIndex || scene == MyDebug::HomeSceneIndex) return Log::Error("invalid scene");
+
+    LevelManager& level = LevelManager::Instance();
+    level.InitializePlayer();
+    paused = false;
+    ResetTime();
+    isGameStarted = true;
+    isGameOver = false;
+    Player->InitData();
+    CheckTutorial();
+
+    UIManager& ui = UIManager::Instance();
+    ui.taps->SetActive(true);
+    UIPlay::Instance()->Show();
+    level.InitChunkData();
+    level.levelDistance = std::max(0.0f, Player->Position().x);
+
+    MissionStatManager::Instance().RunStart();
+    ComboManager::Instance().RunStart();
+    TimerManager::Instance().TimerStart();
+    if (isTutorial) UITutorial::Instance()->Show();
+
+    ResetBGMVolume();
+    UIPlayer::Instance()->Hide();
+    ui.currUI = nullptr;
+    Platform::Current().analytics.MissionBegin(LevelMissionName());
+}
+
+void GameManager::GameStop(bool isQuit) {
+    const bool wasOver = isGameOver;
+    isGameStarted = false;
+    isGameOver = true;
+    MissionStatManager::Instance().RunEnd();
+    ComboManager::Instance().RunEnd();
+    TimerManager::Instance().TimerStop();
+    if (!wasOver && !isQuit) RuntimeData::Instance().Save();
+}
+
+void GameManager::KillPlayer(float delay, bool isQuit) {
+    const bool wasOver = isGameOver;
+    LeaveRun();
+    GameStop(isQuit);
+    if (!wasOver && !isQuit) UIManager::Instance().ShowRetry(delay);
+    MuffleMusic();
+    bgm->SetPitch(1);
+    UINotification::Instance().Fade(0, notificationFadeTime);
+}
+
+void GameManager::Retry() {
+    paused = false;
+    LeaveRun();
+    if (!isGameOver) GameStop(false);
+    MuffleMusic();
+    bgm->SetPitch(1);
+    TheScenes().Load(MyDebug::GetSceneIndex());
+}
+
+Scenes& GameManager::Load(int index) {
+    paused = false;
+    LeaveRun();
+    if (IsRunning()) GameStop(false);
+    MuffleMusic();
+    TheScenes().LoadHeldBack(index);
+    return TheScenes();
+}
+
+void GameManager::LeaveRun() {
+    isTutorial = false;
+    StopRoutines();
+    ResetTime();
+}

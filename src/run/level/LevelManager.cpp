@@ -1,0 +1,112 @@
+#include "run/level/LevelManager.h"
+
+#include "actors/energy/EnergyController.h"
+#include "actors/hazards/BulletController.h"
+#include "actors/hazards/EnemyController.h"
+#include "actors/hazards/LaserController.h"
+#include "actors/hazards/UIBulletWarning.h"
+#include "actors/hero/PlayerController.h"
+#include "core/events/EventManager.h"
+#include "core/events/MsgType.h"
+#include "core/rules/Heroes.h"
+#include "core/rules/Levels.h"
+#include "core/state/RuntimeData.h"
+#include "core/tables/Res.h"
+#include "engine/animation/animator/Animator.h"
+#include "missions/model/MissionManager.h"
+#include "run/background/BackgroundController.h"
+#include "run/camera/SimpleCameraController.h"
+#include "run/chunks/ChunkPool.h"
+#include "run/chunks/Rehearsal.h"
+#include "run/flow/GameManager.h"
+#include "run/level/CheckpointController.h"
+#include "run/tiles/DestructibleTile.h"
+#include "run/tiles/TileController.h"
+#include "screens/run/UIStart.h"
+
+AUTHORABLE(LevelManager);
+
+void LevelManager::Describe(Type<LevelManager>& type) {
+    type.Field("configs", &LevelManager::configs)
+        .Field("tutorialConfigs", &LevelManager::tutorialConfigs)
+        .Field("defaultSpeed", &LevelManager::defaultSpeed)
+        .Field("spawnMinY", &LevelManager::spawnMinY)
+        .Field("spawnMaxY", &LevelManager::spawnMaxY)
+        .Required("DebugSpawn", &LevelManager::DebugSpawn)
+        .Field("coinAnimSync", &LevelManager::coinAnimSync)
+        .Field("backgrounds", &LevelManager::backgrounds)
+        .Field("powerupBackground", &LevelManager::powerupBackground)
+        .Field("isRandBg", &LevelManager::isRandBg)
+        .Operation("StartEvent", &LevelManager::StartEvent);
+}
+
+const LevelConfig& LevelManager::Config() {
+    if (!config) {
+        Rehearsal* rehearsal = App().Find<Rehearsal>();
+        config = rehearsal ? &rehearsal->Adapt(ChooseConfig()) : &ChooseConfig();
+    }
+    return *config;
+}
+
+const LevelConfig& LevelManager::ChooseConfig() {
+    GameManager& game = GameManager::Instance();
+    game.CheckTutorial();
+    if (game.isTutorial && game.tutorialIndex == 0) return *tutorialConfigs.at(0);
+    if (MyDebug::IsEndlessLevel()) return *Res::Instance().endlessConfig;
+    const int index = std::max(game.levelIndex, 0);
+    return index < std::ssize(configs) ? *configs[index] : *Res::Instance().levelConfigs->at(index);
+}
+
+void LevelManager::OnCreate() {
+    Singleton::OnCreate();
+    TheChunks();  // They are read now, behind the loading screen.
+    InitBackgrounds();
+    CreateHero();
+}
+
+void LevelManager::CreateHero() {
+    constexpr float outOfSight = 2;
+    SimpleCameraController& camera = SimpleCameraController::Instance();
+    camera.UpdateScreenData();
+
+    const CharacterConfig* character = MyDebug::GetCharacterConfig(RuntimeData::Instance().currCharacterID);
+    SceneObject& hero = character->heroTemplate.InstantiateInactive();
+    hero.SetPosition({camera.GetScreenLeft() - outOfSight, DebugSpawn->Position().y});
+    GameManager::Instance().Player = hero.Need<PlayerController>();
+    hero.SetActive(true);
+}
+
+void LevelManager::OnStart() {
+    const GameManager& game = GameManager::Instance();
+    MissionManager::Instance().InitMissionData();
+    if (!game.IsGameStarted()) EventManager::Instance().InvokeEvent(0);
+    if (!hasCheckpoint && !game.isTutorial && Config().hasCheckpoint) Object().Need<CheckpointController>().SetEnabled(true);
+
+    Listen(MsgType::LevelComplete, &LevelManager::OnLevelComplete);
+    Listen(MsgType::StageClear, &LevelManager::OnStageClear);
+    Listen(MsgType::ShootEvent, &LevelManager::OnShootEvent);
+    Listen(MsgType::ResetDecreaseMod, [] { EnergyController::Instance().DecreaseMod = 1; });
+}
+
+void LevelManager::StartEvent() {
+    GameManager& game = GameManager::Instance();
+    game.CheckTutorial();
+    if (game.isTutorial) return game.GameStart();
+    UIStart::Instance()->Show();
+}
+
+void LevelManager::TileEvent(ETileEvent tileEvent) {
+    const auto tell = [tileEvent](auto& member) { member.OnTileEvent(tileEvent); };
+    tileList.ForEach(tell);
+    destructibleList.ForEach(tell);
+    laserList.ForEach(tell);
+    enemyList.ForEach(tell);
+    bulletList.ForEach(tell);
+}
+
+void LevelManager::OnShootEvent() {
+    if (bulletWarningList.empty()) return;
+    const Ref<UIBulletWarning> oldest = bulletWarningList.front();
+    bulletWarningList.pop_front();
+    oldest->Shoot();
+}

@@ -1,0 +1,121 @@
+#include "actors/energy/EnergyController.h"
+#include "actors/hero/PlayerController.h"
+#include "core/analytics/LogManager.h"
+#include "core/rules/Levels.h"
+#include "core/state/RuntimeData.h"
+#include "core/text/Text.h"
+#include "missions/combo/ComboManager.h"
+#include "platform/Platform.h"
+#include "run/audio/SoundManager.h"
+#include "run/background/BackgroundController.h"
+#include "run/camera/SimpleCameraController.h"
+#include "run/camera/UICameraFollower.h"
+#include "run/camera/UIWorldManager.h"
+#include "run/flow/GameManager.h"
+#include "run/flow/RunReport.h"
+#include "run/level/LevelManager.h"
+#include "screens/run/UIPlay.h"
+#include "services/share/HiResScreenShots.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/SlideText.h"
+#include "ui/toasts/Toasts.h"
+
+namespace {
+
+constexpr float slowMotionTime = 1.2f;
+constexpr float endlessSlowMotion = 0.3f;
+constexpr float storySlowMotion = 0.2f;
+constexpr float comboGraceTime = 3;
+constexpr float energyGiftTime = 2;  ///< An endless stage gives back this many seconds' drain.
+constexpr float endScreenDelay = 0.5f;
+
+/// Gives a running combo time to outlast the celebration. False when there is none.
+bool ProlongCombo() {
+    ComboManager& combo = ComboManager::Instance();
+    if (combo.Combo() <= 1) return false;
+    combo.AddTimer(comboGraceTime);
+    return true;
+}
+
+void StandDown() {
+    EnergyController::Instance().DecreaseMod = 0;
+    UIPlay::Instance()->Hide();
+}
+
+/// The confetti stays where it burst, while the camera runs on.
+void ShowConfetti(bool value) {
+    UICameraFollower::Instance().SetEnabled(!value);
+    UIWorldManager::Instance().confettiEmitter->SetActive(value);
+}
+
+void ReportStageClear() {
+    const int heroID = RuntimeData::Instance().currCharacterID;
+    Platform::Current().analytics.MissionCompleted(LevelMissionName());
+    LogManager::Log(LogEvent::StageClear, {GameManager::Instance().levelIndex + 1, heroID});
+}
+
+}  // namespace
+
+bool LevelManager::BeginClosing() {
+    if (isClosing || GameManager::Instance().isGameOver) return false;
+    return isClosing = true;
+}
+
+void LevelManager::OnLevelComplete() {
+    if (GameManager::Instance().TestFlag() || !BeginClosing()) return;
+    TileEvent(ETileEvent::Checkpoint);
+    SetEnabled(false);
+    StandDown();
+
+    const Sequence sequence = NewSequence();
+    sequence.InsertCallback(0.9f, [] {
+        SlideText::Show(MyDebug::Text("youdidit"), UIManager::Instance().Object(), true, 20, -1);
+        SoundManager::Instance().Play("youdidit");
+    });
+    sequence.InsertCallback(2.9f, [this] { FinishRun(); });
+}
+
+void LevelManager::OnStageClear() {
+    if (isClear || GameManager::Instance().isGameOver) return;
+    MyDebug::ShowEmoji();
+    if (MyDebug::IsEndlessLevel()) return ClearEndlessStage();
+    ClearStoryStage();
+}
+
+void LevelManager::ClearEndlessStage() {
+    GameManager::Instance().SlowDown(endlessSlowMotion, slowMotionTime);
+    TheHero().DashTimerStop();
+    ProlongCombo();
+    EnergyController& energy = EnergyController::Instance();
+    energy.Add(energyGiftTime * energy.CurrSpeed());
+
+    const Sequence sequence = NewSequence().Unscaled();
+    sequence.InsertCallback(0.7f, [] {
+        SimpleCameraController::Instance().Shockwave(TheHero().Position(), 1, 0.3f);
+        SoundManager::Instance().Play("fireball");
+    });
+    sequence.InsertCallback(0.85f, [this] {
+        CurrBackground()->Hide();
+        ToNextBackground();
+    });
+}
+
+void LevelManager::ClearStoryStage() {
+    isClear = isClosing = true;
+    ShowConfetti(true);
+    SoundManager::Instance().Play("confetti");
+    GameManager::Instance().SlowDown(storySlowMotion, slowMotionTime);
+    if (ProlongCombo()) ComboManager::Instance().SetEnabled(false);
+    StandDown();
+
+    NewSequence().InsertCallback(1.8f, [this] {
+        ShowConfetti(false);
+        FinishRun();
+    });
+    ReportStageClear();
+}
+
+void LevelManager::FinishRun() {
+    HiResScreenShots::Instance().TakeHiResShot();
+    GameManager::Instance().KillPlayer(endScreenDelay, false);
+}

@@ -1,0 +1,32 @@
+#include "actors/hero/PlayerController.h"
+#include "core/configs/LevelConfig.h"
+#include "run/flow/GameManager.h"
+#include "run/level/LevelManager.h"
+
+void LevelManager::InitializePlayer() {
+    const std::vector<float>& speeds = Config().speeds;
+    if (speeds.empty()) return TheHero().SetNormalSpeed(defaultSpeed);
+    TheHero().SetNormalSpeed(GameManager::Instance().TestFlag() ? speeds.back() : speeds.front());
+}
+
+float LevelManager::CurrSpeed() {
+    return Config().speeds.empty() ? defaultSpeed : Config().speeds[currSpeedLevel];
+}
+
+void LevelManager::CheckSpeedUp(int level) {
+    constexpr float speedUpTime = 4;
+    const std::vector<float>& speeds = Config().speeds;
+    const std::vector<int>& speedLevels = Config().speedLevels;
+    if (currSpeedLevel + 1 >= speeds.size() || currSpeedLevel >= speedLevels.size()) return;
+    if (level != speedLevels[currSpeedLevel] || TheHero().NormalSpeed() >= speeds[currSpeedLevel + 1]) return;
+
+    CheckSpeedUpDone();
+    const auto setSpeed = [](float speed) { TheHero().SetNormalSpeed(speed); };
+    speedupTween = TweenFloat(*this, TheHero().NormalSpeed(), speeds[++currSpeedLevel], speedUpTime, setSpeed).Ease(Ease::Linear);
+}
+
+void LevelManager::CheckSpeedUpDone() {
+    if (!speedupTween.IsPlaying()) return;
+    speedupTween.Kill();
+    TheHero().SetNormalSpeed(CurrSpeed());
+}
