@@ -1,7 +1,7 @@
 #include "run/camera/SimpleCameraController.h"
 
 #include "core/rules/Build.h"
-#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffect.h"
 #include "engine/tween/Shake.h"

@@ -1,6 +1,6 @@
 #include "run/camera/UIWorldManager.h"
 
-#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/animation/ParticleSystem.h"
 
 AUTHORABLE(UIWorldManager);
 

@@ -2,13 +2,13 @@
 
 #include "core/tables/Res.h"
 #include "engine/scene/Scenes.h"
-#include "engine/widgets/Image.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "ui/panels/UIManager.h"
 
 void MyDebug::LoadScene(int index) {
     constexpr float fadeTime = 0.1f;
     UIManager& ui = UIManager::Instance();
-    ui.mask->SetActive(true);
+    ui.mask->Object().SetActive(true);
     Fade(*ui.blackScreen, 1, fadeTime).Ease(Ease::InCirc).Unscaled().OnComplete([index] { TheScenes().Load(index); });
 }
 

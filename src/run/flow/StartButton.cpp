@@ -1,7 +1,7 @@
 #include "run/flow/StartButton.h"
 
 #include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Graphic.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "engine/widgets/Toggle.h"
 #include "screens/loading/UILoading.h"
 #include "ui/widgets/TouchButton.h"

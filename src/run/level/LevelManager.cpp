@@ -12,7 +12,7 @@
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
-#include "engine/animation/animator/Animator.h"
+#include "engine/animation/Animator.h"
 #include "missions/model/MissionManager.h"
 #include "run/background/BackgroundController.h"
 #include "run/camera/SimpleCameraController.h"
@@ -85,7 +85,7 @@ void LevelManager::OnStart() {
     Listen(MsgType::LevelComplete, &LevelManager::OnLevelComplete);
     Listen(MsgType::StageClear, &LevelManager::OnStageClear);
     Listen(MsgType::ShootEvent, &LevelManager::OnShootEvent);
-    Listen(MsgType::ResetDecreaseMod, [] { EnergyController::Instance().DecreaseMod = 1; });
+    Listen(MsgType::ResetDecreaseMod, [] { EnergyController::Instance().SetDecreaseMod(1); });
 }
 
 void LevelManager::StartEvent() {

@@ -9,7 +9,7 @@
 void LevelManager::SetCheckpoint(float pos) {
     if (pos == checkpoint.pos) return;
     const TutorialEventManager* steps = TutorialEventManager::Instance();
-    checkpoint = {pos, currChunkData, steps ? steps->currEventIndex : -1, ScoreManager::Instance().score};
+    checkpoint = {pos, currChunkData, steps ? steps->currEventIndex : -1, ScoreManager::Instance().Score()};
 }
 
 void LevelManager::DoCheckpoint(float offset) {

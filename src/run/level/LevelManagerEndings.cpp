@@ -38,7 +38,7 @@ bool ProlongCombo() {
 }
 
 void StandDown() {
-    EnergyController::Instance().DecreaseMod = 0;
+    EnergyController::Instance().SetDecreaseMod(0);
     UIPlay::Instance()->Hide();
 }
 

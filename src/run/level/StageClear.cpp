@@ -1,9 +1,9 @@
 #include "run/level/StageClear.h"
 
 #include "core/tables/Res.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/RendererTweens.h"
 #include "engine/render/SpriteRenderer.h"
+#include "run/tiles/HeroContact.h"
 
 AUTHORABLE(StageClear);
 
@@ -26,7 +26,7 @@ void StageClear::OnSpawned() {
 }
 
 void StageClear::OnTriggerEnter(Collider& other) {
-    if (isTriggered || other.Object().tag != "Player" || other.IsTrigger()) return;
+    if (isTriggered || !IsHeroBody(other)) return;
     isTriggered = true;
     const Curve outback = Res::Instance().GetCurve("outback");
     NewSequence()
