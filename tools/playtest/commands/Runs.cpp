@@ -1,0 +1,54 @@
+// Going straight into a run, and what can be asked of one.
+
+#include <fmt/format.h>
+
+#include "actors/energy/EnergyController.h"
+#include "actors/hero/PlayerController.h"
+#include "actors/score/ScoreManager.h"
+#include "playtest/script/Vocabulary.h"
+#include "run/chunks/ChunkData.h"
+#include "run/flow/GameManager.h"
+#include "run/level/LevelManager.h"
+#include "screens/run/UIStart.h"
+#include "support/EnterRun.h"
+
+namespace {
+
+using Detail = std::string_view;
+using fmt::to_string;
+
+int ToLevelIndex(const std::string& level) {
+    if (level == "tutorial") return -1;
+    return level == "endless" ? MyDebug::endlessLevelIndex : RoundToInt(ToNumber(level)) - 1;
+}
+
+void Enter(Script& script, Words arguments) {
+    script.pressed.clear();
+    script.session.customStart = [levelIndex = ToLevelIndex(arguments[0]), chunks = std::vector(arguments.begin() + 1, arguments.end())] {
+        EnterRun(levelIndex, chunks);
+    };
+    script.session.Launch();
+    script.session.Frame();
+}
+
+void Run(Script& script, Words arguments) {
+    Enter(script, arguments);
+    if (!GameManager::Instance().IsGameStarted()) UIStart::Instance()->OnTap();
+    script.session.Frame();
+}
+
+std::string CurrentChunk(Script&, Detail) {
+    const ChunkData* chunk = LevelManager::Instance().currChunkData;
+    return chunk ? chunk->name : "";
+}
+
+const bool addedCommands = AddCommands({{"enter", 1, Enter}, {"run", 1, Run}});
+
+const bool addedReadings = AddReadings({
+    {"chunk", CurrentChunk},
+    {"energy", [](Script&, Detail) { return to_string(EnergyController::Instance().Curr()); }},
+    {"score", [](Script&, Detail) { return to_string(ScoreManager::Instance().Score()); }},
+    {"coins", [](Script&, Detail) { return to_string(TheHero().Coins()); }},
+});
+
+}  // namespace
