@@ -41,7 +41,8 @@ void CheckName(const Node& name) {
 void AddTile(ChunkData& chunk, const std::string& name, Vec2 position) {
     auto entry = std::ranges::find(chunk.chunkTiles, name, &ChunkTileData::name);
     if (entry == chunk.chunkTiles.end()) entry = chunk.chunkTiles.insert(entry, {.name = name});
-    entry->posList.insert(std::ranges::upper_bound(entry->posList, position.x, {}, [](Vec2 each) { return each.x; }), position);
+    entry->posList.insert(std::ranges::upper_bound(entry->posList, position.x, {}, [](Vec2 each) { return each.x; }),
+                          position);
     chunk.hasPowerupTile |= Contains(name, "PowerupTile");
 }
 
@@ -70,5 +71,5 @@ ChunkData ReadChunk(const Node& source, const Legend& sharedLegend) {
     Paint(chunk, chunk.map, legend, groupAreas);
     if (chunk.over) Paint(chunk, *chunk.over, legend, groupAreas);
     AddGroups(chunk, groupAreas, chunk.groups, legend, source);
-    return std::move(chunk);
+    return chunk;
 }

@@ -80,7 +80,7 @@ void GameManager::OnApplicationPause(bool inBackground) {
 void GameManager::CheckApplicationPause() {
     if (!IsRunning() || isTutorial || (Player && Player->IsDead())) return;
     UIManager& ui = UIManager::Instance();
-    if (!ui.isPaused) ui.pauseBtn->ButtonReleased.Invoke();
+    if (!ui.isPaused) ui.pauseBtn->ButtonReleased->Invoke();
 }
 
 void GameManager::PlayBGM() {

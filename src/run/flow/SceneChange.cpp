@@ -14,7 +14,7 @@ void MyDebug::LoadScene(int index) {
 
 bool MyDebug::IsLoading() {
     const auto& black = UIManager::Instance().blackScreen;
-    return black && black->Object().IsActive() && black->color.a == 1;
+    return black && black->Object().IsActive() && black->Alpha() == 1;
 }
 
 SceneObject* MyDebug::GetRoom(int characterid) {
