@@ -7,6 +7,7 @@
 #include "core/rules/Tuning.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
+#include "run/flow/GameManager.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ bool IsLevelLocked(int level) {
 }
 
 bool IsEndlessLevel() {
-    return false;  // RUN GameManager::Instance().levelIndex == endlessLevelIndex;
+    const GameManager* game = GameManager::Existing();
+    return game && game->levelIndex == endlessLevelIndex;
 }
 
 int GetFinalChapter() {

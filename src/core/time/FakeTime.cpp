@@ -2,16 +2,16 @@
 
 #include <utility>
 
+#include "actors/hero/PlayerController.h"
+#include "run/flow/GameManager.h"
+#include "run/level/LevelManager.h"
+
 AUTHORABLE(FakeTime);
 
 namespace {
 
 /// A stretch ends this far short of the laid level's end.
 constexpr float endMargin = 9.5f;
-
-float HeroX() {
-    return 0;  // RUN
-}
 
 }  // namespace
 
@@ -21,9 +21,12 @@ float FakeTimeStretch::AdvanceTo(float x) {
 }
 
 void FakeTime::OnEnable() {
-    stretch = {.start = HeroX(), .end = -endMargin};  // RUN
+    const LevelManager& level = LevelManager::Instance();
+    stretch = {.start = TheHero().Position().x,
+               .end = level.levelDistance - endMargin,
+               .duration = level.currChunkData ? level.currChunkData->fakeTime : 0};
 }
 
 float FakeTime::GetDeltaTime() {
-    return stretch.AdvanceTo(HeroX());
+    return stretch.AdvanceTo(TheHero().Position().x);
 }

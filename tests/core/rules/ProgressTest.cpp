@@ -3,6 +3,7 @@
 #include "core/rules/Guides.h"
 #include "core/rules/Levels.h"
 #include "core/tables/Res.h"
+#include "run/flow/GameManager.h"
 #include "support/GameTest.h"
 
 using namespace MyDebug;
@@ -51,10 +52,10 @@ TEST_F(ProgressTest, OnlyEndlessMissionsCountAsEndlessStars) {
 TEST_F(ProgressTest, AContinueGetsDearerUpToALimit) {
     for (const auto [level, story, endless] : {std::array{1, 300, 500}, {6, 900, 1500}, {30, 1200, 2500}}) {
         Data().level = level;
-        // RUN GameManager::Instance().levelIndex = 0;
+        GameManager::Instance().levelIndex = 0;
         EXPECT_EQ(GetContinueCost(), story);
-        // RUN GameManager::Instance().levelIndex = endlessLevelIndex;
-        (void)endless;  // RUN EXPECT_EQ(GetContinueCost(), endless);
+        GameManager::Instance().levelIndex = endlessLevelIndex;
+        EXPECT_EQ(GetContinueCost(), endless);
     }
 }
 
