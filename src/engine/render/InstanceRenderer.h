@@ -7,6 +7,9 @@ class InstanceRenderer : public Renderer {
 public:
     static void Describe(Type<InstanceRenderer>& type) { type.Base<Renderer>(); }
 
+    /// The copies are quads of the draw list, which every device can draw.
+    static constexpr bool isSupported = true;
+
     /// One copy at each place in the world, for this frame only.
     void Show(const Material& look, std::span<const Affine> places);
     /// The places of this frame.

@@ -20,7 +20,7 @@ public:
     Material material;  ///< The chapter's; nothing is drawn until it is first set.
 
 private:
-    void OnFrame() override;
+    void OnLateFrame() override;
     void SetCapacity(int count) { matrices.resize(static_cast<std::size_t>(count)); }
     std::span<const Affine> FillMatrices();
 

@@ -44,7 +44,7 @@ public:
 
     std::vector<UISlideConfig> configs;
     bool ignoreTimeScale = false;
-    bool needBlurEffect = false;
+    bool needBlurEffect = false;           ///< The camera has no blur, so this changes nothing.
     bool needReport = false;               ///< Tells analytics of each show and hide.
     bool isMainPage = false;               ///< Showing it makes it `UIManager::currUI`.
     Ref<RectTransform> rootRectTransform;  ///< Optional: pops from half size.
@@ -68,7 +68,6 @@ private:
     static UIBase* Registered(const std::string& typeName);
 
     void SetUpShow();
-    void Blur(bool on) const;
 
     Sequence sequence;
     bool isHiding = false;  ///< Whether `sequence` is a hide.

@@ -49,7 +49,7 @@ public:
     void OnButtonPressAudio() {}
     void OnButtonReleaseAudio() {}
     void OnPurchaseAudio();
-    void RegisterForNotifications();
+    void RegisterForNotifications() {}
 
     // The home scene
 

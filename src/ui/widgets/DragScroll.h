@@ -9,9 +9,9 @@ class DragScroll : public Widget, public DragHandler {
 public:
     static void Describe(Type<DragScroll>& type);
 
-    void OnDrag(const PointerEvent&) override { ScrollDragged.Invoke(); }
-    void OnEndDrag(const PointerEvent&) override { ScrollUndragged.Invoke(); }
+    void OnDrag(const PointerEventData&) override { ScrollDragged.Invoke(); }
+    void OnEndDrag(const PointerEventData&) override { ScrollUndragged.Invoke(); }
 
-    EventList<> ScrollDragged;
-    EventList<> ScrollUndragged;
+    EventList ScrollDragged;
+    EventList ScrollUndragged;
 };

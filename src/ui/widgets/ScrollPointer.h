@@ -30,7 +30,7 @@ public:
     float switchTime = 0.2f;
     int initIndex = 0;
     int totalCount = 0;
-    EventList<> OnIndexChanged;
+    EventList OnIndexChanged;
 
 private:
     Vec2 PagePosition(int index) const;

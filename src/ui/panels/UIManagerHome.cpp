@@ -1,0 +1,50 @@
+#include "core/rules/Constants.h"
+#include "core/rules/Guides.h"
+#include "core/state/RuntimeData.h"
+#include "missions/tutorial/UITutorial.h"
+#include "run/flow/GameManager.h"
+#include "screens/hero/UIHero.h"
+#include "screens/home/UIHome.h"
+#include "ui/panels/UIManager.h"
+#include "ui/widgets/ScrollPointer.h"
+
+namespace {
+
+constexpr float tabSwitchDelay = 0.6f;
+
+std::optional<int> DueGuide() {
+    for (const int guide : {MyDebug::guideCostumeIndex, MyDebug::guideAbilityIndex}) {
+        if (MyDebug::IsGuide(guide)) return guide;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void UIManager::ShowHomeScene() {
+    const GameManager& game = GameManager::Instance();
+    if (game.HomeAbilityFirst) {
+        UIHero::Instance()->currTab = EHeroPage::Abilities;
+        return UIHero::Instance()->Show();
+    }
+
+    UIHome::Instance()->Show();
+    const Ref<ScrollPointer> pager = UIHome::Instance()->scroll;
+    if (pager->initIndex == game.HomeInitTab) return;
+    mask->Object().SetActive(true);
+    NewSequence()
+        .Unscaled()
+        .InsertCallback(tabSwitchDelay, [pager] { pager->SwitchTo(GameManager::Instance().HomeInitTab); })
+        .InsertCallback(tabSwitchDelay + pager->switchTime, [this] { mask->Object().SetActive(false); });
+}
+
+void UIManager::CheckGuide() {
+    const std::optional<int> guide = DueGuide();
+    if (!guide) return;
+    currGuideIndex = *guide;
+    if (!tutorial) return;
+    tutorial->Show();
+    auto& finished = RuntimeData::Instance().guideFinishedList;
+    finished->push_back(*guide);
+    finished.Save();
+}
