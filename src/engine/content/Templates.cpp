@@ -21,20 +21,26 @@ Node* FindChild(Node& object, std::string_view path, std::size_t count = -1) {
     return nullptr;
 }
 
+/// The name on a template's first line, in block or flow form; empty when something else stands first.
+std::string_view LeadingName(std::string_view line) {
+    if (!line.starts_with("- name:") && !line.starts_with("- {name:")) return {};
+    line = line.substr(line.find(':') + 1);
+    return Trim(line.substr(0, std::min(line.find(" #"), line.find_first_of(",}"))));
+}
+
 }  // namespace
 
 Templates::Templates() {
     // Only the names are looked for now; a file is parsed when one of its templates is first needed.
-    constexpr std::string_view opening = "- name:";
     for (const std::string& file : TheContent().Files("templates")) {
         const std::string text = TheContent().Text(file);
         int number = 0;
         for (const std::string_view line : Split(text, '\n')) {
             ++number;
             if (!line.starts_with("- ")) continue;
-            if (!line.starts_with(opening))
-                throw ContentError(fmt::format("{}:{}: a template begins with \"{}\"", file, number, opening));
-            const std::string_view name = Trim(line.substr(0, line.find(" #")).substr(opening.size()));
+            const std::string_view name = LeadingName(line);
+            if (name.empty())
+                throw ContentError(fmt::format("{}:{}: a template begins with \"- name:\"", file, number));
             if (const auto [first, isNew] = fileOf.emplace(name, file); !isNew)
                 throw ContentError(fmt::format("{}:{}: {} is also in {}", file, number, name, first->second));
         }
