@@ -17,15 +17,18 @@ Rect AreaBetween(Vec2 first, Vec2 last) {
     return {{cells.min.x, ChunkPicture::groundY}, {cells.max.x, ChunkPicture::groundY + ChunkPicture::height}};
 }
 
-/// A group takes in every tile whose name begins with a member's, but counts only exact names: so list the variants too.
-std::vector<std::string> MemberNames(const ChunkData& chunk, Rect area, std::string_view signs, const Legend& legend, const Node& source) {
+/// A group takes in every tile whose name begins with a member's, but counts only exact names: so list the variants
+/// too.
+std::vector<std::string> MemberNames(const ChunkData& chunk, Rect area, std::string_view signs, const Legend& legend,
+                                     const Node& source) {
     std::vector<std::string> prefixes, names;
     for (const char sign : signs) {
         if (!legend.Find(sign)) source.Fail("unknown sign {} in a group", sign);
         prefixes.push_back(legend.Find(sign)->front().name);
     }
     for (const ChunkTileData& tiles : chunk.chunkTiles) {
-        const bool isMember = std::ranges::any_of(prefixes, [&](const auto& each) { return tiles.name.starts_with(each); });
+        const bool isMember =
+            std::ranges::any_of(prefixes, [&](const auto& each) { return tiles.name.starts_with(each); });
         const bool isInside = std::ranges::any_of(tiles.posList, [&](Vec2 each) { return area.Contains(each); });
         if (isMember && isInside) names.push_back(tiles.name);
     }
@@ -34,8 +37,11 @@ std::vector<std::string> MemberNames(const ChunkData& chunk, Rect area, std::str
 }
 
 void DefineGroup(const std::string& name, Vec2 size, const std::vector<std::string>& members, const Node& source) {
-    constexpr auto text = "{{name: {}, like: Group, with: {{BoxCollider: {{size: [{}, {}]}}, GroupController: {{tileNameList: {}}}}}}}";
-    App().Use<Templates>().Define(Node::Parse(fmt::format(text, name, size.x, size.y, members), source.Where()));
+    constexpr auto text =
+        "{{name: {}, like: Group, with: {{TileController: {{length: {}}}, BoxCollider: {{size: [{}, {}]}}, "
+        "GroupController: {{tileNameList: {}}}}}}}";
+    App().Use<Templates>().Define(
+        Node::Parse(fmt::format(text, name, size.x, size.x, size.y, members), source.Where()));
 }
 
 }  // namespace
@@ -53,7 +59,8 @@ std::vector<Rect> GroupAreas(const ChunkPicture& picture, const Node& source) {
     return areas;
 }
 
-void AddGroups(ChunkData& chunk, std::span<const Rect> areas, std::span<const std::string> members, const Legend& legend, const Node& source) {
+void AddGroups(ChunkData& chunk, std::span<const Rect> areas, std::span<const std::string> members,
+               const Legend& legend, const Node& source) {
     if (members.size() > areas.size()) source.Fail("there are more groups than pairs of brackets");
     std::vector<ChunkTileData> groups;
     for (std::size_t i = 0; i < areas.size(); ++i) {

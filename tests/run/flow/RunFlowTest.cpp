@@ -1,0 +1,130 @@
+#include "actors/energy/EnergyController.h"
+#include "core/events/MsgType.h"
+#include "engine/audio/Mixer.h"
+#include "run/background/BackgroundController.h"
+#include "screens/run/UIContinue.h"
+#include "support/EnterRun.h"
+#include "support/RunTest.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+
+class RunFlowTest : public RunTest {
+protected:
+    static bool EndScreensShow() { return UIManager::Instance().retry->IsActive(); }
+    static void Die() { EnergyController::Instance().Add(-1e6f); }
+    static void ToBackgroundAndBack() {
+        App().SetInBackground(true);
+        App().SetInBackground(false);
+    }
+};
+
+TEST_F(RunFlowTest, OnlyARunWithoutAChosenLevelIsTheTutorial) {
+    Template::Named("Services").Instantiate();
+    for (const auto& [levelIndex, finished, expected] : {std::tuple(0, 0, false), {-1, 1, false}, {-1, 0, true}}) {
+        Flow().levelIndex = levelIndex;
+        Data().tutFinished = finished;
+        Flow().CheckTutorial();
+        EXPECT_EQ(Flow().isTutorial, expected) << levelIndex << finished;
+    }
+}
+
+TEST_F(RunFlowTest, ARunCannotStartInTheStartUpScene) {
+    LoadScene(MyDebug::FirstSceneIndex);
+    EXPECT_TRUE(Flow().IsLogin);
+    EXPECT_EQ(Flow().LoadCount(), 1);
+    ExpectError("invalid scene");
+    Flow().GameStart();
+    EXPECT_FALSE(Flow().IsGameStarted());
+}
+
+TEST_F(RunFlowTest, ARunIsSavedAndItsEndShownOnce) {
+    RunChunk("map: .");
+    const int before = Data().coin;
+    TheHero().SetCoins(7);
+    Flow().KillPlayer(0.5f, false);
+    Seconds(0.4f);
+    EXPECT_FALSE(EndScreensShow());
+    Seconds(0.2f);
+    EXPECT_TRUE(EndScreensShow());
+
+    UIManager::Instance().retry->SetActive(false);
+    Flow().KillPlayer(0, false);
+    Flow().Retry();
+    EXPECT_FALSE(EndScreensShow());
+    EXPECT_EQ(Data().coin, before + 7);
+    Frames();
+    EXPECT_FALSE(Flow().isGameOver);
+    EXPECT_EQ(Level().curveLevelCounter, 0);
+}
+
+TEST_F(RunFlowTest, QuittingSavesAndShowsNothing) {
+    RunChunk("map: .");
+    const int before = Data().coin;
+    TheHero().SetCoins(7);
+    Flow().KillPlayer(0, true);
+    Seconds(1);
+    EXPECT_FALSE(EndScreensShow());
+    EXPECT_EQ(Data().coin, before);
+}
+
+TEST_F(RunFlowTest, TheBackgroundPausesALivingHeroOnly) {
+    RunChunk("map: .");
+    ToBackgroundAndBack();
+    EXPECT_TRUE(Flow().Paused());
+
+    Flow().UnPause();
+    RunChunk("map: .");
+    Die();
+    ASSERT_TRUE(Flow().IsRunning());
+    ToBackgroundAndBack();
+    EXPECT_FALSE(Flow().Paused());
+}
+
+TEST_F(RunFlowTest, AClearedLevelStaysClearedThroughADeathAndASecondMark) {
+    Data().coin = 100000;
+    RunChunk("map: F...F");
+    const int& marks = Count(MsgType::StageClear);
+    RunUntil([&] { return marks == 2; });
+    EXPECT_EQ(EnergyController::Instance().DecreaseMod(), 0);
+    MsgType::LevelComplete.Broadcast();
+    Die();
+    RunUntil([] { return EndScreensShow() || UIContinue::Instance()->Object().IsActive(); });
+
+    EXPECT_TRUE(Level().IsClear());
+    EXPECT_FALSE(UIContinue::Instance()->Object().IsActive());
+    EXPECT_EQ(App().Use<Mixer>().TimesStarted("youdidit"), 0);
+    const auto isCompletion = [](const std::string& line) {
+        return Contains(line, "第1关-关卡") && Contains(line, "omplete");
+    };
+    EXPECT_EQ(std::ranges::count_if(Reports(), isCompletion), 1);
+}
+
+TEST_F(RunFlowTest, ACompletedLevelEmptiesAndEndsWithoutBeingCleared) {
+    RunChunk("map: ..........oooo");
+    RunUntil([] { return !Level().tileList.empty(); });
+    MsgType::LevelComplete.Broadcast();
+    Seconds(2.8f);
+    EXPECT_TRUE(Level().tileList.empty());
+    EXPECT_EQ(App().Use<Mixer>().TimesStarted("youdidit"), 1);
+    EXPECT_FALSE(Flow().isGameOver);
+    Seconds(0.2f);
+    EXPECT_TRUE(Flow().isGameOver);
+    EXPECT_FALSE(Level().IsClear());
+}
+
+TEST_F(RunFlowTest, EachEndlessStageBringsTheNextBackgroundAndAQuickerPace) {
+    StartRun(MyDebug::endlessLevelIndex, {"C0900"});
+    for (const auto& [index, pace] : {std::pair(1, 1.1f), {2, 1.2f}, {3, 1.2f}, {0, 1.2f}}) {
+        const SceneObject& old = Level().CurrBackground()->Object();
+        MsgType::StageClear.Broadcast();
+        Seconds(1.3f);
+        EXPECT_EQ(Level().currBackgroundIndex, index);
+        EXPECT_TRUE(Level().CurrBackground()->Object().IsActive());
+        EXPECT_FALSE(old.IsActive());
+        EXPECT_FLOAT_EQ(Time::Scale(), pace);
+    }
+    EXPECT_TRUE(Flow().IsRunning());
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "actors/energy/EnergyController.h"
+#include "actors/score/ScoreManager.h"
+#include "core/events/MsgType.h"
+#include "engine/audio/Mixer.h"
+#include "run/camera/SimpleCameraController.h"
+#include "run/level/CheckpointController.h"
+#include "support/TrialLevelTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class CheckpointTest : public TrialLevelTest {
+protected:
+    CheckpointTest() {
+        DefineChunks(R"(
+- {name: T0100, length: 10, map: .}
+- {name: T0101, length: 30, map: ....K....ooo}
+- {name: T0102, length: 10, map: .}
+- {name: T0103, length: 90, map: ..........................O}
+- {name: U0000, length: 900, map: .}
+)");
+    }
+    void RunToTheFlag() {
+        StartLevel("{hasCheckpoint: true, curveLevels: [101, 102, 103]}");
+        RunUntil([] { return Level().GetCheckpointPos() != 0; });
+    }
+    static void Die() { EnergyController::Instance().Add(-1e6f); }
+    static CheckpointController& Drills() { return Level().Object().Need<CheckpointController>(); }
+
+    /// Whether sending a message moves the checkpoint up behind the hero.
+    bool Replays(const std::function<void()>& send) {
+        Frames(5);
+        send();
+        return std::abs(HeroX() - 10 - Level().GetCheckpointPos()) < 0.01f;
+    }
+};
+
+TEST_F(CheckpointTest, ADeadHeroStartsAgainAtTheFlagWithTheScoreItHadThere) {
+    Data().level = 20;  // It brings a score bonus, which must not be applied twice.
+    StartLevel("{hasCheckpoint: true, curveLevels: [101, 102, 103]}");
+    ScoreManager::Instance().AddScore(1000, true);
+    const int score = ScoreManager::Instance().Score();
+    ASSERT_GT(score, 1000);
+    RunUntilLaid(3);
+    ASSERT_EQ(TheHero().Coins(), 3);
+
+    Die();
+    RunUntil([] { return !TheHero().IsDead(); }, 2);
+    const SimpleCameraController& camera = SimpleCameraController::Instance();
+    EXPECT_NEAR(HeroX(), Level().GetCheckpointPos(), 0.2f);
+    EXPECT_NEAR(camera.Object().LocalPosition().x, HeroX() + camera.offset, 0.2f);
+    EXPECT_EQ(ScoreManager::Instance().Score(), score);
+    EXPECT_EQ(TheHero().Coins(), 0);
+    EXPECT_THAT(Laid(), ElementsAre("T0101"));
+
+    RunUntilLaid(3);
+    EXPECT_EQ(TheHero().Coins(), 3);
+    EXPECT_EQ(Level().checkpoint.score, score);
+}
+
+TEST_F(CheckpointTest, PowerupChunksDoNotCountAsEntriesOfTheCurve) {
+    StartLevel("{hasCheckpoint: true, curveLevels: [100, 101, 102, 103]}");
+    TheHero().GetPowerup();
+    RunUntil([] { return Level().GetCheckpointPos() != 0; });
+    Level().DoCheckpoint(0);
+    RunUntilLaid(4);
+    EXPECT_THAT(Laid(), ElementsAre("T0100", "U0000", "T0101", "T0102"));
+}
+
+TEST_F(CheckpointTest, DyingBeforeAnyFlagEndsTheRun) {
+    StartLevel("{hasCheckpoint: true, curveLevels: [103]}");
+    Die();
+    RunUntil([] { return Flow().isGameOver; }, 15);
+}
+
+TEST_F(CheckpointTest, TheMissileDrillsReplayUntilTheSecondCrash) {
+    RunToTheFlag();
+    const auto crash = [] { MsgType::CrashMissile.Broadcast(false, EDestructReason::BoomWave); };
+    EXPECT_FALSE(Replays(crash));
+    Drills().NeedCrashMissileListener(true);
+    Drills().NeedDodgeMissileListener(true);
+    EXPECT_FALSE(Replays([] { MsgType::DodgeMissile.Broadcast(false, false); }));
+    EXPECT_TRUE(Replays([] { MsgType::DodgeMissile.Broadcast(false, true); }));
+    EXPECT_TRUE(Replays(crash));
+    EXPECT_FALSE(Replays(crash));
+}
+
+TEST_F(CheckpointTest, ThePerfectDrillGivesUpSoonerAfterASuccess) {
+    RunToTheFlag();
+    Drills().NeedPerfectListener(true);
+    const auto failuresToEnd = [&] {
+        int failures = 1;
+        while (failures < 10 && Replays([] { MsgType::PerfectFailed.Broadcast(); })) ++failures;
+        return failures;
+    };
+    EXPECT_EQ(failuresToEnd(), 5);
+    Drills().IncreCount();
+    EXPECT_EQ(failuresToEnd(), 4);
+}
+
+TEST_F(CheckpointTest, TheNextTileCanBeBroughtUpToTheHero) {
+    StartLevel("{curveLevels: [103]}");
+    Drills().CheckNextTile("Pickup10");
+    const float expected = HeroX() + 4;
+    Frames();
+    EXPECT_NEAR(Find("Pickup10").Position().x, expected, 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "actors/energy/EnergyController.h"
+#include "core/events/MsgType.h"
+#include "core/rules/Constants.h"
+#include "engine/pool/Pool.h"
+#include "run/camera/SimpleCameraController.h"
+#include "run/tiles/TileController.h"
+#include "support/TrialLevelTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class LevelLayingTest : public TrialLevelTest {
+protected:
+    LevelLayingTest() {
+        DefineChunks(R"(
+- {name: T0100, interval: 3, length: 5, map: o}
+- {name: T0101, interval: 3, nextInterval: 2, length: 5, map: o}
+- {name: T0102, interval: 1, length: 5, map: o}
+- {name: T0200, interval: 1, length: 5, map: o, hasPowerupTile: true}
+- {name: T0300, interval: 1, length: 60, map: o}
+- {name: T0500, interval: 1, length: 5, map: o}
+- {name: T0900, interval: 1, length: 60, map: ........F}
+- {name: U0000, interval: 4, length: 900, map: o}
+)");
+    }
+    static float RightEdge() { return SimpleCameraController::Instance().GetScreenRight(); }
+};
+
+TEST_F(LevelLayingTest, TheCurveIsLaidWithItsGapsAndRepeatsItsEnd) {
+    StartLevel("{curveLevels: [102, 177, 100, 101], curveEndLoopNum: 2}");
+    RunUntilLaid(5);
+    EXPECT_THAT(Laid(), ElementsAre("T0102", "T0100", "T0101", "T0100", "T0101"));
+    const auto& laid = Level().levelChunkList;
+    EXPECT_EQ(laid[2].interval, 3);
+    EXPECT_EQ(laid[3].interval, 2);
+    EXPECT_FLOAT_EQ(laid[3].end, laid[2].end + 2 + 5);
+    EXPECT_EQ(EnergyController::Instance().currlevel, 6);
+}
+
+TEST_F(LevelLayingTest, AnEmptyBucketIsSkippedAndACurveWithoutALoopEnds) {
+    ExpectError("no available chunk, level 4");
+    StartLevel("{curveLevels: [4, 5]}");
+    Seconds(8);
+    EXPECT_THAT(Laid(), ElementsAre("T0500"));
+}
+
+TEST_F(LevelLayingTest, TheGateUsesUpEntriesInTheStoryAndFillsThemInTheEndlessLevel) {
+    StartLevel("{curveLevels: [2, 2, 2, 100]}");
+    RunUntilLaid(2);
+    EXPECT_THAT(Laid(), ElementsAre("T0200", "T0100"));
+
+    StartLevel("{curveLevels: [2, 2, 2]}", MyDebug::endlessLevelIndex);
+    RunUntilLaid(3);
+    EXPECT_THAT(Laid(), testing::UnorderedElementsAre("T0200", "T0500", "T0500"));
+}
+
+TEST_F(LevelLayingTest, EachSpeedStepTakesFourSeconds) {
+    StartLevel("{curveLevels: [3, 5, 3, 5], speeds: [7.5, 9, 10.5], speedLevels: [3, 5]}");
+    Seconds(2);
+    EXPECT_NEAR(TheHero().NormalSpeed(), 8.25f, 0.02f);
+    Seconds(2.1f);
+    EXPECT_EQ(TheHero().NormalSpeed(), 9);
+    RunUntilLaid(2);
+    Level().CheckSpeedUpDone();
+    EXPECT_EQ(TheHero().NormalSpeed(), 10.5f);
+    RunUntilLaid(4);
+    Seconds(1);
+    EXPECT_EQ(TheHero().NormalSpeed(), 10.5f);
+}
+
+TEST_F(LevelLayingTest, TilesAppearOutOfSightAndCloseMovingLasersTogether) {
+    RunChunk("{map: ..........z...z.....z.....z, signs: {z: {name: LaserMoveDummy, like: Tile}}}");
+    std::vector<float> leads;
+    TheWorld().Create("Watcher").Add<Behaviour>().Listen(
+        MsgType::TileSpawned, [&](TileController& tile) { leads.push_back(tile.Object().Position().x - RightEdge()); });
+    Seconds(6);
+    const auto near = [](float lead) { return testing::FloatNear(lead, 0.2f); };
+    EXPECT_THAT(leads, ElementsAre(near(4), near(8), near(4), near(4)));
+}
+
+TEST_F(LevelLayingTest, APowerupInterruptsTheCurveWhichGoesOnAtTheScreensEdge) {
+    StartLevel("{curveLevels: [101, 100]}");
+    TheHero().GetPowerup();
+    RunUntilLaid(3);
+    EXPECT_THAT(Laid(), ElementsAre("T0101", "U0000", "T0100"));
+    EXPECT_EQ(Level().levelChunkList[1].interval, 4);
+    EXPECT_NEAR(Level().levelChunkList[2].start, RightEdge(), 1);
+}
+
+TEST_F(LevelLayingTest, AFinishThatIsThrownAwayComesAgain) {
+    StartLevel("{curveLevels: [900], curveEndLoopNum: 1}");
+    RunUntil([] { return !Level().tileList.empty(); });
+    Level().TileEvent(ETileEvent::SkillWave);
+    ASSERT_TRUE(Level().tileList.empty());
+    RunUntil([] { return Level().IsClear(); });
+}
+
+TEST_F(LevelLayingTest, AnUnknownTileIsAnError) {
+    StartLevel("{}");
+    ExpectError("tile prefab not found: Nothing");
+    EXPECT_EQ(Level().SpawnTile("Nothing", {0, 0}), nullptr);
+}
+
+TEST_F(LevelLayingTest, TenEndlessMinutesLeaveNothingPilingUp) {
+    frameTime = 1.0f / 30;
+    StartRun(MyDebug::endlessLevelIndex);
+    TheHero().SetDamageMod(0);
+    std::size_t mostRegistered = 0, mostOut = 0;
+    const auto playMinutes = [&](int minutes) {
+        for (int second = 0; second < minutes * 60; ++second) {
+            EnergyController::Instance().Add(1000);
+            TheHero().Dash();
+            Seconds(1);
+            const LevelManager& level = Level();
+            mostRegistered =
+                std::max(mostRegistered, level.tileList.size() + level.destructibleList.size() +
+                                             level.laserList.size() + level.enemyList.size() + level.bulletList.size() +
+                                             level.correctorList.size() + level.bulletWarningList.size());
+            for (const char* pool : {"Tiles", "Misc", "FloatUI", "Sounds"})
+                mostOut = std::max(mostOut, Pool::Named(pool).Spawned().size());
+        }
+        return TheWorld().Objects().size();
+    };
+    const std::size_t halfway = playMinutes(5);
+    // A pool still grows a little when a chunk is drawn for the first time.
+    EXPECT_LT(playMinutes(5), halfway * 5 / 4);
+    EXPECT_LT(mostRegistered, 400);
+    EXPECT_LT(mostOut, 300);
+    EXPECT_GT(HeroX(), 5000);
+}
+
+}  // namespace
