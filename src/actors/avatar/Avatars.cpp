@@ -4,6 +4,8 @@
 #include "core/configs/CharacterConfig.h"
 #include "core/rules/Heroes.h"
 #include "core/tables/Res.h"
+#include "engine/animation/Armature.h"
+#include "run/effects/Flashes.h"
 
 namespace {
 
@@ -25,6 +27,13 @@ AvatarController& MyDebug::InstantiateSkelAnim(int characterid, SceneObject& par
     avatar.SetCharacterID(characterid);
     avatar.InitSlotDict();
     return avatar;
+}
+
+void MyDebug::FlashAvatar(int characterid, AvatarController& avatarController, float duration, float value, float delay, Ease easetype) {
+    const Ref<Armature>& armature = avatarController.skelanimator;
+    if (!armature) return Log::Error("renderers not found");
+    if (const CharacterConfig* config = GetCharacterConfig(characterid)) armature->SetMaterial(config->skelAvatarUIMat);
+    FlashEx(armature->GetMaterial(), duration, value, delay, easetype);
 }
 
 Sprite MyDebug::GetAvatarSprite(int avatarid) {

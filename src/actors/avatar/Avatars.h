@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "engine/tween/Ease.h"
 
 class AvatarController;
 class SceneObject;
@@ -10,6 +11,8 @@ namespace MyDebug {
 /// Makes a hero's avatar under `parent`, for the interface or for the run. It dresses itself when it starts.
 AvatarController& InstantiateSkelAnim(int characterid, SceneObject& parent, bool isUI);
 
+/// Flashes an avatar in the interface, and with it all others of that hero that have flashed before.
+void FlashAvatar(int characterid, AvatarController& avatarController, float duration, float value, float delay, Ease easetype);
 /// A costume piece's icon; empty when there is none.
 Sprite GetAvatarSprite(int avatarid);
 

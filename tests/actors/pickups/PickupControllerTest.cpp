@@ -1,0 +1,38 @@
+#include "actors/pickups/PickupController.h"
+
+#include "engine/animation/Animator.h"
+#include "support/TileTest.h"
+
+class Coins : public TileTest {
+protected:
+    Coins() { RunOnEmptyGround(); }
+};
+
+TEST_F(Coins, EachIsTakenOnceAndAPurpleOneLeavesTheChainOfPitchesAlone) {
+    const int& pickups = Count(MsgType::Pickup);
+    Lay("Pickup1", 2);
+    Lay("Pickup10", 3);
+    Lay("Pickup1", 4);
+    Seconds(1);
+    EXPECT_EQ(pickups, 3);
+    EXPECT_EQ(TheHero().Coins(), 12);
+    EXPECT_EQ(Heard("pickup5"), 1);
+    EXPECT_FLOAT_EQ(TheHero().GetPickupPitch(), 1.2f);
+}
+
+TEST_F(Coins, AMagnetPullsOneIn) {
+    Make("{name: Zone, tag: Magnet, layer: Player, with: {CircleCollider: {radius: 6, isTrigger: true}}}", &TheHero().Object());
+    Lay("Pickup1", 3, 0);
+    RunUntil([] { return TheHero().Coins() > 0; }, 1);
+    Seconds(1);
+    EXPECT_EQ(TheHero().Coins(), 1);
+}
+
+TEST_F(Coins, AllSpinInStep) {
+    const auto spin = [](SceneObject& coin) { return coin.GetInChildren<Animator>()->NormalizedTime(); };
+    SceneObject& first = Lay("Pickup1", 12, 3);
+    Seconds(0.3f);
+    SceneObject& second = Lay("Pickup10", 12, 3);
+    Frames();
+    EXPECT_NEAR(spin(first), spin(second), 0.001f);
+}

@@ -1,0 +1,58 @@
+#include "actors/score/ScoreManager.h"
+
+#include "actors/score/CoinManager.h"
+#include "actors/score/FloatImage.h"
+#include "actors/score/FloatText.h"
+#include "core/rules/Heroes.h"
+#include "engine/widgets/Label.h"
+#include "support/TileTest.h"
+
+class Scores : public TileTest {
+protected:
+    static std::string Shown(const Behaviour& counter) { return counter.Object().GetInChildren<Label>()->Text(); }
+};
+
+TEST_F(Scores, TheBonusAppliesOnceEvenAcrossARestore) {
+    Data().level = 20;
+    RunOnEmptyGround();
+    const int bonus = TheHero().ScoreBonus();
+    ASSERT_GT(bonus, 0);
+    ScoreManager& scores = ScoreManager::Instance();
+    scores.AddScore(1000, true);
+    EXPECT_EQ(scores.Score(), 1000 + 10 * bonus);
+    scores.RestoreScore(1234);
+    EXPECT_EQ(scores.Score(), 1234);
+    EXPECT_EQ(Shown(scores), "1,234");
+}
+
+TEST_F(Scores, QuickPointsFlyToTheCounterOnOneLabel) {
+    RunOnEmptyGround();
+    ScoreManager& scores = ScoreManager::Instance();
+    for (const int points : {10, 20, 30}) {
+        scores.AddScore(points, false);
+        Seconds(0.1f);
+    }
+    EXPECT_EQ(Out("FloatUI", "FloatScore"), 1);
+    Seconds(0.55f);
+    EXPECT_EQ(Shown(scores), "0");
+    Seconds(0.2f);
+    EXPECT_EQ(Shown(scores), std::to_string(scores.Score()));
+    EXPECT_EQ(Out("FloatUI", "FloatScore"), 0);
+}
+
+TEST_F(Scores, TheCoinCounterFollowsTheHero) {
+    RunOnEmptyGround();
+    TheHero().SetCoins(1275);
+    Frames();
+    EXPECT_EQ(CoinManager::Instance().Coins(), 1275);
+    EXPECT_EQ(Shown(CoinManager::Instance()), "1,275");
+}
+
+TEST_F(Scores, FloatingTextsAndPicturesEndByThemselves) {
+    RunOnEmptyGround();
+    FloatText::Instance().AddScore(99, TheHero().Position());
+    FloatImage::Instance().AddUp(TheHero().Position());
+    EXPECT_EQ(Find("FloatingText/Label").Need<Label>().Text(), "+99");
+    Seconds(0.6f);
+    EXPECT_EQ(Out("FloatUI", "FloatingText") + Out("FloatUI", "FloatingImageUp"), 0);
+}
