@@ -61,6 +61,10 @@ int Graphics::LoadedTextures() const {
     return device ? device->textures.Count() : 0;
 }
 
+void Graphics::DropAtlas(const Texture& atlas) {
+    if (device) Device().textures.Drop(atlas);
+}
+
 // Reading a shared atlas again takes a few milliseconds; keeping it would hold both scenes' art at once.
 void Graphics::OnSceneUnloaded() {
     beforeEffect = nullptr;

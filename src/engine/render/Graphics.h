@@ -26,6 +26,9 @@ public:
     Picture CaptureScreen();
     Picture Capture(const Camera& camera);
 
+    /// Frees an atlas before its scene ends. It is read again if it is drawn again.
+    void DropAtlas(const Texture& atlas);
+
     /// How many the last drawing took.
     int DrawCalls() const;
     /// How many textures take up the device's memory.

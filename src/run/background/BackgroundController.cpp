@@ -2,10 +2,12 @@
 
 #include "actors/hero/PlayerController.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/Type.h"
 #include "engine/content/Template.h"
+#include "engine/content/Type.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RendererTweens.h"
+#include "engine/render/SpriteRenderer.h"
 #include "run/audio/SoundManager.h"
 #include "run/background/GroundController.h"
 #include "run/camera/SimpleCameraController.h"
@@ -33,7 +35,9 @@ void LineUp(SceneObject& layer, float cameraX) {
 
 AUTHORABLE(BackgroundEdit);
 
-void BackgroundEdit::Describe(Type<BackgroundEdit>& type) { type.Required("bgs", &BackgroundEdit::bgs).Required("scrolls", &BackgroundEdit::scrolls); }
+void BackgroundEdit::Describe(Type<BackgroundEdit>& type) {
+    type.Required("bgs", &BackgroundEdit::bgs).Required("scrolls", &BackgroundEdit::scrolls);
+}
 
 void BackgroundEdit::Loaded(const Node& node) const {
     if (bgs.size() != scrolls.size()) node.Fail("{} layers, but {} scroll factors", bgs.size(), scrolls.size());
@@ -42,7 +46,9 @@ void BackgroundEdit::Loaded(const Node& node) const {
 AUTHORABLE(BackgroundController);
 
 void BackgroundController::Describe(Type<BackgroundController>& type) {
-    type.Required("backgroundEdit", &BackgroundController::backgroundEdit).Field("sounds", &BackgroundController::sounds).Field("isPowerupBackground", &BackgroundController::isPowerupBackground);
+    type.Required("backgroundEdit", &BackgroundController::backgroundEdit)
+        .Field("sounds", &BackgroundController::sounds)
+        .Field("isPowerupBackground", &BackgroundController::isPowerupBackground);
 }
 
 void BackgroundController::OnCreate() {
@@ -67,8 +73,15 @@ void BackgroundController::OnEnable() {
     for (Renderer* renderer : GroundRenderers()) renderer->sortingLayer = SortingLayer::Ground;
 }
 
+// Each background has an atlas to itself, and the endless level passes through them all.
+void BackgroundController::OnDisable() {
+    const auto* picture = Object().GetInChildren<SpriteRenderer>();
+    if (picture && picture->sprite) TheGraphics().DropAtlas(*picture->sprite->texture);
+}
+
 void BackgroundController::OnCameraMove(float delta) {
-    for (std::size_t i = 0; i < backgrounds.size(); ++i) backgrounds[i]->Translate({delta * backgroundEdit->scrolls[i], 0});
+    for (std::size_t i = 0; i < backgrounds.size(); ++i)
+        backgrounds[i]->Translate({delta * backgroundEdit->scrolls[i], 0});
 }
 
 void BackgroundController::Hide() {

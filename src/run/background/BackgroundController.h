@@ -36,6 +36,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     void BuildLayer(GroundController& piece);
     void PowerupFadeIn();

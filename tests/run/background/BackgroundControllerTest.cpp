@@ -1,6 +1,6 @@
-#include "run/background/BackgroundController.h"
-
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "run/background/BackgroundController.h"
 #include "run/background/GroundController.h"
 #include "support/TileTest.h"
 
@@ -15,7 +15,8 @@ protected:
             if (layer->Children().size() != 2) return true;
             const float a = layer->Children()[0]->Position().x, b = layer->Children()[1]->Position().x;
             const float length = layer->Children()[0]->Need<GroundController>().interval;
-            return std::abs(std::abs(a - b) - length) < 0.01f && std::min(a, b) - length / 2 <= view.min.x && std::max(a, b) + length / 2 >= view.max.x;
+            return std::abs(std::abs(a - b) - length) < 0.01f && std::min(a, b) - length / 2 <= view.min.x &&
+                   std::max(a, b) + length / 2 >= view.max.x;
         });
     }
 };
@@ -43,6 +44,17 @@ TEST_F(Backgrounds, ThePowerupSkyTakesOverAndGivesTheChapterBack) {
     EXPECT_TRUE(chapter.IsActive());
     EXPECT_TRUE(Sounds("ambient_farm"));
     EXPECT_TRUE(FillsTheView(*Level().CurrBackground()));
+}
+
+TEST_F(Backgrounds, OnlyTheChapterInViewKeepsItsAtlas) {
+    RunOnEmptyGround();
+    TheGraphics().CaptureScreen();
+    const int loaded = TheGraphics().LoadedTextures();
+    Level().CurrBackground()->Hide();
+    Level().currBackgroundIndex = 3;
+    Level().ToNextBackground();
+    TheGraphics().CaptureScreen();
+    EXPECT_EQ(TheGraphics().LoadedTextures(), loaded);
 }
 
 TEST_F(Backgrounds, TheTrainIsHeardWhileItPasses) {

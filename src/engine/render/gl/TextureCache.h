@@ -13,6 +13,7 @@ public:
 
     /// Frees the copies of all atlases. Those that are still needed come back from their files when they are drawn.
     void DropAtlases();
+    void Drop(const Texture& atlas) { copies.erase(&atlas); }
     /// Frees the copies of textures that are gone.
     void Sweep();
 
