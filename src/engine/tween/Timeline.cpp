@@ -75,7 +75,7 @@ void SequenceTimeline::Show(float time) {
     if (time >= shown) {
         // By index and by copy, since a callback may add to the sequence.
         for (std::size_t i = 0; i < entries.size() && !IsDead(); ++i)
-            if (!entries[i].child->IsCompleted()) Entry(entries[i]).Seek(time);
+            if (entries[i].Start() <= time && !entries[i].child->IsCompleted()) Entry(entries[i]).Seek(time);
     } else {
         for (const Entry& entry : entries | std::views::reverse)
             if (entry.Start() <= shown && entry.End() > time) entry.Seek(time);

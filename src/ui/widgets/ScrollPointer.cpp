@@ -29,6 +29,8 @@ void ScrollPointer::SwitchTo(int index) {
     scrollView->StopMovement();
     snap.Kill();
     snap = MoveAnchored(scrollView->Content(), PagePosition(index), switchTime);
+    // A view that was pulled past its end springs back by itself, and would coast on beyond the page.
+    snap.OnUpdate([this] { scrollView->StopMovement(); });
     if (index != currIndex) IndexChanged(index);
 }
 

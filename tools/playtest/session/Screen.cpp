@@ -56,7 +56,8 @@ std::string Obstacle(SceneObject& element) {
     const SceneObject* receiver = hit.Receiver();
     if (!hit.element->IsWithin(element) && (!receiver || receiver != NearestWith<PointerHandler>(&element)))
         return "it is covered by " + hit.element->Path();
-    return hit.interactable && receiver ? "" : "it is disabled";
+    const bool answers = receiver || NearestWith<DragHandler>(hit.element);
+    return hit.interactable && answers ? "" : "it is disabled";
 }
 
 std::optional<Vec2> TouchablePoint(std::string_view path) {

@@ -1,0 +1,118 @@
+#include "core/events/MsgType.h"
+#include "engine/render/SpriteLibrary.h"
+#include "ui/InterfaceTest.h"
+#include "ui/widgets/TouchButton.h"
+
+namespace {
+
+class TouchButtonTest : public InterfaceTest {
+protected:
+    TouchButtonTest() {
+        button.ButtonReleased.emplace().Add(button, [this] {
+            ++releases;
+            heldFor = button.HoldTime();
+        });
+    }
+
+    void Tap() {
+        Press(middle);
+        Release(middle);
+    }
+
+    TouchButton& button = Add<TouchButton>("{like: ui/GoButton, rect: {at: [-250, 60]}}");
+    const Vec2 middle = Middle(button);
+    int releases = 0;
+    float heldFor = 0;
+};
+
+TEST_F(TouchButtonTest, TimesAPressInRealTimeAndCountsAReleaseOutside) {
+    Time::SetScale(0);
+    const int& touching = Count(MsgType::Touching);
+    EXPECT_EQ(button.LastPressTime(), -1);
+
+    Press(middle);
+    Frames(19);
+    EXPECT_FLOAT_EQ(button.Object().LocalScale().x, 0.9f);
+    Release({1, 1});
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(touching, 20);
+    EXPECT_NEAR(heldFor, 0.21, 1e-4);
+    EXPECT_EQ(button.HoldTime(), 0);
+    EXPECT_NEAR(button.LastPressTime(), 0.21, 1e-4);
+    EXPECT_EQ(button.Object().LocalScale().x, 1);
+    EXPECT_EQ(Heard("clickbubble"), 1);
+
+    button.ButtonPressedFirstTime.reset();
+    Tap();
+    EXPECT_EQ(Heard("clickbubble"), 1);
+}
+
+TEST_F(TouchButtonTest, DeactivatingReleasesOnceAndHidingNotAtAll) {
+    Press(middle);
+    button.Object().SetActive(false);
+    Release(middle);
+    EXPECT_EQ(releases, 1);
+
+    button.Show();
+    Press(middle);
+    button.Hide();
+    Release(middle);
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(TouchButtonTest, DragsAndTouchesOnChildrenCanBeLeftOut) {
+    const int& announced = Count(MsgType::TouchRelease);
+    button.needDragConflict = true;
+    button.OnPointerUp({.dragging = true});
+    EXPECT_EQ(releases, 0);
+    EXPECT_EQ(announced, 1);
+
+    button.isSelfOnly = true;
+    button.OnPointerDown({.pressHit = button.Object().Find("Label")});
+    EXPECT_FALSE(button.IsPressed());
+    button.OnPointerDown();
+    EXPECT_TRUE(button.IsPressed());
+}
+
+TEST_F(TouchButtonTest, ADisabledButtonGoesGreyAndTakesTouchesOnlyIfAsked) {
+    button.SetEnabled(false);
+    Tap();
+    EXPECT_EQ(releases, 0);
+    EXPECT_EQ(button.ButtonImage()->GetSprite(), TheSprites().Named("button_disabled"));
+    button.SetEnabled(true);
+    EXPECT_EQ(button.ButtonImage()->GetSprite(), TheSprites().Named("button_go"));
+
+    button.isClickableForDisabledStat = true;
+    button.SetEnabled(false);
+    Tap();
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(TouchButtonTest, AnErrorShakesItOutOfReachAndLeavesItWhereItWas) {
+    button.Error();
+    Seconds(0.1f);
+    button.Error();
+    Tap();
+    EXPECT_EQ(releases, 0);
+    Seconds(0.4f);
+    EXPECT_EQ(Middle(button), middle);
+    Tap();
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(TouchButtonTest, BouncesAndFlaresOnlyWhileIdle) {
+    auto& eager = Add<TouchButton>(
+        "{like: ui/Button, with: {TouchButton: {needIdlePop: true, idlePopTransform: ., masks: [Flare]}},"
+        " children: [{name: Flare, like: ui/Highlight}]}");
+    Seconds(1.15f);
+    EXPECT_NEAR(eager.Rectangle().AnchoredPosition().y, 15, 0.2);
+    EXPECT_TRUE(eager.masks[0]->Object().IsActive());
+
+    eager.SetEnabled(false);
+    Frames();
+    EXPECT_EQ(eager.Rectangle().AnchoredPosition().y, 0);
+    Seconds(0.4f);
+    EXPECT_FALSE(eager.masks[0]->Object().IsActive());
+}
+
+}  // namespace
