@@ -74,7 +74,8 @@ const Node& Templates::Named(std::string_view name) {
 
 void Templates::Define(const Node& object) {
     const std::string& name = object["name"].Text();
-    if (Has(name)) object.Fail("there is a template {} already", name);
+    // A file that failed half-way may be read again, and must then report its real mistake.
+    if (Has(name) && fileOf[name] != object.Where()) object.Fail("there is a template {} already", name);
     templates.emplace(name, Expand(object));
     fileOf.emplace(name, object.Where());
 }
