@@ -16,7 +16,7 @@ public:
     static void Describe(Type<BulletController>& type);
 
     /// Knocks it away. Only the first knock counts.
-    void Bump(Vec2 speed, float slowDownScale);
+    void Bump(Vec2 velocity, float slowDownScale);
     /// The velocity that a crash by the hero gives it. Its probes then reach as far as that speed needs.
     Vec2 GetBumpSpeed();
     /// Only once per flight.
@@ -33,13 +33,14 @@ public:
     /// Scaled so that it takes about as long to cross any screen.
     float AdaptedSpeed() const;
 
+    Ref<Body> rb;
+
 protected:
     void OnSpawned() override;
     void OnDespawned() override;
     void OnFrame() override;
 
     float speed = 6;  ///< To the left; below 0, to the right.
-    Ref<Body> rb;
     Ref<AutoRotate> ar;
     Ref<Collider> col;
     bool isDone = false;

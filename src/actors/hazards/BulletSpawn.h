@@ -10,7 +10,7 @@ public:
     /// An early hint, which follows the hero for a long while.
     void Follow();
 
-    // One marker at this object's height. "_R" comes from behind; "NL" goes off by itself, with no listener.
+    // One marker at this object's height. "_R" comes from behind; "NL" needs a listener: it waits for a "ShootEvent".
     void Shoot() { ShootLevel("BulletWarning"); }
     void Shoot_R() { ShootLevel("BulletWarning", true); }
     void ShootNL() { ShootLevel("BulletWarningNL"); }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "core/enums/EDestructReason.h"
+#include "engine/base/Color.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/Behaviour.h"
 #include "run/level/ETileEvent.h"
 
@@ -46,7 +50,9 @@ private:
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
 
+    /// What spins and is squashed.
     SceneObject& Figure() const;
+    void Paint(Color color, SortingLayer layer);
     void SetTouchable(bool value);
     void RestoreShields();
     void WatchHero();
@@ -61,6 +67,8 @@ private:
     // Knocked
     void Tumble();
     void CheckBounce();
+    /// Its velocity off the edge that it is beyond, if any.
+    std::optional<Vec2> Rebound() const;
     void Destruct(Collider& hit);
     void BeforeDespawn();
 
@@ -80,7 +88,7 @@ private:
     float despawnDelay = 2;
     int bounceMax = 2;
     float explodeSpeed = 27;
-    Ref<SpriteRenderer> sr;
+    Ref<SpriteRenderer> sr;  ///< The body, with the limbs below it.
 
     Ref<SceneObject> root;  ///< What goes back to the pool.
     Vec2 defaultPos{0, 0};

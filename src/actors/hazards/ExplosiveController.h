@@ -17,6 +17,7 @@ public:
 
     Ref<Body> rb;
 
+
 private:
     void OnSpawned() override;
     void OnFixedStep() override;

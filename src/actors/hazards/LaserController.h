@@ -26,9 +26,10 @@ private:
     void OnStart() override;
     void OnLateFrame() override;
 
-    float BeamLength() const;
+    void FitBeam(float length);
     void Shake();
     void Fade();
+    /// Ends the quiver or the fade.
     void RestoreThickness();
 
     Ref<LineRenderer> lr;  ///< Its object is the emitter, whose x scale is the beam's thickness.

@@ -230,6 +230,7 @@ public:
     void SkillShowOver();
     virtual void SkillStop();
     void Giantize(bool value);
+    bool HasSkillShield() const { return skillShieldCounter > 0; }
     bool IsGiant() const { return isGiant; }
     /// Giant mode, as the hazards know it.
     bool IsPowerupEx() const { return isGiant; }

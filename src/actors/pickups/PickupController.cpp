@@ -44,10 +44,15 @@ void PickupController::OnTriggerEnter(Collider& other) {
         isAttracted = true;
         currSpeed = attractInitSpeed;
     } else if (IsHero(other)) {
-        PickUp();
-        col->SetEnabled(false);
-        rd->SetEnabled(false);
+        Collect();
     }
+}
+
+void PickupController::Collect() {
+    if (!col->IsEnabled()) return;
+    PickUp();
+    col->SetEnabled(false);
+    rd->SetEnabled(false);
 }
 
 void PickupController::OnFrame() {

@@ -15,6 +15,8 @@ public:
 
     /// Pays the hero, with sound and sparkle.
     void PickUp();
+    /// Pays the hero and vanishes, unless it has been taken already.
+    void Collect();
 
 private:
     void OnSpawned() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 
 class Animator;
@@ -32,6 +33,8 @@ private:
     Ref<Image> fillImage;
     Ref<Image> fillImage2;  ///< The trailing fill.
     Ref<Animator> fillAnim;
+    Ref<Image> icon;
+    std::vector<Sprite> heroIcons;  ///< By hero id, from 1.
     float fillSpeed = 20;
     bool skillLocked = false;
     float filldelay = 0;  ///< The last share of power that it reacted to.

@@ -6,10 +6,6 @@ class PlayerController;
 
 /// While the skill runs, turns all that is on screen to coins each time that the hero has nearly crossed it.
 class SkillMidas : public Behaviour {
-public:
-    static void Describe(Type<SkillMidas>& type) { type.Base<Behaviour>(); }
-
-private:
     void OnStart() override;
     void OnFrame() override;
 
@@ -30,4 +26,15 @@ private:
     void OnStart() override;
 
     Ref<SceneObject> magnet;  ///< Has a trigger, and the tag "Magnet".
+};
+
+/// Shows a bubble for as long as the skill's shield can take another hit.
+class SkillShieldView : public Behaviour {
+public:
+    static void Describe(Type<SkillShieldView>& type);
+
+private:
+    void OnFrame() override;
+
+    Ref<SceneObject> bubble;
 };

@@ -1,0 +1,32 @@
+#include "actors/skills/FireballController.h"
+
+#include "actors/hero/PlayerController.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "run/flow/GameManager.h"
+#include "ui/motion/AutoRotate.h"
+
+AUTHORABLE(FireballController);
+
+void FireballController::Describe(Type<FireballController>& type) {
+    type.Base<BulletController>().Field("despawnTime", &FireballController::despawnTime).Field("powerupSpeedMultiplier", &FireballController::powerupSpeedMultiplier);
+}
+
+void FireballController::OnSpawned() {
+    const Ref<PlayerController>& hero = GameManager::Instance().Player;
+    if (!hero) return;
+    isDone = isBumped = true;
+    ar->SetEnabled(false);
+    col->SetEnabled(true);
+    timer = 0;
+    Vec2 velocity = speed * Normalized({1, hero->IsDashup() ? 1 : 0});
+    velocity.x *= hero->BoostModifier() * hero->WindModifier() * (hero->IsPowerup() ? powerupSpeedMultiplier : 1);
+    rb->SetVelocity(velocity);
+    Log::Info("fireball velocity ({}, {})", velocity.x, velocity.y);
+}
+
+void FireballController::OnFrame() {
+    if (!col->IsEnabled() || despawnTime <= 0) return;
+    timer += Time::Delta();
+    if (timer >= despawnTime) Despawn();
+}
