@@ -49,3 +49,8 @@ public:
     /// Each argument is an int or a string. Too few of them is an error in the log, and nothing is sent.
     static void Log(LogEvent logEvent, const std::vector<AnalyticsValue>& args = {});
 };
+
+/// A count as it is reported: exact up to 20, then rounded up to tens, and 110 for anything above 100.
+constexpr int SteppedCount(int count) {
+    return count <= 20 ? count : std::min((count + 9) / 10 * 10, 110);
+}

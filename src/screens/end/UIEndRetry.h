@@ -33,10 +33,9 @@ private:
     void ShowFigures(Sequence sequence);
     void ShowButtons(Sequence sequence);
     void ChooseButtons();
-    void ChooseNextOrLock();
     void ShowScreenshot();
 
-    Ref<TouchButton> ChooseSuggestion() const;
+    Ref<TouchButton> SuggestedButton() const;
     void ShowSuggestion(Sequence sequence);
 
     Ref<Label> stage, currScore, bestScore, currCoins;

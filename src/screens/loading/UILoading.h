@@ -25,11 +25,11 @@ public:
     int tutorialIndex = 0;
 
 private:
-    void OnEnable() override;
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
-    void ShowTip();
+    void ChooseTip();
     void CheckLoad();
     int ChooseScene();
     void Arrive();

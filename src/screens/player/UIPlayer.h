@@ -19,6 +19,7 @@ public:
     /// The count that the coin display is heading for.
     int ShownCoins() const { return shownCoins; }
 
+    Ref<SceneObject> staminaRoot;
     Ref<Image> coinImage, levelImage, staminaImage;
 
 private:

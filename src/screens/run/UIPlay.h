@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/rules/Constants.h"
 #include "engine/widgets/Image.h"
 #include "ui/panels/UIBase.h"
 
+class Label;
 class TouchButton;
 
 /// What lies over a run: the control buttons, which fade once the player knows them, and a star for each mission.
@@ -14,21 +16,19 @@ public:
     void ResetButtonGroup();
 
 private:
-    /// A mission's star, earned or not.
-    enum class Star { Unset, Open, Earned };
-
     void OnShow() override;
     void OnFrame() override;
 
     void CheckButtonFade();
     void UpdateMissions();
-    void ShowStar(std::size_t slot, Star star);
+    void ShowStar(int slot, bool isEarned);
 
     Ref<CanvasGroup> buttonGroup;
     Ref<TouchButton> skillBtn;  ///< The boost dash.
+    Ref<Label> leftCaption, rightCaption;
     Ref<SceneObject> missionRoot;
     std::vector<Ref<Image>> missionFills, missionStars;
-    std::vector<Star> shownStars;
+    std::array<std::optional<bool>, MyDebug::maxStar> shownStars;
     float timer = 0;
     bool isDone = false;  ///< The buttons' fade has begun, or is not wanted.
     Tween buttonFadeTween;

@@ -33,7 +33,7 @@ private:
     void OnShow() override;
     void OnHide(Sequence sequence) override;
 
-    void HideSelectButtons();
+    void EndSelection();
 
     Ref<Label> tapText;
     Ref<TouchButton> replaceBtn, cancelBtn;

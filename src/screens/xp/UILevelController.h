@@ -20,16 +20,10 @@ public:
     void OnRewardOver();
 
 private:
-    /// What a run earned beside experience; 0 for none.
-    struct Rewards {
-        int starsReward = 0;    ///< Coins.
-        int endlessReward = 0;  ///< A costume.
-    };
-
-    static void Present(Rewards rewards);
-
+    bool IsPastLastLevel() const;
     void CountUp(Sequence sequence, int add);
     void ShowXp(int value);
+    float ShareOf(int value) const;
     void RaiseLevel();
     void PopLevel(Sequence sequence);
 
@@ -41,5 +35,4 @@ private:
     int level = 0;
     int xp = 0;
     int xpTotal = 0;
-    bool isLevelMax = false;
 };

@@ -1,0 +1,97 @@
+#include "screens/loading/UILoading.h"
+
+#include "core/analytics/LogManager.h"
+#include "core/rules/Build.h"
+#include "core/rules/Guides.h"
+#include "core/state/RuntimeData.h"
+#include "core/tables/Res.h"
+#include "core/text/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetTweens.h"
+#include "run/flow/GameManager.h"
+
+AUTHORABLE(UILoading);
+
+namespace {
+
+bool IsScene(int index) {
+    return MyDebug::GetSceneIndex() == index;
+}
+
+void ReportLaunch() {
+    RuntimeData& data = RuntimeData::Instance();
+    if (data.entercount == 0) LogManager::Log(LogEvent::Register, {data.openid});
+    LogManager::Log(LogEvent::Login, {data.openid});
+    data.entercount += 1;
+}
+
+}  // namespace
+
+void UILoading::Describe(Type<UILoading>& type) {
+    using L = UILoading;
+    type.Required("background", &L::background).Required("screenImage", &L::screenImage);
+    type.Required("progress", &L::progress).Required("tipText", &L::tipText);
+    type.Field("isLoader", &L::isLoader).Field("sceneIndex", &L::sceneIndex);
+    type.Field("checkFirstTimeScene", &L::checkFirstTimeScene).Field("paused", &L::paused);
+    type.Field("speed", &L::speed).Field("fadetime", &L::fadetime).Field("delay", &L::delay);
+    type.Field("isTutorial", &L::isTutorial).Field("tutorialIndex", &L::tutorialIndex);
+}
+
+int UILoading::SceneIndex() {
+    if (sceneIndex == -1) sceneIndex = MyDebug::GetSceneIndex();
+    return sceneIndex;
+}
+
+void UILoading::OnCreate() {
+    const int lang = RuntimeData::Instance().lang;
+    const bool isChinese = lang == LanguageIndex::simplifiedChinese || lang == LanguageIndex::traditionalChinese;
+    screenImage->SetSprite(Res::Instance().GetSprite(isChinese ? "screen_cn" : "screen"));
+    if (isLoader) return ChooseTip();
+    background->alpha = 1;
+    tipText->SetText(Res::Instance().currTips);
+}
+
+void UILoading::ChooseTip() {
+    if (IsScene(MyDebug::FirstSceneIndex) || IsScene(MyDebug::BeforeComicSceneIndex)) return;
+    Res::Instance().currTips = MyDebug::Text(fmt::format("tip{}", MyDebug::GetTips()));
+    tipText->SetText(Res::Instance().currTips);
+}
+
+void UILoading::OnStart() {
+    const Tween fade = Fade(*background, 1 - background->alpha, fadetime).Ease(Ease::InQuad).Unscaled();
+    fade.Delay(delay).OnComplete([this] { CheckLoad(); });
+}
+
+void UILoading::CheckLoad() {
+    if (!isLoader) return Object().SetActive(false);
+    GameManager& game = GameManager::Instance();
+    game.Load(ChooseScene());
+    isHoldingLoad = true;
+    if (!isTutorial) return;
+    game.isTutorial = true;
+    game.tutorialIndex = tutorialIndex;
+}
+
+int UILoading::ChooseScene() {
+    if (IsScene(MyDebug::BeforeComicSceneIndex)) return MyDebug::ComicSceneIndex;
+    if (!checkFirstTimeScene) return SceneIndex();
+    return MyDebug::IsFirstTimeGame() ? MyDebug::BeforeComicSceneIndex : MyDebug::HomeSceneIndex;
+}
+
+void UILoading::OnFrame() {
+    if (paused || !isHoldingLoad) return;
+    const float loaded = std::min(TheScenes().Progress() / Scenes::readyProgress, 1.0f);
+    const float shown = progress->FillAmount();
+    if (loaded > shown) progress->SetFillAmount(std::min(shown + speed * Time::UnscaledDelta(), loaded));
+    if (progress->FillAmount() >= 1) Arrive();
+}
+
+void UILoading::Arrive() {
+    if (IsScene(MyDebug::FirstSceneIndex))
+        ReportLaunch();
+    else
+        GameManager::Instance().IsLogin = false;
+    isHoldingLoad = false;
+    TheScenes().AllowActivation();
+}
