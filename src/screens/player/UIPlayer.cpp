@@ -6,7 +6,7 @@ AUTHORABLE(UIPlayer);
 
 void UIPlayer::Describe(Type<UIPlayer>& type) {
     type.Base<UIBase>().Required("coinImage", &UIPlayer::coinImage).Required("levelImage", &UIPlayer::levelImage);
-    type.Required("staminaImage", &UIPlayer::staminaImage);
+    type.Required("staminaImage", &UIPlayer::staminaImage).Field("staminaRoot", &UIPlayer::staminaRoot);
 }
 
 void UIPlayer::AddCoin(int add) {
