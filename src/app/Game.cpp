@@ -3,6 +3,7 @@
 #include "core/state/RuntimeData.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
+#include "services/desktop/DesktopServices.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ PlatformOptions DeviceOf(const GameOptions& options) {
 
 Game::Game(const GameOptions& options) : application(options.application) {
     application.Provide(std::make_unique<Platform>(DeviceOf(options), options.clock ? *options.clock : systemClock));
+    ProvideDesktopServices();
     TheScenes().SetNames({"first", "home", "run", "comic", "before-comic"});
 }
 

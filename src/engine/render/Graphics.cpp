@@ -43,6 +43,7 @@ Picture Graphics::CaptureScreen() {
 }
 
 Picture Graphics::Capture(const Camera& camera) {
+    if (skipsCameraCaptures) return Picture({1, 1});
     return Capture(std::array{&camera});
 }
 

@@ -29,6 +29,9 @@ public:
     /// Frees an atlas before its scene ends. It is read again if it is drawn again.
     void DropAtlas(const Texture& atlas);
 
+    /// Makes a camera's capture one blank pixel, for play that nobody watches.
+    bool skipsCameraCaptures = false;
+
     /// How many the last drawing took.
     int DrawCalls() const;
     /// How many textures take up the device's memory.

@@ -58,10 +58,7 @@ void GameManager::StartAnalytics() {
 
 void GameManager::CheckOnSceneLoaded() {
     const bool cameStraightHome = loadCount == 1 && MyDebug::GetSceneIndex() == MyDebug::HomeSceneIndex;
-    if (cameStraightHome && MyDebug::IsAndroidChina()) {
-        const std::vector<std::string>& orders = *RuntimeData::Instance().orders;
-        if (!orders.empty()) StartRoutine(AndroidSdkManager::Instance().StartQuery(orders.front()));
-    }
+    if (cameStraightHome && MyDebug::IsAndroidChina()) AndroidSdkManager::Instance().StartQuery();
     ++loadCount;
     SoundManager::Instance().CheckBGM();
 }

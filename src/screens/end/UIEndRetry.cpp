@@ -15,7 +15,7 @@
 #include "screens/end/Suggestions.h"
 #include "screens/player/UIPlayer.h"
 #include "services/share/HiResScreenShots.h"
-#include "services/share/Rating.h"
+#include "services/store/StorePage.h"
 #include "ui/motion/Pop.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TouchButton.h"
@@ -139,18 +139,19 @@ void UIEndRetry::ShowButtons(Sequence sequence) {
 
 void UIEndRetry::ShowScreenshot() {
     screenshot->SetSprite(HiResScreenShots::Instance().Screenshot());
+    screenshot->SetEnabled(bool(screenshot->GetSprite()));
     if (const Ref<Camera> shareCamera = SimpleCameraController::Instance().cameraScreenshot)
         shareCamera->Object().SetActive(true);
 }
 
 Ref<TouchButton> UIEndRetry::SuggestedButton() const {
     switch (ChooseSuggestion(RunCoins(), CoinManager::Instance().missionCoins)) {
-        case Suggestion::Gift: return notifyGiftBtn;
-        case Suggestion::Daily: return notifyDailyBtn;
-        case Suggestion::Chest: return notifyChestBtn;
-        case Suggestion::Upgrade: return notifyUpgradeBtn;
-        case Suggestion::DoubleCoins: return watchAdBtn;
-        case Suggestion::None: break;
+    case Suggestion::Gift: return notifyGiftBtn;
+    case Suggestion::Daily: return notifyDailyBtn;
+    case Suggestion::Chest: return notifyChestBtn;
+    case Suggestion::Upgrade: return notifyUpgradeBtn;
+    case Suggestion::DoubleCoins: return watchAdBtn;
+    case Suggestion::None: break;
     }
     return nullptr;
 }

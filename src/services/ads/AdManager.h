@@ -1,15 +1,34 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "services/ads/AdPlacements.h"
 
-/// The places at which the game plays an advertisement.
-enum class EAdScene { None, Double, Save, DoubleGift, HeroTrial, Item, Ads, Stamina, Replace };
+enum class AdReport;
+enum class LogEvent;
 
-/// Plays video advertisements and grants their rewards.
+/// The game's one way to the advertisement service: what may be offered, and what watching earns.
 class AdManager : public PersistentSingleton<AdManager> {
 public:
     /// Whether the placement may be offered now.
-    bool CanWatch(EAdScene adScene);
-    /// True when the advertisement starts.
+    bool CanWatch(EAdScene adScene) const;
+    /// True when the service has been asked to show it. It does not apply the rules of `CanWatch`, and refuses while
+    /// another advertisement is under way.
     bool WatchAd(EAdScene adScene);
+    void PreloadAd();
+
+private:
+    void OnFirstCreate() override;
+    void OnFrame() override;
+
+    bool IsUnrewardedAdDue() const;
+    void OnReport(AdReport report, const std::string& message);
+    void End(bool isEarned);
+    void Reward(EAdScene adScene);
+    void LogStep(LogEvent step, const std::string& message) const;
+
+    EAdScene stat = EAdScene::None;  ///< What is being shown.
+    bool isReward = false;
+    float timer = 0;  ///< Play time since the launch or the last advertisement.
+    float unsavedTime = 0;
+    int preloadRetry = 0;
 };

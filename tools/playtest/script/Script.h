@@ -24,6 +24,8 @@ public:
     std::map<std::string, std::string, std::less<>> variables;
     /// The fingers that `press` has put down, by where.
     std::map<std::string, Finger> pressed;
+    /// What `serve` has started, by the host setting that it answers for.
+    std::map<std::string, std::shared_ptr<struct Server>, std::less<>> servers;
 
 private:
     struct Line {

@@ -1,6 +1,11 @@
 #include "playtest/session/Session.h"
 
+#include <thread>
+
 #include "engine/bus/Bus.h"
+#include "engine/render/Graphics.h"
+#include "platform/Platform.h"
+#include "platform/outside/Opener.h"
 
 Session::Session() : listener([this](Log::Level level, std::string_view text) { Hear(level, text); }) {
     options.clock = &clock;
@@ -14,6 +19,8 @@ Session::~Session() = default;
 Game& Session::Opened() {
     if (game) return *game;
     game.emplace(options);
+    TheGraphics().skipsCameraCaptures = shotFolder.empty();
+    App().Use<Opener>().launch = [this](const std::string& target) { return !(opened = target).empty(); };
     sent.clear();
     App().Use<Bus>().observer = [this](std::string_view message) {
         const auto found = sent.find(message);
@@ -24,9 +31,9 @@ Game& Session::Opened() {
 
 void Session::Launch() {
     if (launched) Close();
-    Game& opened = Opened();
+    Opened();
     launched = true;
-    customStart ? customStart() : opened.Launch();
+    customStart ? customStart() : game->Launch();
     Frame();
 }
 
@@ -42,6 +49,8 @@ void Session::Wipe() {
 
 void Session::Frame() {
     if (!launched) throw std::runtime_error("the game has not been launched");
+    // A server answers in real time, which virtual frames would outrun.
+    if (Platform::Current().http.IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     runFrame ? runFrame(frameTime) : App().Frame(frameTime);
     elapsed += frameTime;
     if (!firstError.empty()) throw std::runtime_error("the game logged: " + std::exchange(firstError, ""));

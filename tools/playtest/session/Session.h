@@ -18,6 +18,8 @@ public:
     float frameTime = 1.0f / 60;
     VirtualClockSource clock;
     std::string shotFolder = "shots";
+    /// The link or file that the game last handed to the desktop. Nothing is really opened.
+    std::string opened;
     /// Runs in place of the game's own start, after the application is made.
     std::function<void()> customStart;
     /// Runs a frame in place of the application, for whoever wants to time it.

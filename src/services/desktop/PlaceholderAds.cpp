@@ -1,0 +1,33 @@
+#include "engine/widgets/Image.h"
+#include "services/desktop/DesktopDialog.h"
+#include "services/desktop/DesktopServices.h"
+
+namespace {
+
+constexpr float videoSeconds = 4;
+
+}  // namespace
+
+void PlaceholderAds::Preload() {
+    isLoaded = true;
+    Report(AdReport::PreloadSucceeded);
+    Report(AdReport::VideoLoaded);
+}
+
+void PlaceholderAds::Show(const std::string&) {
+    DesktopDialog& dialog = DesktopDialog::Open("PlaceholderAd");
+    Report(AdReport::ShowSucceeded);
+    dialog.onDismissed = [this] {
+        Report(AdReport::RewardFailed, "closed early");
+        Report(AdReport::Closed);
+    };
+
+    Image& bar = Ref<SceneObject>(dialog.Object().Find("Window/Progress/Fill"))->Need<Image>();
+    const Tween video = TweenFloat(dialog, 0, 1, videoSeconds, [&bar](float share) { bar.SetFillAmount(share); });
+    video.Ease(Ease::Linear).Unscaled().OnComplete([this, &dialog] {
+        Report(AdReport::Finished);
+        Report(AdReport::RewardGranted);
+        dialog.onDismissed = [this] { Report(AdReport::Closed); };
+        dialog.Dismiss();
+    });
+}

@@ -1,0 +1,70 @@
+#include "services/share/HiResScreenShots.h"
+
+#include "core/events/MsgType.h"
+#include "core/state/RuntimeData.h"
+#include "core/text/Translations.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/widgets/Image.h"
+#include "platform/Platform.h"
+
+AUTHORABLE(HiResScreenShots);
+AUTHORABLE(HiResScreenShotsEx);
+
+void SavedShot::Take(const Camera& camera, std::string path) {
+    written = std::async(std::launch::async, [picture = camera.Capture(), path = std::move(path)]() mutable {
+        if (picture.SaveJpeg(path)) return Sprite::FromPicture(std::move(picture));
+        Log::Warning("{} cannot be written", path);
+        return Sprite();
+    });
+}
+
+Sprite SavedShot::Written() const {
+    return IsTaken() ? written.get() : Sprite();
+}
+
+void HiResScreenShots::Describe(Type<HiResScreenShots>& type) {
+    type.Required("currCamera", &HiResScreenShots::currCamera);
+}
+
+std::string HiResScreenShots::ScreenShotName() {
+    return Platform::Current().folder.File("screen.jpg");
+}
+
+void HiResScreenShots::OnStart() {
+    Listen(MsgType::Screenshot, &HiResScreenShots::TakeHiResShot);
+}
+
+void HiResScreenShots::TakeHiResShot() {
+    if (shot.IsTaken() || !currCamera) return;
+    shot.Take(*currCamera, ScreenShotName());
+    Log::Info("Took screenshot to: {0}", ScreenShotName());
+}
+
+void HiResScreenShotsEx::Describe(Type<HiResScreenShotsEx>& type) {
+    using Self = HiResScreenShotsEx;
+    type.Required("currCamera", &Self::currCamera).Required("image", &Self::image).Required("logo", &Self::logo);
+}
+
+std::string HiResScreenShotsEx::ScreenShotName() {
+    return Platform::Current().folder.File("screen2.jpg");
+}
+
+void HiResScreenShotsEx::OnCreate() {
+    Singleton::OnCreate();
+    Listen(MsgType::Screenshot, &HiResScreenShotsEx::TakeHiResShot);
+}
+
+void HiResScreenShotsEx::OnLateFrame() {
+    TakeHiResShot();
+    currCamera->Object().SetActive(false);
+}
+
+void HiResScreenShotsEx::TakeHiResShot() {
+    const Sprite run = HiResScreenShots::Instance().Screenshot();
+    if (shot.IsTaken() || !run) return;
+    logo->SetSprite(TheSprites().Named(RuntimeData::Instance().lang == LanguageIndex::english ? "logo" : "logo_cn"));
+    image->SetSprite(run);
+    shot.Take(*currCamera, ScreenShotName());
+    Log::Info("Took screenshot2 to: {0}", ScreenShotName());
+}

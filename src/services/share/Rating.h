@@ -1,8 +1,0 @@
-#pragma once
-
-namespace MyDebug {
-
-/// The moment at which a player who has not rated the game could be asked to. Nothing is asked.
-void Rate();
-
-}  // namespace MyDebug

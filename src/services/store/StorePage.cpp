@@ -1,0 +1,10 @@
+#include "services/store/StorePage.h"
+
+#include "engine/base/Log.h"
+#include "platform/Platform.h"
+#include "platform/outside/Opener.h"
+
+void MyDebug::GoToAppStore() {
+    const std::string& link = Platform::Current().settings.storePage;
+    if (!link.empty() && !App().Use<Opener>().OpenLink(link)) Log::Warning("the store page cannot be opened: {}", link);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace MyDebug {
+
+/// The hook of the end screen's rating prompt. No build prompts.
+inline void Rate() {}
+
+/// Opens the game's store page, when the settings give an http or https link to one.
+void GoToAppStore();
+
+}  // namespace MyDebug
