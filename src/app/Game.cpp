@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 #include "services/desktop/DesktopServices.h"
+#include "ui/toasts/DamagedSaveNotice.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ Game::Game(const GameOptions& options) : application(options.application) {
     application.Provide(std::make_unique<Platform>(DeviceOf(options), options.clock ? *options.clock : systemClock));
     ProvideDesktopServices();
     TheScenes().SetNames({"first", "home", "run", "comic", "before-comic"});
+    if (!Platform::Current().Store(SaveData::path).MovedAsideTo().empty()) {
+        TheWorld().Create("DamagedSaveNotice").Add<DamagedSaveNotice>();
+    }
 }
 
 void Game::Launch() {

@@ -1,16 +1,18 @@
 #include "core/rules/Build.h"
 #include "core/tables/Res.h"
+#include "core/text/Text.h"
 #include "engine/base/BuildInfo.h"
+#include "engine/widgets/Label.h"
 #include "platform/Platform.h"
 #include "platform/settings/StrType.h"
-#include "support/GameTest.h"
+#include "support/RunTest.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 namespace {
 
-using GameStartTest = GameTest;
+using GameStartTest = RunTest;
 
 TEST_F(GameStartTest, TheDocumentedSettingsAreTheDefaults) {
     for (const std::string& file : {std::string(), BuildInfo::SourceFolder() + "/settings.example.yaml"}) {
@@ -41,6 +43,16 @@ TEST_F(GameStartTest, BadSettingsAreRefusedWithTheirLine) {
     }
     options.settingsFile = folder.File("missing.yaml");
     EXPECT_THAT([this] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read")));
+}
+
+TEST_F(GameStartTest, ThePlayerIsToldThatAnUnreadableSaveBeganAfresh) {
+    game.reset();
+    folder.Write("file0817.txt", "not a save at all");
+    Restart();
+    StartRun();
+    const std::string notice = MyDebug::Text("msg_savedamaged");
+    RunUntil([&] { return std::ranges::count(TheWorld().FindAll<Label>(), notice, &Label::Text) > 0; }, 2);
+    EXPECT_EQ(folder.Read("file0817.txt.damaged-1"), "not a save at all");
 }
 
 TEST_F(GameStartTest, ASecondCopyOnTheSameDataFolderRefusesToStart) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/rules/Build.h"
 #include "core/state/RuntimeData.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/base/Log.h"
@@ -56,14 +55,9 @@ void Send(const Report& report, const std::vector<AnalyticsValue>& args) {
     Platform::Current().analytics.Event(name, parameters);
 }
 
-void TellChannel(LogEvent /*logEvent*/) {
-    // SERVICES
-}
-
 }  // namespace
 
 void LogManager::Log(LogEvent logEvent, const std::vector<AnalyticsValue>& args) {
-    if (MyDebug::IsAndroidChina()) TellChannel(logEvent);
     const Report* report = std::ranges::find(reports, logEvent, &Report::event);
     if (report != std::end(reports)) Send(*report, args);
     if (logEvent == LogEvent::LevelUp) RuntimeData::Instance().SetAccountLevel();

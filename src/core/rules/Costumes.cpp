@@ -44,7 +44,6 @@ void AddCostumeCount(int avatarid, int fragCount) {
     const auto [costume, isFirst] = costumes->try_emplace(avatarid, avatarid, 0);
     costume->second.count += fragCount;
     costumes.Save();
-    (void)isFirst;  // SOCIAL "com.quillmoor.rollbumpkins.unlockcostume"
     LogManager::Log(LogEvent::GetCostume, {avatarid, fragCount});
 }
 

@@ -30,7 +30,6 @@ namespace MyDebug {
 void UnlockCharacter(int characterid) {
     if (IsCharacterUnlocked(characterid)) return;
     RuntimeData::Instance().AddCharacter(characterid);
-    // SOCIAL "com.quillmoor.rollbumpkins.unlockcharacter"
 }
 
 bool IsCharacterUnlocked(int characterid) {

@@ -82,5 +82,4 @@ void RuntimeData::SaveBestScore(int levelNumber) {
     (*levelDict)[levelNumber].record = score;
     levelDict.Save();
     LevelManager::Instance().isBestScore = true;
-    // SOCIAL
 }
