@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/rules/Build.h"
 #include "core/state/RuntimeData.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/base/Log.h"
 #include "engine/text/Format.h"
 #include "platform/Platform.h"
+#include "services/channel/AndroidSdkManager.h"
 
 namespace {
 
@@ -55,9 +57,16 @@ void Send(const Report& report, const std::vector<AnalyticsValue>& args) {
     Platform::Current().analytics.Event(name, parameters);
 }
 
+void TellChannel(LogEvent logEvent) {
+    if (logEvent == LogEvent::Register) AndroidSdkManager::LogRegister();
+    if (logEvent == LogEvent::Login) AndroidSdkManager::LogLogin();
+    if (logEvent == LogEvent::LevelUp) AndroidSdkManager::LogLevelUp();
+}
+
 }  // namespace
 
 void LogManager::Log(LogEvent logEvent, const std::vector<AnalyticsValue>& args) {
+    if (MyDebug::IsAndroidChina()) TellChannel(logEvent);
     const Report* report = std::ranges::find(reports, logEvent, &Report::event);
     if (report != std::end(reports)) Send(*report, args);
     if (logEvent == LogEvent::LevelUp) RuntimeData::Instance().SetAccountLevel();

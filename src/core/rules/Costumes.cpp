@@ -8,6 +8,7 @@
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
 #include "engine/text/Format.h"
+#include "services/social/SocialManager.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void AddCostumeCount(int avatarid, int fragCount) {
     const auto [costume, isFirst] = costumes->try_emplace(avatarid, avatarid, 0);
     costume->second.count += fragCount;
     costumes.Save();
+    if (isFirst) SocialManager::ReportProgress(100, SocialManager::unlockCostume);
     LogManager::Log(LogEvent::GetCostume, {avatarid, fragCount});
 }
 

@@ -8,6 +8,7 @@
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
 #include "engine/base/Log.h"
+#include "services/social/SocialManager.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ namespace MyDebug {
 void UnlockCharacter(int characterid) {
     if (IsCharacterUnlocked(characterid)) return;
     RuntimeData::Instance().AddCharacter(characterid);
+    SocialManager::ReportProgress(100, SocialManager::unlockCharacter);
 }
 
 bool IsCharacterUnlocked(int characterid) {

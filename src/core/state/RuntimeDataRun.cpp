@@ -11,6 +11,7 @@
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "screens/end/UIEndRetry.h"
+#include "services/social/SocialManager.h"
 
 namespace {
 
@@ -82,4 +83,5 @@ void RuntimeData::SaveBestScore(int levelNumber) {
     (*levelDict)[levelNumber].record = score;
     levelDict.Save();
     LevelManager::Instance().isBestScore = true;
+    SocialManager::ReportScore(score, SocialManager::Board(levelNumber));
 }
