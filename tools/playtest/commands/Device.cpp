@@ -23,6 +23,9 @@ void SetOption(Session& session, const std::string& key, const std::string& valu
         session.frameTime = 1 / ToNumber(value);
     } else if (key == "seed") {
         options.application.seed = RoundToInt(ToNumber(value));
+    } else if (key == "store") {
+        options.store = ParseStore(value);
+        if (!options.store) throw std::runtime_error("the store must be ios, google or china");
     } else if (key == "developer") {
         options.isDeveloper = value == "true";
     } else if (key == "content") {

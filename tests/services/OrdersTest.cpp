@@ -1,0 +1,145 @@
+#include <thread>
+
+#include "core/rules/Tuning.h"
+#include "engine/time/Routine.h"
+#include "platform/Platform.h"
+#include "services/channel/AndroidSdkManager.h"
+#include "services/channel/Orders.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Reply = LoopbackServer::Reply;
+
+const Reply paid{R"({"result": 0})"}, invalid{R"({"result": 1})"}, claimed{R"({"result": 2})"};
+
+class OrdersTest : public GameTest {
+protected:
+    void Connect(const LoopbackServer& server) {
+        options.store = GamePlatform::AndroidChina;
+        options.settings.orderHost = server.Host();
+        options.dataFolder = folders.emplace_back().Path();
+        Restart();
+        coinsAtStart = Data().coin;
+    }
+
+    /// Runs frames until no request is under way.
+    void Settle() {
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(2);
+        } while (Platform::Current().http.IsBusy());
+    }
+
+    /// Goes on from the files as they are now, as after a kill: nothing that quitting would write is in them.
+    void Kill() {
+        std::filesystem::copy(options.dataFolder, folders.emplace_back().Path());
+        options.dataFolder = folders.back().Path();
+        Restart();
+    }
+
+    int PacksGranted() const { return (Data().coin - coinsAtStart) / MyDebug::Hardcode("iapcoinpkg1"); }
+    static AndroidSdkManager& Sdk() { return AndroidSdkManager::Instance(); }
+
+    void TearDown() override { game.reset(); }
+
+    int coinsAtStart = 0;
+    std::deque<TemporaryFolder> folders;
+};
+
+TEST_F(OrdersTest, OnlyAPaidOrderIsGrantedAndOnlyAVerdictSettlesOne) {
+    struct Case {
+        Reply reply;
+        int packs;
+        std::size_t pending, claimed, invalid;
+    };
+    const Case cases[] = {{paid, 1, 0, 1, 0},
+                          {invalid, 0, 0, 0, 1},
+                          {claimed, 0, 0, 1, 0},
+                          {{R"({"result":0})"}, 0, 1, 0, 0},
+                          {{paid.text, 500}, 0, 1, 0, 0}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.reply.text);
+        const LoopbackServer server(each.reply);
+        Connect(server);
+        const std::string order = Orders::Open("coinpkg1");
+        Sdk().StartQuery();
+        Settle();
+        EXPECT_THAT(server.Requests(), ElementsAre("/api/user?userid=" + order));
+        Kill();
+        EXPECT_EQ(PacksGranted(), each.packs);
+        EXPECT_EQ(Data().orders->size(), each.pending);
+        EXPECT_EQ(Data().claimedOrders->size(), each.claimed);
+        EXPECT_EQ(Data().invalidOrders->size(), each.invalid);
+    }
+}
+
+TEST_F(OrdersTest, AKillBeforeTheReplyOrTwoChecksAtOnceStillGrantOnce) {
+    LoopbackServer server(Reply{paid.text, 200, true});
+    Connect(server);
+    const std::string order = Orders::Open("coinpkg1");
+    Sdk().StartQuery();
+    ASSERT_TRUE(server.WaitForRequests(1));
+    Seconds(1);
+    Kill();
+    EXPECT_EQ(PacksGranted(), 0);
+
+    Sdk().StartQuery();
+    Sdk().StartRoutine(Sdk().Query(order));
+    ASSERT_TRUE(server.WaitForRequests(3));
+    server.Release();
+    Settle();
+    Kill();
+    Sdk().StartQuery();
+    Settle();
+    EXPECT_EQ(PacksGranted(), 1);
+    EXPECT_EQ(Data().shopitem, 1);
+    EXPECT_THAT(*Data().claimedOrders, ElementsAre(order));
+}
+
+TEST_F(OrdersTest, AReplyIsHonouredAfterItsAskerHasGone) {
+    LoopbackServer server(Reply{paid.text, 200, true});
+    Connect(server);
+    Behaviour& asker = TheWorld().Create("Shop").Add<Behaviour>();
+    asker.StartRoutine(Sdk().Query(Orders::Open("freesave")));
+    TheWorld().DestroyScene();
+    server.Release();
+    Settle();
+    EXPECT_EQ(Data().freeSave, 1);
+    EXPECT_THAT(*Data().orders, IsEmpty());
+}
+
+TEST_F(OrdersTest, ANewOrderIsAskedAboutAHundredTimesAndNeverRefused) {
+    const LoopbackServer server(invalid);
+    Connect(server);
+    frameTime = 0.1f;
+    Sdk().StartRoutine(Sdk().Query(Orders::Open("coinpkg1")));
+    for (int round = 0; round < 110; ++round) {
+        Settle();
+        Seconds(3);
+    }
+    EXPECT_EQ(server.Requests().size(), 100u);
+    EXPECT_EQ(Data().orders->size(), 1u);
+}
+
+TEST_F(OrdersTest, AnOrderThatNeverSettlesDoesNotBlockTheNext) {
+    const LoopbackServer server(
+        [](const std::string& target) { return Contains(target, "stamina") ? Reply{"?"} : paid; });
+    Connect(server);
+    Data().openid = "user_with_freesave_in_it";
+    const std::string stuck = Orders::Open("stamina");
+    Orders::Open("coinpkg1");
+    Orders::Open("nothing");
+    ExpectError("invalid order: ");
+    Sdk().StartQuery();
+    Settle();
+    EXPECT_EQ(PacksGranted(), 1);
+    EXPECT_EQ(Data().freeSave, 0);
+    EXPECT_THAT(*Data().orders, ElementsAre(stuck));
+    EXPECT_THAT(Reports(), testing::Contains(testing::HasSubstr("chargeSuccess")).Times(1));
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "core/events/MsgType.h"
+#include "engine/widgets/Image.h"
+#include "platform/outside/Opener.h"
+#include "services/store/IAPItem.h"
+#include "services/store/Purchaser.h"
+#include "support/EnterRun.h"
+#include "support/GameTest.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+
+struct OneProductStore final : StoreController, StoreExtensions {
+    const StoreProduct* Product(const std::string& id) const override { return id == product.id ? &product : nullptr; }
+    void InitiatePurchase(const StoreProduct&) override { ++purchases; }
+
+    StoreProduct product{IAPItem::GetProductID("stamina"), "store-7", true};
+    int purchases = 0;
+};
+
+using PurchaserTest = GameTest;
+
+TEST_F(PurchaserTest, CoversTheScreenForAWhileAndGrantsEvenALateReport) {
+    EnterRun(0);
+    Frames();
+    const auto isCovered = [] { return UIManager::Instance().mask->Object().IsActive(); };
+    const int& announced = Count(MsgType::Purchased);
+    Purchaser& purchaser = TheWorld().Create("Store").Add<Purchaser>();
+    OneProductStore store;
+
+    ExpectError("Not initialized");
+    purchaser.BuyProductID(store.product.id);
+    purchaser.OnInitialized(store, store);
+    ExpectError("is not found");
+    purchaser.BuyProductID("other");
+    EXPECT_FALSE(isCovered());
+
+    purchaser.BuyProductID(store.product.id);
+    purchaser.BuyProductID(store.product.id);
+    EXPECT_TRUE(isCovered());
+    ExpectError("Product: 'store-7', PurchaseFailureReason: Declined");
+    purchaser.OnPurchaseFailed(store.product, "Declined");
+    EXPECT_FALSE(isCovered());
+    EXPECT_EQ(store.purchases, 1);
+
+    purchaser.BuyProductID(store.product.id);
+    Seconds(6.1f);
+    EXPECT_FALSE(isCovered());
+    purchaser.ProcessPurchase(store.product);
+    purchaser.ProcessPurchase(store.product);
+    EXPECT_EQ(Data().infiniteStamina, 1);
+    EXPECT_EQ(Data().shopitem, 1);
+    EXPECT_EQ(announced, 2);
+}
+
+TEST(OpenerTest, PassesOnOnlyWebLinksAndRealFiles) {
+    Opener opener;
+    std::vector<std::string> launched;
+    opener.launch = [&](const std::string& target) { return !launched.emplace_back(target).empty(); };
+    for (const char* link : {"file:///etc/passwd", "--help", "javascript:1", "https://example.org/a;b"})
+        opener.OpenLink(link);
+    opener.OpenFile("https://example.org");
+    EXPECT_THAT(launched, testing::ElementsAre("https://example.org/a;b"));
+}
+
+}  // namespace
