@@ -13,6 +13,7 @@
 #include "run/audio/SoundManager.h"
 #include "services/channel/AndroidSdkManager.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/Countdown.h"
 #include "ui/widgets/TouchButton.h"
 
 AUTHORABLE(GameManager);
@@ -77,7 +78,7 @@ void GameManager::OnApplicationPause(bool inBackground) {
 void GameManager::CheckApplicationPause() {
     if (!IsRunning() || isTutorial || (Player && Player->IsDead())) return;
     UIManager& ui = UIManager::Instance();
-    if (!ui.isPaused) ui.pauseBtn->ButtonReleased->Invoke();
+    if (!ui.isPaused || ui.countdown->IsCounting()) ui.pauseBtn->ButtonReleased->Invoke();
 }
 
 void GameManager::PlayBGM() {

@@ -1,0 +1,133 @@
+#include "actors/score/ScoreManager.h"
+#include "core/analytics/LogManager.h"
+#include "core/rules/Levels.h"
+#include "core/rules/Tuning.h"
+#include "screens/end/Suggestions.h"
+#include "support/RunScreensTest.h"
+#include "ui/widgets/TouchButton.h"
+
+namespace {
+
+class EndScreens : public RunScreensTest {
+protected:
+    /// The buttons of the last screen, with a disabled Next in brackets.
+    static std::string Buttons() {
+        std::string names;
+        for (const SceneObject* button : Element("UIEndRetry/Buttons").Children()) {
+            if (!button->IsActive()) continue;
+            names += button->Need<TouchButton>().IsButtonDisabled() ? "(" + button->name + ")" : button->name;
+        }
+        return names;
+    }
+};
+
+TEST_F(EndScreens, TheWaysOnDependOnTheLevelAndItsStars) {
+    const struct {
+        int level, stars;
+        std::string_view buttons;
+    } cases[] = {
+        {1, 1, "Home"},
+        {3, 0, "HomeRetry(Next)"},
+        {3, 1, "HomeRetryNext"},
+        {10, 1, "HomeRetryLock"},
+        {40, 3, "HomeRetry(Next)"},
+        {MyDebug::endlessLevelNumber, 0, "HomeNext"},
+    };
+    for (const auto& [level, stars, buttons] : cases) {
+        StartAfresh();
+        SetStars(level, stars);
+        StartLevel(level);
+        EndRun();
+        EXPECT_EQ(Buttons(), buttons) << "level " << level;
+    }
+}
+
+TEST_F(EndScreens, OnlyTheFirstTapOnAWayOutCounts) {
+    SetStars(3, 1);
+    StartLevel(3);
+    EndRun();
+    UI().OnNext();
+    UI().OnNext();
+    EXPECT_FALSE(UI().OnRetryRelease());
+    UI().OnHome();
+    Arrive();
+    EXPECT_EQ(TheScenes().Current(), MyDebug::NormalSceneIndex);
+    EXPECT_EQ(Flow().levelIndex, 3);
+    EXPECT_EQ(Data().staminaused, 1);
+}
+
+TEST_F(EndScreens, ADisabledNextCostsNothingAndTheEndlessLevelRepeatsAtItsOwnPrice) {
+    StartLevel(3);
+    EndRun();
+    UI().OnNext();
+    EXPECT_FALSE(Shows("Loader"));
+    EXPECT_EQ(Data().staminaused, 0);
+
+    StartLevel(MyDebug::endlessLevelNumber);
+    EndRun();
+    UI().OnNext();
+    Arrive();
+    EXPECT_TRUE(MyDebug::IsEndlessLevel());
+    EXPECT_EQ(Data().staminaused, MyDebug::Hardcode("endlessstamina"));
+}
+
+TEST_F(EndScreens, AReplayWithoutStaminaOpensTheStaminaPanel) {
+    Data().staminaused = MyDebug::Hardcode("staminatotal");
+    StartLevel(3);
+    EndRun();
+    EXPECT_FALSE(UI().OnRetryRelease());
+    EXPECT_TRUE(Shows("UIStamina"));
+    EXPECT_TRUE(Shows("UIEndRetry"));
+    EXPECT_FALSE(Shows("Loader"));
+}
+
+TEST_F(EndScreens, AnEarlierBestIsNamedOrBeaten) {
+    const struct {
+        int record;
+        std::string_view text;
+        bool isMarked;
+    } cases[] = {{0, "", false}, {500, "", true}, {12'000, "BEST 12,000", false}};
+    for (const auto& [record, text, isMarked] : cases) {
+        (*Data().levelDict)[3].record = record;
+        StartLevel(3);
+        ScoreManager::Instance().RestoreScore(1234);
+        EndRun();
+        EXPECT_EQ(TextOf("Figures/Score"), "1,234");
+        EXPECT_EQ(TextOf("Figures/Best"), text);
+        EXPECT_EQ(Shows("BestMark"), isMarked) << record;
+    }
+}
+
+TEST_F(EndScreens, TheMostUsefulSuggestionWins) {
+    using enum Suggestion;
+    StartLevel(3);
+    EXPECT_EQ(ChooseSuggestion(500, 100), None);
+
+    Data().level = 4;
+    EXPECT_EQ(ChooseSuggestion(129, 0), None);
+    EXPECT_EQ(ChooseSuggestion(130, 0), DoubleCoins);
+    Data().coin = 5000;
+    EXPECT_EQ(ChooseSuggestion(130, 0), Chest);
+    Data().giftcount = 1;
+    EXPECT_EQ(ChooseSuggestion(130, 0), Gift);
+    EXPECT_EQ(ChooseSuggestion(130, 10), DoubleCoins);
+    Data().level = MyDebug::Hardcode("abilityminlevel");
+    EXPECT_EQ(ChooseSuggestion(130, 10), Upgrade);
+}
+
+TEST_F(EndScreens, TheBackupOfferIsForThoseWhoTakeItAndGivesUpInTheEnd) {
+    StartLevel(3);
+    EXPECT_FALSE(OffersBackupAdvertisement(201));
+    Data().doubleCount = MyDebug::Hardcode("doublecountthreshold");
+    EXPECT_TRUE(OffersBackupAdvertisement(201));
+    EXPECT_FALSE(OffersBackupAdvertisement(200));
+    Data().showdoubleCount = MyDebug::Hardcode("showdoublecountthreshold");
+    EXPECT_FALSE(OffersBackupAdvertisement(201));
+}
+
+TEST(SteppedCount, IsExactOnlyUpToTwenty) {
+    for (const auto& [count, reported] : {std::pair{20, 20}, {21, 30}, {57, 60}, {100, 100}, {101, 110}, {999, 110}})
+        EXPECT_EQ(SteppedCount(count), reported);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "actors/hero/PlayerController.h"
+#include "core/events/MsgType.h"
+#include "missions/model/MissionManager.h"
+#include "run/flow/GameManager.h"
+
+// Short cuts to the end of a run, whatever the level and its missions are.
+
+/// Meets every condition of the run's first `count` missions.
+inline void CompleteMissions(int count) {
+    MissionManager& missions = MissionManager::Instance();
+    for (int slot = 0; slot < count; ++slot) {
+        MissionData& mission = missions.missionDataList.at(slot);
+        std::ranges::transform(mission.res->conds, mission.paramlist.begin(), &ResMissionCondition::param);
+        missions.CheckMissionDone(slot, false);
+    }
+}
+
+inline void ClearStage() {
+    MsgType::StageClear.Broadcast();
+}
+
+inline void LoseRun() {
+    TheHero().RunoutEnergy(false);
+}
