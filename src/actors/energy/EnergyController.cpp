@@ -42,21 +42,29 @@ void EnergyController::Describe(Type<EnergyController>& type) {
     type.Field("fillParent", &Meter::fillParent).Field("baseBar", &Meter::baseBar);
     type.Field("pauseDuration", &Meter::pauseDuration).Field("total", &Meter::total);
     type.Field("speed", &Meter::speed).Field("currlevel", &Meter::currlevel);
-    type.Operation("FillDelay", &Meter::FillDelay);
+    type.Operation("FillDelay", &Meter::FillDelay).Operation("SetDecreaseMod", &Meter::SetDecreaseMod);
 }
 
-bool EnergyController::IsInDanger() const { return curr / total < dangerShare; }
+bool EnergyController::IsInDanger() const {
+    return curr / total < dangerShare;
+}
 
 const std::vector<float>& EnergyController::Rates() const {
     const EnergyConfig* own = LevelManager::Instance().Config().energyConfig;
     return own ? own->energyRates : Res::Instance().energyConfig->energyRates;
 }
 
-int EnergyController::CurrLevel() const { return std::min(currlevel, static_cast<int>(Rates().size()) - 1); }
+int EnergyController::CurrLevel() const {
+    return std::min(currlevel, static_cast<int>(Rates().size()) - 1);
+}
 
-float EnergyController::Rate() const { return Rates().at(CurrLevel()); }
+float EnergyController::Rate() const {
+    return Rates().at(CurrLevel());
+}
 
-float EnergyController::CurrSpeed() const { return speed * Rate() * decreaseMod; }
+float EnergyController::CurrSpeed() const {
+    return speed * Rate() * decreaseMod;
+}
 
 void EnergyController::OnStart() {
     player = TheHero();
@@ -69,8 +77,10 @@ void EnergyController::OnStart() {
 
 void EnergyController::OnFrame() {
     WatchDanger();
-    if (pauseTimer > 0) pauseTimer -= Time::Delta();
-    else Drain();
+    if (pauseTimer > 0)
+        pauseTimer -= Time::Delta();
+    else
+        Drain();
 }
 
 void EnergyController::WatchDanger() {
@@ -115,7 +125,9 @@ void EnergyController::SetCurr(float value) {
     fillImage->Object().SetLocalScale({curr / total, 1});
 }
 
-void EnergyController::FillDelay() { fillImage2->Object().SetLocalScale(fillImage->Object().LocalScale()); }
+void EnergyController::FillDelay() {
+    fillImage2->Object().SetLocalScale(fillImage->Object().LocalScale());
+}
 
 void EnergyController::RunOut(bool hurt) {
     SetEnabled(false);  // First, since a hero who revives on the spot enables it again.

@@ -1,4 +1,5 @@
 #include "core/state/RuntimeData.h"
+#include "missions/model/MissionManager.h"
 
 void RuntimeData::ResetData() {
     const SaveTransaction transaction;
@@ -9,7 +10,7 @@ void RuntimeData::ResetData() {
     };
     forEach(OnReset::Keep, &Cache::Load);
     SaveData::DeleteFile();
-    // MISSIONS MissionManager::Instance().ResetData();
+    MissionManager::Instance().ResetData();
     forEach(OnReset::Clear, &Cache::Forget);
     forEach(OnReset::Keep, &Cache::Save);
 }

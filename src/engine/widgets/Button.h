@@ -12,6 +12,8 @@ public:
 
     /// How far below their places its children are drawn now.
     float Sinking() const;
+    /// Only the look, for a press that something else passes on.
+    void ShowPressed(bool pressed);
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
@@ -22,7 +24,6 @@ public:
 
 private:
     void OnDisable() override;
-    void ShowPressed(bool pressed);
 
     float sink = 4;
     int fingers = 0;

@@ -42,25 +42,22 @@ public:
     int multiStep = 5;
     int multiBonus = 10;
 
+    /// What one kind of event is worth.
+    struct Reward;
+
 private:
     void OnFrame() override;
 
     void RegisterMessages();
-    void OnGetCoin(const SceneObject* source);
+    void Pay(const Reward& reward, EDestructReason reason = EDestructReason::None);
+    void OnGetCoin(SceneObject& source, int add);
     void OnDestructTile(SceneObject& target, EDestructReason reason);
     void StepForTile(const SceneObject& target, EDestructReason reason);
     void OnCrashMissile(bool isCurveBullet, EDestructReason reason);
-    void OnChainCrashMissile();
-    void OnCrossPit(SceneObject& target, EDestructReason reason);
-    void OnCrashLaser(EDestructReason reason);
-    void OnLandOnBubble();
-    void OnLandOnRobot();
     void OnCrashRobot(EDestructReason reason);
     void OnHitBubble(SceneObject& bubble, bool isDashing);
     void OnBubbleBumpAll(int count);
     void OnPowerupGet();
-    void OnPowerupLateEnd();
-    void OnSkill();
     void OnBurstDash(int burstcombo);
     void OnPerfect();
 

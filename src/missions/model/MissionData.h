@@ -4,10 +4,14 @@
 
 #include "core/tables/Rows.h"
 
+struct MissionSaveData;
+
 /// How far one mission has got.
 struct MissionData {
     MissionData() = default;
     explicit MissionData(int missionid) { Reset(missionid); }
+    /// A daily or endless mission as it was saved.
+    explicit MissionData(const MissionSaveData& record);
 
     /// Starts a mission afresh. An id without a row leaves no row and no counters.
     void Reset(int missionid);

@@ -80,11 +80,13 @@ private:
 
     void OnFrame() override;
 
+    std::vector<MissionData>& Missions(bool isDaily) { return isDaily ? DailyMissionDataList() : missionDataList; }
+    void OpenRunMission(int slot);
     void ShowTimeLimit() const;
     void Count(const Progress& progress, int index, bool isDaily);
     void SaveProgress(const MissionData& mission, int index, bool isDaily);
-    void EndLevel();
-    void MendDailyMissions();
+    void RestoreDailyMissions();
+    void FillEndlessSlots();
     void DrawBackupMission(int index);
 
     std::vector<int> currMissionList;

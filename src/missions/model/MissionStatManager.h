@@ -17,9 +17,4 @@ public:
 
 private:
     void OnStart() override;
-
-    void ListenToCrashes();
-    void ListenToHero();
-    void ListenToScoring();
-    void ListenToMenus();
 };

@@ -19,6 +19,7 @@ public:
 
     Ref<RectTransform> rootTransfrom;
     Ref<CanvasGroup> canvasGroup;
+    Ref<Image> icon;  ///< Of what the first condition counts.
     Ref<Label> descText;
     Ref<Label> countText;
     Ref<Image> checkmark;
@@ -32,6 +33,12 @@ protected:
     /// Shows the row with a mission's description. Null, with an error in the log, for an id without a row.
     const ResMission* ShowMission(int id);
     void ShowDone(bool isDone, bool isDimmed);
+    void ShowProgress(const ResMission& mission, int counter);
+
+private:
+    void OnCreate() override;
+
+    Color rewardColor;
 };
 
 /// A daily mission, whose coins are claimed here.
@@ -47,11 +54,7 @@ public:
     Ref<Label> completeText;
 
 private:
-    void OnDisable() override;
-    void GrantXp();
-
     int missionIndex = -1;
-    bool owesXp = false;
 };
 
 /// The row that says that no mission is left. It shows what is authored.

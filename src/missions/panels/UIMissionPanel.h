@@ -30,7 +30,7 @@ public:
     Ref<RectTransform> rectTransform;
     Ref<CanvasGroup> canvasGroup;
     Ref<RectTransform> missionRoot;
-    Ref<Image> bg;
+    Ref<Image> bg;  ///< Shown in the daily view only.
     float heightBase = 17;
     float heightInterval = 45;  ///< For each row.
     std::vector<Ref<Image>> stars;
@@ -46,7 +46,6 @@ private:
     void OnCreate() override;
     void OnDespawned() override;
 
-    void Clear();
     void AddRunMissions();
     void ShowPlayView();
     void ShowNotifyView();

@@ -36,10 +36,6 @@ public:
     void EnableTapRight() { currAction = ETutorialAction::Dash; }
     /// Also ends a flight.
     void DisableTapBoth();
-    void EnableTapBoth(float delay);
-    void EnableTapLeft(float delay);
-    void EnableTapRight(float delay);
-    void DisableTapBoth(float delay);
 
     /// While this is on, the game runs only as long as the fly side is held.
     bool NeedFlyListener() const { return needFlyListener; }
@@ -83,6 +79,16 @@ public:
     int currEventIndex = 0;
 
 private:
+    static void DescribeControls(Type<TutorialEventManager>& type);
+    static void DescribeStage(Type<TutorialEventManager>& type);
+    static void DescribeHighlights(Type<TutorialEventManager>& type);
+
+    /// A step gives a change of the controls a delay as its argument.
+    template <auto change>
+    void Delayed(float delay) {
+        After(delay, change).Unscaled();
+    }
+
     void OnStart() override;
     void OnFrame() override;
 

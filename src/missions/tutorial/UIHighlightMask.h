@@ -9,6 +9,9 @@ class UIHighlightMask : public Singleton<UIHighlightMask> {
 public:
     static void Describe(Type<UIHighlightMask>& type);
 
+    /// The tutorial panel's, although it is inactive until it frames something.
+    static UIHighlightMask& Instance();
+
     void Set(Ref<RectTransform> t);
     /// For an element that is only to be looked at: the frame takes no taps until a step enables it again.
     void Set(Ref<RectTransform> t, bool isSelfOnly);
@@ -20,4 +23,10 @@ public:
     Ref<RectTransform> arrow;
     Ref<TouchButton> highlightBtn;
     Ref<TouchButton> targetButton;  ///< The framed element's, if it has one.
+
+private:
+    void OnLateFrame() override;
+    void Fit();
+
+    Ref<RectTransform> framed;
 };

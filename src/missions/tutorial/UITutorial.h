@@ -6,6 +6,7 @@
 
 class Animator;
 class GlyphVertexAnimator;
+class TouchButton;
 class TutorialEventManager;
 class UIMsgText;
 
@@ -48,7 +49,8 @@ public:
     /// Chooses what `SetHighlightMask` switches.
     void SetHighlightMaskTarget(Ref<SceneObject> target) { highlightMask = target; }
     void Highlight(Ref<Image> image);
-    /// These two make a control button bounce.
+    /// These three make a control button bounce.
+    static void HighlightButton(TouchButton& button, bool value);
     void HighlightLeftButton(bool value);
     void HighlightRightButton(bool value);
 

@@ -19,6 +19,13 @@ struct Reading {
     PackedDate date = 0;
 };
 
+std::tm LocalFields(const ClockSource& source, PackedDate date) {
+    const std::time_t seconds = date / 1000 + source.LocalOffset(date) / 1000;
+    std::tm fields{};
+    gmtime_r(&seconds, &fields);
+    return fields;
+}
+
 }  // namespace
 
 template <>
@@ -51,10 +58,12 @@ PackedDate Clock::NextMidnight() {
     return midnight > now ? midnight : localMidnight - offset;
 }
 
+int Clock::DayOfMonth() {
+    return LocalFields(source, Now()).tm_mday;
+}
+
 std::string Clock::Format(PackedDate date) const {
-    const std::time_t seconds = date / 1000 + source.LocalOffset(date) / 1000;
-    std::tm fields{};
-    gmtime_r(&seconds, &fields);
+    const std::tm fields = LocalFields(source, date);
     std::array<char, 32> text{};
     return {text.data(), std::strftime(text.data(), text.size(), "%F %T", &fields)};
 }

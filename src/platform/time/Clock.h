@@ -20,6 +20,8 @@ public:
     PackedDate Now();
     /// The start of tomorrow in local time.
     PackedDate NextMidnight();
+    /// In local time, from 1.
+    int DayOfMonth();
     /// A date in local time, as "2026-06-01 12:00:00".
     std::string Format(PackedDate date) const;
 

@@ -23,6 +23,7 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Field("TargetFrameRate", &GameManager::TargetFrameRate)
         .Operation("GameStart", &GameManager::GameStart)
         .Operation("Retry", &GameManager::Retry)
+        .Operation("SlowDown", &GameManager::SlowDown)
         .Operation("Pause", &GameManager::Pause)
         .Operation("UnPause", &GameManager::UnPause);
 }

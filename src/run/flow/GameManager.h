@@ -22,7 +22,8 @@ public:
     void Retry();
     /// Starts to load a scene, which is held back until the caller allows its activation.
     Scenes& Load(int index);
-    /// Makes the coming run the tutorial, when that is unfinished and no level was chosen.
+    /// Makes the coming run the tutorial, when that is unfinished and no level was chosen. A tutorial always
+    /// runs with none chosen.
     void CheckTutorial();
 
     bool IsGameStarted() const { return isGameStarted; }

@@ -31,7 +31,7 @@ void UIManager::DescribeControls(Type<UIManager>& type) {
     type.Field("powerbar", &M::powerbar).Field("floatHint", &M::floatHint);
     type.Operation("OnLeftPress", &M::OnLeftPress).Operation("OnLeftRelease", &M::OnLeftRelease);
     type.Operation("OnRightPress", &M::OnRightPress).Operation("OnRightRelease", &M::OnRightRelease);
-    type.Operation("OnBoostDash", &M::OnBoostDash);
+    type.Operation("OnBoostDash", &M::OnBoostDash).Operation("SetPauseBtn", &M::SetPauseBtn);
 }
 
 bool UIManager::IsSwitching() const {

@@ -27,7 +27,8 @@ constexpr int failuresToGiveUpAfterSuccess = 4;
 
 void Replay() {
     LevelManager& level = LevelManager::Instance();
-    if (level.GetCheckpointPos() != 0) level.DoCheckpoint(TheHero().Position().x - level.GetCheckpointPos() - replayLag);
+    if (level.GetCheckpointPos() != 0)
+        level.DoCheckpoint(TheHero().Position().x - level.GetCheckpointPos() - replayLag);
 }
 
 void EndStep() {
@@ -46,6 +47,7 @@ void CheckpointController::Describe(Type<CheckpointController>& type) {
         .Operation("ResetFailCount", &CheckpointController::ResetFailCount)
         .Operation("IncreCount", &CheckpointController::IncreCount)
         .Operation("IncreFailCount", &CheckpointController::IncreFailCount)
+        .Operation("FailDrill", &CheckpointController::FailDrill)
         .Operation("CheckNextTile", &CheckpointController::CheckNextTile);
 }
 
@@ -72,7 +74,8 @@ void CheckpointController::OnRunoutEnergy() {
 
     const float checkpoint = LevelManager::Instance().GetCheckpointPos();
     const auto moveCamera = [&camera](float x) { camera.OnUpdateX(x); };
-    const Tween scrollBack = TweenFloat(camera, camera.Object().LocalPosition().x, checkpoint + camera.offset, scrollBackTime, moveCamera);
+    const Tween scrollBack =
+        TweenFloat(camera, camera.Object().LocalPosition().x, checkpoint + camera.offset, scrollBackTime, moveCamera);
     NewSequence()
         .Insert(mourningTime, scrollBack.Ease(Ease::Linear))
         .InsertCallback(mourningTime, [] { LevelManager::Instance().TileEvent(ETileEvent::ClearBullet); })
@@ -108,7 +111,11 @@ void CheckpointController::OnPerfect() {
 }
 
 void CheckpointController::OnPerfectFailed() {
-    if (!needPerfectListener) return;
+    if (needPerfectListener) FailDrill();
+}
+
+void CheckpointController::FailDrill() {
+    if (!needPerfectListener && !needCrashMissileListener) return;
     if (++failcount < (count > 0 ? failuresToGiveUpAfterSuccess : failuresToGiveUp)) return Replay();
     EndStep();
     ResetCounts();

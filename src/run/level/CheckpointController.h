@@ -19,6 +19,9 @@ public:
     void ResetFailCount() { failcount = 0; }
     void IncreCount() { ++count; }
     void IncreFailCount() { ++failcount; }
+    /// For the end of a drill's stretch, which the hero also reaches when the missile hit it. It counts a failure of
+    /// any drill that is still armed: too many of those end the step.
+    void FailDrill();
     void CheckNextTile(const std::string& tileName);
 
 private:

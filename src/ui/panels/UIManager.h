@@ -41,7 +41,8 @@ public:
     void RewardCoins(int add);
     void RewardStamina(int add);
     /// Grants one point of experience, whatever `add` says, with the level's reward if that ends the level.
-    void AddXp(int add, const SceneObject& source);
+    /// The point is saved at once; only the toast that shows it waits for `delay`.
+    void AddXp(int add, const SceneObject& source, float delay = 0);
     /// Whitens the screen for `time` real seconds, fading over the last `ratio` of them.
     void Flash(float time, float ratio);
     void OnButtonPress(Ref<Image> button);

@@ -60,14 +60,16 @@ void UIManager::RewardStamina(int add) {
     MyDebug::ShowMsg("+" + std::to_string(add), "MsgTextStamina", &Object());
 }
 
-void UIManager::AddXp(int /*add*/, const SceneObject& source) {
+void UIManager::AddXp(int /*add*/, const SceneObject& source, float delay) {
     const SaveTransaction levelAndReward;
     const int level = RuntimeData::Instance().level;
     if (MyDebug::AddXp(1) > level) {
-        NewSequence().InsertCallback(levelUpCardsDelay, MyDebug::ShowLevelUpReward);
+        NewSequence().InsertCallback(delay + levelUpCardsDelay, MyDebug::ShowLevelUpReward);
         const ResLevel* left = Res::Instance().resLevelData->Get(level);
         if (left && left->rewardtype != ERewardType::None) MyDebug::GiveReward(left->rewardtype, left->rewardparam, 1);
     }
     const Vec2 viewport = SimpleCameraController::Instance().cameraUI->WorldToViewport(source.Position());
-    MyDebug::ShowMsg(MyDebug::Text("addxp"), viewport, "MsgTextXp", &Object());
+    const auto show = [this, viewport] { MyDebug::ShowMsg(MyDebug::Text("addxp"), viewport, "MsgTextXp", &Object()); };
+    if (delay <= 0) return show();
+    After(delay, show);
 }
