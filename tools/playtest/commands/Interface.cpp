@@ -1,7 +1,9 @@
 // Shows the interface's effects directly, so that they can be looked at without playing up to them.
 
+#include "actors/hero/PlayerController.h"
 #include "engine/pool/Pool.h"
 #include "playtest/script/Vocabulary.h"
+#include "run/flow/GameManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/SlideText.h"
 #include "ui/toasts/Toasts.h"
@@ -22,6 +24,7 @@ const bool addedCommands = AddCommands({
     {"toast", 2, Toast},
     {"banner", 1, [](Script&, Words text) { SlideText::Show(Joined(text), UIManager::Instance().Object()); }},
     {"count-down", 1, CountDown},
+    {"cut-in", 0, [](Script&, Words) { TheHero().SkillStart(); }},
     {"set-timescale", 1, [](Script&, Words scale) { Time::SetScale(ToNumber(scale[0])); }},
 });
 

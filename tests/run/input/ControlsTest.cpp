@@ -1,0 +1,129 @@
+#include "actors/score/CoinManager.h"
+#include "core/events/MsgType.h"
+#include "core/rules/Costumes.h"
+#include "core/rules/Heroes.h"
+#include "support/RunTest.h"
+#include "ui/effects/SuperFX.h"
+#include "ui/panels/UIManager.h"
+#include "ui/widgets/TouchButton.h"
+
+namespace {
+
+class ControlsTest : public RunTest {
+protected:
+    void Begin() {
+        RunChunk("map: ........................................................................");
+        Seconds(1);
+    }
+
+    void Key(std::string key, bool down) {
+        TheInput().Push(KeyEvent{std::move(key), down});
+        Frames();
+    }
+    void Strike(const std::string& key) {
+        Key(key, true);
+        Key(key, false);
+    }
+
+    static UIManager& Ui() { return UIManager::Instance(); }
+};
+
+TEST_F(ControlsTest, KeysAreFingersOnTheHalvesAndTheSettingSwapsThem) {
+    Begin();
+    for (const auto& [swapped, fly, dash] : {std::tuple(false, "Z", "X"), std::tuple(true, "Right", "Left")}) {
+        Data().switchOn = swapped;
+        Key(fly, true);
+        Seconds(0.2f);
+        EXPECT_TRUE(TheHero().IsFloating());
+        EXPECT_TRUE(Ui().GetJetpackButtonUI().IsPressed());
+        EXPECT_NEAR(Ui().GetJetpackHoldTime(), 0.22, 0.02);
+        Key(fly, false);
+        EXPECT_FALSE(TheHero().IsFloating());
+
+        Strike(dash);
+        EXPECT_TRUE(TheHero().IsDashing());
+        EXPECT_TRUE((swapped ? Ui().leftBtn : Ui().rightBtn)->IsButtonDisabled());
+        EXPECT_GT(Ui().GetDashButtonMask().FillAmount(), 0.5f);
+        Seconds(1);
+        EXPECT_FALSE(Ui().GetDashButtonUI().IsButtonDisabled());
+        EXPECT_EQ(Ui().GetDashButtonMask().FillAmount(), 0);
+    }
+}
+
+TEST_F(ControlsTest, EscapeTouchesThePauseButtonOnlyWhileAFingerCould) {
+    Begin();
+    int pauses = 0;
+    Ui().pauseBtn->ButtonReleased.emplace().Add(Ui(), [&] { ++pauses; });
+    const int& dashes = Count(MsgType::DashStart);
+    const CoinManager& coins = CoinManager::Instance();
+
+    Ui().SetPauseBtn(false);
+    Strike("Escape");
+    EXPECT_EQ(pauses + dashes, 0);
+    EXPECT_EQ(coins.rectTransform->AnchoredPosition(), coins.DefaultPos() + Vec2(34, 0));
+    Ui().SetPauseBtn(true);
+    Strike("Escape");
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(coins.rectTransform->AnchoredPosition(), coins.DefaultPos());
+}
+
+TEST_F(ControlsTest, ShiftBoostsAndTheButtonCoolsDown) {
+    constexpr int astronautSet = 4;
+    for (int part = 1; part <= MyDebug::avatarPartNum; ++part) {
+        const int piece = MyDebug::GetAvatarID(1, astronautSet, part);
+        MyDebug::AddCostumeCount(piece, 1);
+        (*Data().characterDict)[1].avatars[part - 1] = piece;
+    }
+    Begin();
+    const int& dashes = Count(MsgType::DashStart);
+    Strike("Left Shift");
+    EXPECT_NEAR(Ui().skillCDTimer, TheHero().BoostDashCD(), 0.1);
+    Seconds(1);
+    Strike("Left Shift");
+    EXPECT_EQ(dashes, 1);
+
+    Ui().skillCDTimer = 0.1f;
+    Seconds(0.15f);
+    EXPECT_EQ(Ui().skillBtnMask->FillAmount(), 0);
+    Strike("Left Shift");
+    EXPECT_EQ(dashes, 2);
+}
+
+TEST_F(ControlsTest, TestKeysAreOnlyForDevelopers) {
+    for (const bool isDeveloper : {false, true}) {
+        options.isDeveloper = isDeveloper;
+        Restart();
+        Begin();
+        Strike("F4");
+        EXPECT_EQ(MyDebug::IsCharacterUnlocked(4), isDeveloper);
+    }
+}
+
+TEST_F(ControlsTest, TheCutInHoldsTimeAndTapsUntilItHasPlayed) {
+    Begin();
+    const int& uses = Count(MsgType::SkillStartUse);
+    TheHero().SkillStart();
+    Seconds(0.5f);
+    Key("Z", true);
+    EXPECT_FALSE(Ui().IsJetpackPressed());
+    EXPECT_EQ(Time::Scale(), 0);
+    Key("Z", false);
+
+    Seconds(0.6f);
+    EXPECT_EQ(uses, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(SuperFX::Instance()->Object().IsActive());
+    Key("Z", true);
+    EXPECT_TRUE(Ui().IsJetpackPressed());
+}
+
+TEST_F(ControlsTest, ACutInThatEndsInAPauseLeavesTimeStopped) {
+    Begin();
+    TheHero().SkillStart();
+    Ui().isPaused = true;
+    Seconds(1.1f);
+    EXPECT_FALSE(SuperFX::Instance()->Object().IsActive());
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+}  // namespace
