@@ -11,5 +11,5 @@ inline void EnterRun(int levelIndex, std::span<const std::string> chunks = {}) {
     if (!GameManager::Existing()) Template::Named("Services").Instantiate();
     GameManager::Instance().levelIndex = levelIndex;
     if (!chunks.empty()) App().Use<Rehearsal>().Choose(chunks);
-    TheScenes().Load(MyDebug::NormalSceneIndex);
+    GameManager::Instance().Load(MyDebug::NormalSceneIndex).AllowActivation();
 }

@@ -18,7 +18,7 @@ void RunTest::DefineChunks(std::string_view yaml) {
 
 void RunTest::RunChunk(std::string_view fields) {
     Node chunk = Node::Parse(fields, "test");
-    const std::string name = fmt::format("Test{:04}", TheChunks().All().size());
+    const std::string name = fmt::format("adhoc{:04}", TheChunks().All().size());
     chunk.Set("name", chunk.Derive(Node::Kind::Scalar, name));
     TheChunks().Add(chunk);
     RunChunks({name});

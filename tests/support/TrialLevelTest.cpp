@@ -8,7 +8,7 @@ void TrialLevelTest::StartLevel(std::string_view fields, int levelIndex) {
     const LevelConfig& authored =
         levelIndex == MyDebug::endlessLevelIndex ? *res.endlessConfig : *res.levelConfigs->at(levelIndex);
     LevelConfig& level = const_cast<LevelConfig&>(authored);  // This application's own copy.
-    level = {.chunkNamePrefix = "T", .powerupChunkNamePrefix = "U", .skillChunkNamePrefix = "V"};
+    level = {.chunkNamePrefix = "t", .powerupChunkNamePrefix = "u", .skillChunkNamePrefix = "v"};
     ReadInto(Node::Parse(fields, "test"), level);
 
     StartRun(levelIndex);

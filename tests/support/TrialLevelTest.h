@@ -3,7 +3,7 @@
 #include "core/tables/Res.h"
 #include "support/RunTest.h"
 
-/// A run of a level of the test's own, whose chunks have the prefixes T, U (power-up) and V (skill).
+/// A run of a level of the test's own, whose chunks have the prefixes t, u (power-up) and v (skill).
 class TrialLevelTest : public RunTest {
 protected:
     /// Starts a level with these fields of a `LevelConfig`. The hero takes no damage and never tires.

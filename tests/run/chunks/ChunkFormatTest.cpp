@@ -13,7 +13,7 @@ class ChunkFormatTest : public RunTest {};
 
 TEST_F(ChunkFormatTest, APictureBecomesSortedTilesStandingOnTheGround) {
     DefineChunks(R"(
-name: T0000
+name: t0000
 interval: 4
 signs:
   "#": {like: Crate, offset: [0.5, 1]}
@@ -23,7 +23,7 @@ map: |
   ..o#..
 over: .o
 )");
-    const ChunkData& chunk = *TheChunks().Find("T0000");
+    const ChunkData& chunk = *TheChunks().Find("t0000");
     EXPECT_EQ(chunk.length, 6);
     EXPECT_TRUE(chunk.hasPowerupTile);
     ASSERT_EQ(chunk.chunkTiles.size(), 4);
@@ -37,14 +37,14 @@ over: .o
 
 TEST_F(ChunkFormatTest, GroupsComeFirstAndSpanTheirBrackets) {
     DefineChunks(R"(
-name: T0000
+name: t0000
 groups: [o, "#"]
 map: |
   ........]
   [oo]..#..
   .....[#..
 )");
-    const auto& tiles = TheChunks().Find("T0000")->chunkTiles;
+    const auto& tiles = TheChunks().Find("t0000")->chunkTiles;
     const auto sizeOf = [](const ChunkTileData& group) {
         return Template::Named(group.name).InstantiateInactive().Need<BoxCollider>().Size();
     };
@@ -56,18 +56,18 @@ map: |
 
 TEST_F(ChunkFormatTest, MistakesAreNamedWithTheirLine) {
     const std::pair<const char*, const char*> mistakes[] = {
-        {"{name: T1, map: o}", "two digits"},
-        {"{name: T1x, map: o}", "two digits"},
+        {"{name: t1, map: o}", "two digits"},
+        {"{name: t1x, map: o}", "two digits"},
         {"{name: C0900, map: o}", "already"},
-        {"{name: T00, map: o, signs: {z: Nothing}}", "Nothing"},
-        {"{name: T00, map: o, signs: {z: {like: Nothing, scale: 2}}}", "Nothing"},
-        {"{name: T00, map: o, signs: {z: }}", "no template"},
-        {"{name: T00, map: o, signs: {zz: Crate}}", "one character"},
-        {"{name: T00, map: '\\'}", "unknown sign"},
-        {R"({name: T00, map: "oo\no"})", "as long as"},
-        {"{name: T00, map: '[#]o'}", "no member"},
-        {"{name: T00, map: '[o'}", "pair up"},
-        {"{name: T00, map: o, gap: 1}", "gap"},
+        {"{name: t00, map: o, signs: {z: Nothing}}", "Nothing"},
+        {"{name: t00, map: o, signs: {z: {like: Nothing, scale: 2}}}", "Nothing"},
+        {"{name: t00, map: o, signs: {z: }}", "no template"},
+        {"{name: t00, map: o, signs: {zz: Crate}}", "one character"},
+        {"{name: t00, map: '\\'}", "unknown sign"},
+        {R"({name: t00, map: "oo\no"})", "as long as"},
+        {"{name: t00, map: '[#]o'}", "no member"},
+        {"{name: t00, map: '[o'}", "pair up"},
+        {"{name: t00, map: o, gap: 1}", "gap"},
     };
     for (const auto& [yaml, words] : mistakes) {
         const auto define = [text = yaml] { DefineChunks(text); };

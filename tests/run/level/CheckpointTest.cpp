@@ -14,11 +14,11 @@ class CheckpointTest : public TrialLevelTest {
 protected:
     CheckpointTest() {
         DefineChunks(R"(
-- {name: T0100, length: 10, map: .}
-- {name: T0101, length: 30, map: ....K....ooo}
-- {name: T0102, length: 10, map: .}
-- {name: T0103, length: 90, map: ..........................O}
-- {name: U0000, length: 900, map: .}
+- {name: t0100, length: 10, map: .}
+- {name: t0101, length: 30, map: ....K....ooo}
+- {name: t0102, length: 10, map: .}
+- {name: t0103, length: 90, map: ..........................O}
+- {name: u0000, length: 900, map: .}
 )");
     }
     void RunToTheFlag() {
@@ -52,7 +52,7 @@ TEST_F(CheckpointTest, ADeadHeroStartsAgainAtTheFlagWithTheScoreItHadThere) {
     EXPECT_NEAR(camera.Object().LocalPosition().x, HeroX() + camera.offset, 0.2f);
     EXPECT_EQ(ScoreManager::Instance().Score(), score);
     EXPECT_EQ(TheHero().Coins(), 0);
-    EXPECT_THAT(Laid(), ElementsAre("T0101"));
+    EXPECT_THAT(Laid(), ElementsAre("t0101"));
 
     RunUntilLaid(3);
     EXPECT_EQ(TheHero().Coins(), 3);
@@ -65,7 +65,7 @@ TEST_F(CheckpointTest, PowerupChunksDoNotCountAsEntriesOfTheCurve) {
     RunUntil([] { return Level().GetCheckpointPos() != 0; });
     Level().DoCheckpoint(0);
     RunUntilLaid(4);
-    EXPECT_THAT(Laid(), ElementsAre("T0100", "U0000", "T0101", "T0102"));
+    EXPECT_THAT(Laid(), ElementsAre("t0100", "u0000", "t0101", "t0102"));
 }
 
 TEST_F(CheckpointTest, DyingBeforeAnyFlagEndsTheRun) {

@@ -14,14 +14,14 @@ class LevelLayingTest : public TrialLevelTest {
 protected:
     LevelLayingTest() {
         DefineChunks(R"(
-- {name: T0100, interval: 3, length: 5, map: o}
-- {name: T0101, interval: 3, nextInterval: 2, length: 5, map: o}
-- {name: T0102, interval: 1, length: 5, map: o}
-- {name: T0200, interval: 1, length: 5, map: o, hasPowerupTile: true}
-- {name: T0300, interval: 1, length: 60, map: o}
-- {name: T0500, interval: 1, length: 5, map: o}
-- {name: T0900, interval: 1, length: 60, map: ........F}
-- {name: U0000, interval: 4, length: 900, map: o}
+- {name: t0100, interval: 3, length: 5, map: o}
+- {name: t0101, interval: 3, nextInterval: 2, length: 5, map: o}
+- {name: t0102, interval: 1, length: 5, map: o}
+- {name: t0200, interval: 1, length: 5, map: o, hasPowerupTile: true}
+- {name: t0300, interval: 1, length: 60, map: o}
+- {name: t0500, interval: 1, length: 5, map: o}
+- {name: t0900, interval: 1, length: 60, map: ........F}
+- {name: u0000, interval: 4, length: 900, map: o}
 )");
     }
     static float RightEdge() { return SimpleCameraController::Instance().GetScreenRight(); }
@@ -30,7 +30,7 @@ protected:
 TEST_F(LevelLayingTest, TheCurveIsLaidWithItsGapsAndRepeatsItsEnd) {
     StartLevel("{curveLevels: [102, 177, 100, 101], curveEndLoopNum: 2}");
     RunUntilLaid(5);
-    EXPECT_THAT(Laid(), ElementsAre("T0102", "T0100", "T0101", "T0100", "T0101"));
+    EXPECT_THAT(Laid(), ElementsAre("t0102", "t0100", "t0101", "t0100", "t0101"));
     const auto& laid = Level().levelChunkList;
     EXPECT_EQ(laid[2].interval, 3);
     EXPECT_EQ(laid[3].interval, 2);
@@ -42,17 +42,17 @@ TEST_F(LevelLayingTest, AnEmptyBucketIsSkippedAndACurveWithoutALoopEnds) {
     ExpectError("no available chunk, level 4");
     StartLevel("{curveLevels: [4, 5]}");
     Seconds(8);
-    EXPECT_THAT(Laid(), ElementsAre("T0500"));
+    EXPECT_THAT(Laid(), ElementsAre("t0500"));
 }
 
 TEST_F(LevelLayingTest, TheGateUsesUpEntriesInTheStoryAndFillsThemInTheEndlessLevel) {
     StartLevel("{curveLevels: [2, 2, 2, 100]}");
     RunUntilLaid(2);
-    EXPECT_THAT(Laid(), ElementsAre("T0200", "T0100"));
+    EXPECT_THAT(Laid(), ElementsAre("t0200", "t0100"));
 
     StartLevel("{curveLevels: [2, 2, 2]}", MyDebug::endlessLevelIndex);
     RunUntilLaid(3);
-    EXPECT_THAT(Laid(), testing::UnorderedElementsAre("T0200", "T0500", "T0500"));
+    EXPECT_THAT(Laid(), testing::UnorderedElementsAre("t0200", "t0500", "t0500"));
 }
 
 TEST_F(LevelLayingTest, EachSpeedStepTakesFourSeconds) {
@@ -83,7 +83,7 @@ TEST_F(LevelLayingTest, APowerupInterruptsTheCurveWhichGoesOnAtTheScreensEdge) {
     StartLevel("{curveLevels: [101, 100]}");
     TheHero().GetPowerup();
     RunUntilLaid(3);
-    EXPECT_THAT(Laid(), ElementsAre("T0101", "U0000", "T0100"));
+    EXPECT_THAT(Laid(), ElementsAre("t0101", "u0000", "t0100"));
     EXPECT_EQ(Level().levelChunkList[1].interval, 4);
     EXPECT_NEAR(Level().levelChunkList[2].start, RightEdge(), 1);
 }
