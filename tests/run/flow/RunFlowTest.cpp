@@ -73,7 +73,7 @@ TEST_F(RunFlowTest, TheBackgroundPausesALivingHeroOnly) {
     ToBackgroundAndBack();
     EXPECT_TRUE(Flow().Paused());
 
-    Flow().UnPause();
+    Data().freeSave = 1;  // So the run goes on while the hero is dead.
     RunChunk("map: .");
     Die();
     ASSERT_TRUE(Flow().IsRunning());

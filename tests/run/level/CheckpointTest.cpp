@@ -1,7 +1,6 @@
 #include "actors/energy/EnergyController.h"
 #include "actors/score/ScoreManager.h"
 #include "core/events/MsgType.h"
-#include "engine/audio/Mixer.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/level/CheckpointController.h"
 #include "support/TrialLevelTest.h"
@@ -37,7 +36,9 @@ protected:
 };
 
 TEST_F(CheckpointTest, ADeadHeroStartsAgainAtTheFlagWithTheScoreItHadThere) {
-    Data().level = 20;  // It brings a score bonus, which must not be applied twice.
+    // A score bonus, which must not be applied twice.
+    const ResCharacter& hero = *Res::Instance().resCharacterData->Get(1);
+    const_cast<ResCharacter&>(hero).attrs.back() = {static_cast<int>(EHeroAttr::ScoreBonus), 50};
     StartLevel("{hasCheckpoint: true, curveLevels: [101, 102, 103]}");
     ScoreManager::Instance().AddScore(1000, true);
     const int score = ScoreManager::Instance().Score();
