@@ -42,11 +42,16 @@ void Pop(Sequence sequence, TweenTarget target, const Entrance& entrance) {
     sequence.Insert(entrance.at, Scale(target, 1, entrance.seconds).Ease(NamedCurve(entrance.curve)));
 }
 
+void SetClickable(TouchButton& button, bool value) {
+    button.Component::SetEnabled(value);
+    button.SetEnabledImplementation(value);
+}
+
 /// The button takes no touches until it has arrived.
 void PopButton(Sequence sequence, Ref<TouchButton> button, const Entrance& entrance) {
-    button->Component::SetEnabled(false);
+    SetClickable(*button, false);
     Pop(sequence, button, entrance);
-    sequence.InsertCallback(entrance.at + entrance.seconds, [button] { button->Component::SetEnabled(true); });
+    sequence.InsertCallback(entrance.at + entrance.seconds, [button] { SetClickable(*button, true); });
 }
 
 void PopOffer(Sequence sequence, Ref<TouchButton> button) {

@@ -116,6 +116,7 @@ TEST_F(EndScreens, TheMostUsefulSuggestionWins) {
 }
 
 TEST_F(EndScreens, TheBackupOfferIsForThoseWhoTakeItAndGivesUpInTheEnd) {
+    Data().level = 4;
     StartLevel(3);
     EXPECT_FALSE(OffersBackupAdvertisement(201));
     Data().doubleCount = MyDebug::Hardcode("doublecountthreshold");

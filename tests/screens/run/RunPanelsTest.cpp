@@ -33,6 +33,7 @@ TEST_F(RunPanels, ButtonsFadeFromTheThirdLevelOnAndACheckpointBringsThemBack) {
     Seconds(11.2f);
     EXPECT_EQ(ButtonAlpha(), 1);
 
+    StartAfresh();
     StartLevel(3);
     Seconds(8.9f);
     EXPECT_EQ(ButtonAlpha(), 1);
