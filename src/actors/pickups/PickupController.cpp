@@ -8,7 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/Format.h"
 #include "run/audio/SoundManager.h"
-#include "run/camera/UIWorldManager.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/SlowMotion.h"
@@ -21,15 +20,24 @@ namespace {
 constexpr float catchDistance = 0.5f;
 constexpr float purpleSlowScale = 0.3f;
 constexpr float purpleSlowTime = 0.1f;
-}
+}  // namespace
 
 AUTHORABLE(PickupController);
 
 void PickupController::Describe(Type<PickupController>& type) {
-    type.Required("tile", &PickupController::tile).Field("score", &PickupController::score).Required("rd", &PickupController::rd).Required("col", &PickupController::col).Required("anim", &PickupController::anim).Field("attractAcc", &PickupController::attractAcc).Field("attractInitSpeed", &PickupController::attractInitSpeed).Field("attractPowerupMinSpeed", &PickupController::attractPowerupMinSpeed);
+    type.Required("tile", &PickupController::tile)
+        .Field("score", &PickupController::score)
+        .Required("rd", &PickupController::rd)
+        .Required("col", &PickupController::col)
+        .Required("anim", &PickupController::anim)
+        .Field("attractAcc", &PickupController::attractAcc)
+        .Field("attractInitSpeed", &PickupController::attractInitSpeed)
+        .Field("attractPowerupMinSpeed", &PickupController::attractPowerupMinSpeed);
 }
 
-void PickupController::OnSpawned() { anim->Play("Coin", MyDebug::GetCoinAnimSync()); }
+void PickupController::OnSpawned() {
+    anim->Play("Coin", MyDebug::GetCoinAnimSync());
+}
 
 void PickupController::BecomeVisible() {
     col->SetEnabled(true);
@@ -61,7 +69,8 @@ void PickupController::OnFrame() {
     if (!hero || !hero->IsEnabled()) return;
 
     SceneObject& carrier = tile->Object();
-    if (hero->IsPowerup() && hero->Position().x > carrier.Position().x) currSpeed = std::max(currSpeed, attractPowerupMinSpeed);
+    if (hero->IsPowerup() && hero->Position().x > carrier.Position().x)
+        currSpeed = std::max(currSpeed, attractPowerupMinSpeed);
     currSpeed += attractAcc * Time::Delta();
     carrier.SetPosition(MoveTowards(carrier.Position(), hero->Position(), currSpeed * Time::Delta()));
     if (glm::distance(carrier.Position(), hero->Position()) <= catchDistance) AttractOver();
@@ -87,7 +96,7 @@ void PickupController::CelebratePurple() {
     SpawnEffect("PickItem5", position);
     SpawnEffect("CoinUp5NoFX", position);
     MyDebug::SlowDownEx(purpleSlowScale, purpleSlowTime);
-    MyDebug::ShowMsg(Format("x<size=4> </size>{0}", score), Camera::Main().WorldToViewport(position), "MsgTextCoin", &UIWorldManager::Instance().Object());
+    MyDebug::ShowMsg(Format("x<size=4> </size>{0}", score), Camera::Main().WorldToViewport(position), "MsgTextCoin");
 }
 
 float MyDebug::GetCoinAnimSync() {

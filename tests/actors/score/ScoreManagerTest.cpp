@@ -1,9 +1,9 @@
-#include "actors/score/ScoreManager.h"
-
 #include "actors/score/CoinManager.h"
 #include "actors/score/FloatImage.h"
 #include "actors/score/FloatText.h"
-#include "core/rules/Heroes.h"
+#include "actors/score/ScoreManager.h"
+#include "core/rules/Costumes.h"
+#include "core/rules/Ids.h"
 #include "engine/widgets/Label.h"
 #include "support/TileTest.h"
 
@@ -13,10 +13,11 @@ protected:
 };
 
 TEST_F(Scores, TheBonusAppliesOnceEvenAcrossARestore) {
-    Data().level = 20;
+    for (int set = 1; set < MyDebug::GetAvatarSetNum(1); ++set)
+        for (const int part : {1, 2, 3}) MyDebug::AddCostumeCount(MyDebug::GetAvatarID(1, set, part), 1);
     RunOnEmptyGround();
     const int bonus = TheHero().ScoreBonus();
-    ASSERT_GT(bonus, 0);
+    ASSERT_GT(bonus, 0) << "one of the sets should raise scores";
     ScoreManager& scores = ScoreManager::Instance();
     scores.AddScore(1000, true);
     EXPECT_EQ(scores.Score(), 1000 + 10 * bonus);

@@ -58,8 +58,8 @@ TEST_F(Backgrounds, OnlyTheChapterInViewKeepsItsAtlas) {
 }
 
 TEST_F(Backgrounds, TheTrainIsHeardWhileItPasses) {
-    DefineChunks("{name: Plain0000, length: 900, map: .}");
-    StartRun(10, {"Plain0000"});
+    DefineChunks("{name: Test9900, length: 900, map: .}");
+    StartRun(10, {"Test9900"});
     EXPECT_FALSE(Sounds("train"));
     RunUntil([] { return Sounds("train"); });
     RunUntil([] { return !Sounds("train"); });
