@@ -41,17 +41,25 @@ Vec2 Body::FollowObject() {
     return position;
 }
 
-void Body::BeforeStep() {
+Vec2 Body::HalfPull(float seconds) const {
+    return FromBox2d(ThePhysics().world.GetGravity()) * (gravityScale * seconds / 2);
+}
+
+void Body::BeforeStep(float seconds) {
     FollowObject();
     // Our fixtures weigh nothing, and Box2D takes the mass from them whenever one goes.
     const b2MassData unitMass{1, {0, 0}, 0};
     if (simulated->GetMass() == 0) simulated->SetMassData(&unitMass);
-    simulated->SetLinearVelocity(ToBox2d(velocity));
+    // Box2D moves a body by its velocity at the step's end, so a jump would lose more height the longer the steps are.
+    // Holding half the pull back until afterwards moves it by the mean, which is exact.
+    simulated->SetLinearVelocity(ToBox2d(velocity - HalfPull(seconds)));
     simulated->SetGravityScale(gravityScale);
 }
 
-void Body::AfterStep() {
-    velocity = FromBox2d(simulated->GetLinearVelocity());
+void Body::AfterStep(float seconds) {
+    const Vec2 half = HalfPull(seconds), stepped = FromBox2d(simulated->GetLinearVelocity());
+    const bool metNothing = glm::distance(stepped, velocity + half) < 1e-4f;
+    velocity = metNothing ? stepped + half : stepped;
     const Vec2 position = FromBox2d(simulated->GetPosition());
     if (position != Object().Position()) Object().SetPosition(position);
 }

@@ -25,8 +25,10 @@ private:
 
     /// Takes over any move that was made from outside, and gives the position.
     Vec2 FollowObject();
-    void BeforeStep();
-    void AfterStep();
+    void BeforeStep(float seconds);
+    void AfterStep(float seconds);
+    /// Half of what gravity adds to the velocity in this time.
+    Vec2 HalfPull(float seconds) const;
 
     Vec2 velocity{0, 0};
     float gravityScale = 1;

@@ -47,8 +47,8 @@ void PhysicsWorld::Advance(float seconds) {
     ahead += seconds;
     if (bodies.empty()) return;
     Current();
-    for (Body* body : bodies) body->BeforeStep();
+    for (Body* body : bodies) body->BeforeStep(seconds);
     world.Step(seconds, velocityIterations, positionIterations);
-    for (Body* body : bodies) body->AfterStep();
+    for (Body* body : bodies) body->AfterStep(seconds);
     contacts.Gather(world);
 }

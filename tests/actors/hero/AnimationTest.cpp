@@ -1,0 +1,48 @@
+#include "HeroTest.h"
+#include "actors/avatar/AvatarController.h"
+#include "core/rules/Costumes.h"
+#include "core/rules/Heroes.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Armature.h"
+
+class HeroAnimationTest : public HeroTest {
+protected:
+    static Armature& Rig() { return *Hero().Object().GetInChildren<AvatarController>()->skelanimator; }
+};
+
+TEST_F(HeroAnimationTest, TheRigFollowsWhatTheHeroDoes) {
+    RunInTheOpen();
+    const auto expectSoon = [this](std::string_view animation) {
+        Frames(3);
+        EXPECT_TRUE(Rig().IsPlaying(animation)) << animation;
+    };
+    expectSoon("Run");
+    Hero().FloatStart();
+    expectSoon("Fly");
+    Hero().Dash();
+    expectSoon("Dash");
+    EXPECT_NEAR(Hero().animator->Object().Angle(), 45, 0.1f);
+    FinishDash();
+    Hero().FloatStop();
+    expectSoon("Fall");
+    EXPECT_EQ(Hero().animator->Object().Angle(), 0);
+    Hero().Hurt(1, "Test");
+    expectSoon("Hurt");
+    Seconds(1.5f);
+    expectSoon("Run");
+}
+
+TEST_F(HeroAnimationTest, EachHeroRunsInItsSavedCostume) {
+    for (auto [hero, name] : {std::pair(1, "pip"), {2, "clover"}, {3, "thistle"}, {4, "bruno"}}) {
+        StartAfresh();
+        MyDebug::UnlockCharacter(hero);
+        Data().currCharacterID = hero;
+        for (int part = 1; part <= MyDebug::avatarPartNum; ++part) {
+            MyDebug::AddCostumeCount(MyDebug::GetAvatarID(hero, hero, part), 1);
+            Data().characterDict->at(hero).avatars[part - 1] = MyDebug::GetAvatarID(hero, hero, part);
+        }
+        RunInTheOpen();
+        for (std::string_view slot : {"head", "body", "pack"})
+            EXPECT_EQ(Rig().Display(slot).Name(), fmt::format("{}_{}{}", name, slot, hero));
+    }
+}

@@ -1,0 +1,41 @@
+#include "HeroTest.h"
+#include "core/rules/Costumes.h"
+
+class HeroAttributesTest : public HeroTest {
+protected:
+    static void Win(std::initializer_list<int> costumes) {
+        for (int costume : costumes) MyDebug::AddCostumeCount(costume, 1);
+    }
+};
+
+TEST_F(HeroAttributesTest, ChancesAreWholeAndTimesAreNot) {
+    Tune("attrbase3", 80);
+    Tune("attrbase4", 4);
+    RunInTheOpen();
+    EXPECT_FLOAT_EQ(Hero().ComboDuration(), 2.5f);
+    EXPECT_EQ(Hero().CoinProb(), 2);
+    EXPECT_FALSE(Hero().CanBoostDash() || Hero().CanStompBubble());
+}
+
+TEST_F(HeroAttributesTest, OnlyWholeSetsGiveTheirBonus) {
+    Win({1011, 1012, 1013, 1021, 1022});
+    RunInTheOpen();
+    EXPECT_EQ(Hero().Attrs().at(EHeroAttr::Life), 1100);
+    EXPECT_FALSE(Hero().CanStompBubble());
+
+    Win({1023});
+    EXPECT_FALSE(Hero().Attrs().contains(EHeroAttr::Stomper));
+    Restart();
+    RunInTheOpen();
+    EXPECT_TRUE(Hero().CanStompBubble());
+}
+
+TEST_F(HeroAttributesTest, CoinsInQuickSuccessionRiseInPitch) {
+    RunInTheOpen();
+    EXPECT_FLOAT_EQ(Hero().GetPickupPitch(), 1);
+    EXPECT_FLOAT_EQ(Hero().GetPickupPitch(), 1.1f);
+    for (int coin = 0; coin < 60; ++coin) Hero().GetPickupPitch();
+    EXPECT_FLOAT_EQ(Hero().GetPickupPitch(), 6);
+    Seconds(1.6f);
+    EXPECT_FLOAT_EQ(Hero().GetPickupPitch(), 1);
+}

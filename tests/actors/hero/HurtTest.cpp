@@ -1,0 +1,75 @@
+#include "HeroTest.h"
+#include "core/rules/Heroes.h"
+
+class HeroHurtTest : public HeroTest {
+protected:
+    static float LossFrom(int damage) {
+        const float before = Energy().Curr();
+        Hero().Hurt(damage, "Test");
+        return before - Energy().Curr();
+    }
+};
+
+TEST_F(HeroHurtTest, AHitCostsEnergyOnceAndNamesItsCause) {
+    RunInTheOpen();
+    std::vector<std::pair<int, std::string>> hits;
+    TheWorld().Create("Ear").Add<Behaviour>().Listen(
+        MsgType::PlayerHurt, [&](int loss, const std::string& cause) { hits.emplace_back(loss, cause); });
+    Hero().Hurt(20, "Crate(2)");
+    EXPECT_EQ(LossFrom(20), 0);
+    RunUntil([] { return !Hero().IsInvincible(); });
+    EXPECT_FALSE(Hero().IsHurting());
+    Hero().Hurt(1, "");
+    EXPECT_THAT(hits, testing::ElementsAre(std::pair(200, "Crate"), std::pair(10, "unknown")));
+    EXPECT_EQ(Hero().Hp(), Hero().MaxHp());
+}
+
+TEST_F(HeroHurtTest, HitsGrowInTheEndlessLevelUnlessItsPhaseIsBelowOne) {
+    RunInTheOpen();
+    Flow().levelIndex = MyDebug::endlessLevelIndex;
+    Tune("endlesshurtinc", 2);
+    Tune("endlesshurtmax", 20);
+    for (auto [phase, loss] : {std::pair(10, 140), {1, 200}, {0, 100}, {-3, 100}}) {
+        Tune("endlesshurtphase", phase);
+        Level().curveLevelCounter = 25;
+        EXPECT_NEAR(LossFrom(10), loss, 0.01f) << phase;
+        RunUntil([] { return !Hero().IsInvincible(); });
+    }
+}
+
+TEST_F(HeroHurtTest, TheSkillShieldTakesAHitAndEndsWithTheSkill) {
+    constexpr int thistle = 3;
+    MyDebug::UnlockCharacter(thistle);
+    Data().currCharacterID = thistle;
+    RunInTheOpen();
+    Hero().SkillShowOver();
+    EXPECT_EQ(LossFrom(20), 0);
+    RunUntil([] { return !Hero().IsInvincible(); });
+    EXPECT_GT(LossFrom(20), 0);
+
+    RunUntil([] { return !Hero().IsInvincible(); });
+    Hero().SkillShowOver();
+    Hero().SkillStop();
+    EXPECT_GT(LossFrom(20), 0);
+}
+
+TEST_F(HeroHurtTest, ADeadHeroTakesNoMoreHits) {
+    RunInTheOpen();
+    const int& deaths = Count(MsgType::RunoutEnergy);
+    Hero().Hurt(1000, "Test");
+    EXPECT_TRUE(Hero().IsDead());
+    EXPECT_FALSE(Hero().IsBacklashing() || Hero().IsInvincible());
+    ExpectError("dead already");
+    Hero().Hurt(1000, "Test");
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(HeroHurtTest, FlightAndDeathNeedNoSound) {
+    Data().soundOn = false;
+    RunInTheOpen();
+    Hero().FloatStart();
+    EXPECT_GT(PeakWithin(0.5f), 3);
+    EXPECT_EQ(Hero().JetpackSound(), nullptr);
+    Hero().RunoutEnergy(false);
+    EXPECT_TRUE(Hero().IsDead());
+}
