@@ -9,7 +9,7 @@
 namespace {
 /// A wave comes when the hero is this far short of what the last one reached.
 constexpr float waveMargin = 4;
-}
+}  // namespace
 
 AUTHORABLE(SkillMidas);
 AUTHORABLE(SkillMagnet);
@@ -35,13 +35,19 @@ void SkillMidas::ResetMark() {
     screenDistance = SimpleCameraController::Instance().GetScreenRight() - start - waveMargin;
 }
 
-void SkillMagnet::Describe(Type<SkillMagnet>& type) { type.Required("magnet", &SkillMagnet::magnet); }
+void SkillMagnet::Describe(Type<SkillMagnet>& type) {
+    type.Required("magnet", &SkillMagnet::magnet);
+}
 
 void SkillMagnet::OnStart() {
     Listen(MsgType::SkillStart, [this] { magnet->SetActive(true); });
     Listen(MsgType::SkillStop, [this] { magnet->SetActive(false); });
 }
 
-void SkillShieldView::Describe(Type<SkillShieldView>& type) { type.Required("bubble", &SkillShieldView::bubble); }
+void SkillShieldView::Describe(Type<SkillShieldView>& type) {
+    type.Required("bubble", &SkillShieldView::bubble);
+}
 
-void SkillShieldView::OnFrame() { bubble->SetActive(TheHero().HasSkillShield()); }
+void SkillShieldView::OnLateFrame() {
+    bubble->SetActive(TheHero().HasSkillShield());
+}

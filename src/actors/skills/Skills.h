@@ -34,7 +34,7 @@ public:
     static void Describe(Type<SkillShieldView>& type);
 
 private:
-    void OnFrame() override;
+    void OnLateFrame() override;
 
     Ref<SceneObject> bubble;
 };

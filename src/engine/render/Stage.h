@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "engine/base/LayerMask.h"
 #include "engine/scene/ActiveList.h"
 
 class Camera;
@@ -13,6 +14,7 @@ public:
     const std::vector<Camera*>& Cameras() const { return cameras; }
     /// Those on the camera's layers, from back to front.
     std::vector<Renderer*> SeenBy(const Camera& camera);
+    std::vector<Renderer*> OnLayers(LayerMask layers);
 
 private:
     friend class Camera;

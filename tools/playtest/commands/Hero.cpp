@@ -21,6 +21,7 @@ std::string HeroState(Script&, std::string_view name) {
         {"dashing", hero.IsDashing()},   {"boosted", hero.IsBoosted()},
         {"locked", hero.IsLocked()},     {"powered", hero.IsPowerup()},
         {"safe", hero.IsInvincible()},   {"dead", hero.IsDead()},
+        {"giant", hero.IsGiant()},
     };
     if (!state.contains(name)) throw std::runtime_error(fmt::format("no reading hero.{}", name));
     return fmt::to_string(state.at(name));

@@ -1,0 +1,69 @@
+#include "actors/hero/HeroTest.h"
+#include "engine/widgets/RectTransform.h"
+#include "ui/toasts/UIMsgText.h"
+
+class EnergyTest : public HeroTest {
+protected:
+    void SetUp() override { RunInTheOpen(); }
+};
+
+TEST_F(EnergyTest, DrainsAtTheStepsRateAndAGainHoldsTheDrain) {
+    Energy().SetDecreaseMod(1);
+    Energy().currlevel = 99;
+    EXPECT_FLOAT_EQ(Energy().CurrSpeed(), 50 * Energy().Rates().back());
+    const float before = Energy().Curr();
+    Seconds(1);
+    EXPECT_NEAR(before - Energy().Curr(), Energy().CurrSpeed(), 0.1f);
+    Energy().Add(5000);
+    Seconds(0.18f);
+    EXPECT_EQ(Energy().Curr(), Energy().total);
+    Seconds(0.1f);
+    EXPECT_LT(Energy().Curr(), Energy().total);
+}
+
+TEST_F(EnergyTest, AHitKillsAtOnceAndTheDeadGainNothing) {
+    Energy().Add(-5000);
+    EXPECT_FALSE(Hero().IsEnabled());
+    Energy().Add(100);
+    EXPECT_EQ(Energy().Curr(), 0);
+}
+
+TEST_F(EnergyTest, TheDrainLeavesASecondToWinSomeBack) {
+    Energy().Add(1 - Energy().Curr());
+    Energy().SetDecreaseMod(1);
+    Seconds(0.9f);
+    Energy().Add(1);
+    Seconds(1.1f);
+    EXPECT_TRUE(Hero().IsEnabled());
+    Seconds(0.3f);
+    EXPECT_FALSE(Hero().IsEnabled());
+}
+
+TEST_F(EnergyTest, APowerupHalvesChanges) {
+    const float before = Energy().Curr();
+    Hero().GetPowerup();
+    Energy().Add(-200);
+    EXPECT_FLOAT_EQ(Energy().Curr(), before - 100);
+}
+
+TEST_F(EnergyTest, WarnsOfDangerNoMoreThanOnceInTwelveSeconds) {
+    const auto dips = [this] {
+        Energy().Add(1000);
+        Seconds(4);
+        Energy().Add(-700);
+        Frames(2);
+        return !TheWorld().FindAll<UIMsgText>().empty();
+    };
+    EXPECT_TRUE(dips());
+    EXPECT_FALSE(dips());
+    Seconds(5);
+    EXPECT_TRUE(dips());
+}
+
+TEST_F(EnergyTest, LossesInQuickSuccessionLeaveTheMeterInPlace) {
+    const auto& frame = Energy().Object().Need<RectTransform>();
+    const Vec2 place = frame.AnchoredPosition();
+    for (int hit = 0; hit < 3; ++hit, Frames(4)) Energy().Add(-10);
+    Seconds(0.5f);
+    EXPECT_LT(glm::distance(frame.AnchoredPosition(), place), 0.001f);
+}

@@ -1,0 +1,105 @@
+#include "actors/hazards/BulletSpawn.h"
+#include "actors/hazards/HazardTest.h"
+#include "actors/hazards/UIBulletWarning.h"
+
+using enum EDestructReason;
+
+class MissileTest : public HazardTest {
+protected:
+    static BulletSpawn& Spawner(float height = 5) { return Put("MissileZone", 200, height).Need<BulletSpawn>(); }
+    static std::vector<UIBulletWarning*> Warnings() { return TheWorld().FindAll<UIBulletWarning>(); }
+    static BulletController& OldestMissile() { return **Level().bulletList.begin(); }
+};
+
+TEST_F(MissileTest, EachIsReportedOnceAsDodgedOrNot) {
+    const auto dodges = Record(MsgType::DodgeMissile);
+    Launch("Bullet", 6);
+    Launch("Bullet", 6, 6);
+    RunUntil([] { return Level().bulletList.empty(); });
+    EXPECT_EQ(*dodges, (std::vector{false, true}));
+    EXPECT_NEAR(Energy().Curr(), 700, 1);
+}
+
+TEST_F(MissileTest, ADashSendsOneIntoTheNextAndBothExplode) {
+    const auto crashes = Record(MsgType::CrashMissile);
+    const int &chains = Count(MsgType::ChainCrashMissile), &explosions = Count(MsgType::Explode);
+    BulletController& first = Launch("Bullet", 5);
+    Launch("Bullet", 12);
+    Hero().Dash();
+    RunUntil([] { return Level().bulletList.empty(); });
+    first.Explode();
+    EXPECT_EQ(*crashes, Reasons{Dash});
+    EXPECT_EQ(chains, 1);
+    EXPECT_EQ(explosions, 2);
+
+    const SceneObject& hull = *Launch("Bullet", 12).Object().Find("Hull");
+    EXPECT_EQ(hull.LocalAngle(), 0);
+    EXPECT_EQ(hull.LocalScale(), Vec2(1, 1));
+}
+
+TEST_F(MissileTest, AnExplosionReachesNothingBeyondTheScreen) {
+    const auto breaks = Record(MsgType::DestructTile);
+    const float edge = View().GetScreenRight() - HeroX();
+    Put("Crate", edge - 1, 3);
+    Put("Crate", edge + 1, 3);
+    BulletController& missile = Launch("CurveBullet", edge - 1, 5);
+    missile.Bump({30, 0}, 1);
+    missile.Explode();
+    Seconds(0.6f);
+    EXPECT_EQ(*breaks, Reasons{CurveBulletExplode});
+}
+
+TEST_F(MissileTest, ACurvedOneWeavesToTheSideThatItsMarkerShows) {
+    Hero().SetNormalSpeed(0);
+    const SceneObject& up = Launch("CurveBullet", 14, 5).Object();
+    const SceneObject& down = Launch("CurveBulletDown", 14, 5).Object();
+    Seconds(0.75f);
+    EXPECT_NEAR(up.Position().y, 2.5f, 0.4f);
+    EXPECT_NEAR(down.Position().y, -2.5f, 0.4f);
+    Seconds(0.75f);
+    EXPECT_NEAR(up.Position().y, 0, 0.5f);
+}
+
+TEST_F(MissileTest, AReverseOneKeepsUpWithADash) {
+    const BulletController& missile = Launch("Bullet_R", -3, 5);
+    Hero().Dash();
+    Frames(4);
+    EXPECT_GE(VelocityOf(missile).x, Hero().DashSpeed());
+}
+
+TEST_F(MissileTest, AColumnAimedNearTheGroundStandsOnIt) {
+    Spawner().AimMultiShoot(3);
+    EXPECT_EQ(Warnings().size(), 1u);
+    Seconds(0.9f);
+    std::vector<float> heights;
+    for (const UIBulletWarning* warning : Warnings()) {
+        heights.push_back(warning->Object().Position().y);
+        EXPECT_NEAR(warning->Object().Position().x, View().GetBulletSpawnX(false), 0.001f);
+    }
+    ASSERT_EQ(heights.size(), 3u);
+    std::ranges::sort(heights);
+    EXPECT_NEAR(heights[0], Level().spawnMinY, 0.001f);
+    EXPECT_NEAR(heights[2] - heights[1], heights[1] - heights[0], 0.001f);
+}
+
+TEST_F(MissileTest, ALateMarkerComesFromTheFrontHoweverFarTheCameraHasGone) {
+    Hero().SetNormalSpeed(40);
+    Spawner().WarningMultiShoot();
+    Seconds(0.5f);
+    ASSERT_EQ(Warnings().size(), 3u);
+    for (const UIBulletWarning* warning : Warnings())
+        EXPECT_GT(warning->Object().Position().x, View().Object().Position().x);
+}
+
+TEST_F(MissileTest, WaitingMarkersFollowTheHeroAndGoOffOldestFirst) {
+    Spawner().ShootNL_R();
+    Spawner().ShootCurveNL();
+    Seconds(3);
+    EXPECT_TRUE(Level().bulletList.empty());
+    MsgType::ShootEvent.Broadcast();
+    ASSERT_EQ(Level().bulletList.size(), 1u);
+    EXPECT_TRUE(OldestMissile().IsReverse());
+    EXPECT_LT(glm::distance(OldestMissile().Object().Position(), Vec2(View().GetScreenLeft() - 1, Hero().Position().y)),
+              0.01f);
+    EXPECT_EQ(Warnings().size(), 1u);
+}

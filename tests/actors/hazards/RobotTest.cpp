@@ -1,0 +1,93 @@
+#include "actors/hazards/EnemyController.h"
+#include "actors/hazards/HazardTest.h"
+
+using enum EDestructReason;
+
+class RobotTest : public HazardTest {
+protected:
+    static EnemyController& PutRobot(std::string_view name, float ahead, float height = 0.5f) {
+        return *Put(name, ahead, height).GetInChildren<EnemyController>();
+    }
+};
+
+TEST_F(RobotTest, HurtsOnceAndOnlyFromTheFront) {
+    const auto hurts = Record(MsgType::PlayerHurt);
+    PutRobot("Robot", 0.2f);
+    Seconds(1);
+    EXPECT_TRUE(hurts->empty());
+    PutRobot("Robot", 6);
+    Seconds(3);
+    EXPECT_EQ(*hurts, std::vector<std::string>{"Robot"});
+    EXPECT_NEAR(Energy().Curr(), 650, 1);
+}
+
+TEST_F(RobotTest, ABlastKnocksOnceAndThenOnlyPushes) {
+    const auto crashes = Record(MsgType::CrashRobot);
+    EnemyController& robot = PutRobot("RobotFly", 8, 4);
+    const Vec2 at = robot.Object().Position();
+    robot.BumpExplode(at, TNTExplode);
+    EXPECT_FALSE(robot.IsBumped());
+    robot.BumpExplode(at + Vec2(1, -1), TNTExplode);
+    EXPECT_EQ(VelocityOf(robot), Vec2(-15.3f, 23));
+    robot.BumpExplode(at - Vec2(1, 0), Burst);
+    robot.Bump({0, 0}, Dash);
+    EXPECT_GE(VelocityOf(robot).x, 27);
+    EXPECT_EQ(*crashes, Reasons{TNTExplode});
+}
+
+TEST_F(RobotTest, KnockedItTakesCoinsAndBreaksCratesAndIsGoneInTwoSeconds) {
+    const auto breaks = Record(MsgType::DestructTile);
+    EnemyController& robot = PutRobot("Robot", 5, 4);
+    Put("Pickup1", 7, 4);
+    Put("Crate", 11, 3.8f);
+    robot.Bump({30, 2}, Dash);
+    Seconds(0.4f);
+    EXPECT_EQ(*breaks, Reasons{BumpedEnemy});
+    EXPECT_GE(Hero().Coins(), 1);
+    Seconds(1.7f);
+    EXPECT_TRUE(Level().enemyList.empty());
+}
+
+TEST_F(RobotTest, ComesBackFromThePoolWithItsShieldInPlace) {
+    EnemyController& robot = PutRobot("RobotGuard", 8);
+    SceneObject& tile = *robot.Object().Parent();
+    SceneObject& shield = robot.shieldLeft->Object();
+    const Vec2 place = shield.Position() - tile.Position();
+    robot.Bump({20, 15}, Burst);
+    EXPECT_FALSE(robot.shieldLeft->IsEnabled());
+    RunUntil([&] { return !tile.IsActive(); });
+
+    ASSERT_EQ(&PutRobot("RobotGuard", 8), &robot);
+    Frames(5);
+    EXPECT_FALSE(robot.IsBumped());
+    EXPECT_TRUE(robot.shieldLeft->IsEnabled());
+    EXPECT_LT(glm::distance(shield.Position() - tile.Position(), place), 0.001f);
+    EXPECT_LT(glm::distance(robot.Object().Position(), tile.Position()), 0.05f);
+    EXPECT_EQ(shield.WorldScale(), Vec2(1, 1));
+}
+
+TEST_F(RobotTest, AFlyerKeepsToItsRangeUnlessItCharges) {
+    Hero().SetNormalSpeed(0);
+    const SceneObject& hoverer = PutRobot("RobotFly", 12, 5).Object();
+    const SceneObject& charger = PutRobot("RobotFlyAcross", 8, 8).Object();
+    float lowest = 0, highest = 0;
+    for (int frame = 0; frame < 270; ++frame, Frames()) {
+        lowest = std::min(lowest, hoverer.Position().y);
+        highest = std::max(highest, hoverer.Position().y);
+    }
+    EXPECT_NEAR(lowest, -2, 0.001f);
+    EXPECT_NEAR(highest, 2, 0.001f);
+    EXPECT_LT(charger.Position().x, HeroX() + 2);
+}
+
+TEST_F(RobotTest, AMissileKnocksItAndAWaveRemovesItSilently) {
+    const auto crashes = Record(MsgType::CrashRobot);
+    PutRobot("Robot", 12);
+    Launch("CurveBullet", 13.2f);
+    RunUntil([&] { return !crashes->empty(); }, 1);
+    const EnemyController& other = PutRobot("RobotFly", 8, 6);
+    Level().TileEvent(ETileEvent::MidasTouch);
+    Seconds(0.5f);
+    EXPECT_FALSE(other.Object().IsActive());
+    EXPECT_EQ(*crashes, Reasons{CurveBullet});
+}

@@ -1,0 +1,33 @@
+#include "actors/hazards/HazardTest.h"
+#include "actors/pickups/PowerupController.h"
+
+using StarTest = HazardTest;
+
+TEST_F(StarTest, BouncesAheadAtAnyFrameRateUntilTheHeroCatchesUp) {
+    for (const float rate : {30, 144}) {
+        RunAt(rate);
+        const int& caught = Count(MsgType::EnterPowerup);
+        auto& star = Launch<PowerupController>("Powerup", 3, 1);
+        float lead = 0;
+        RunUntil([&] {
+            EXPECT_GT(star.Object().Position().y, ground);
+            lead = std::max(lead, star.Object().Position().x - HeroX());
+            return caught > 0 || star.Object().Position().x < HeroX();
+        });
+        EXPECT_GT(lead, 4);
+        for (int times = 0; times < 2; ++times) star.HitPlayer(Hero());
+        EXPECT_EQ(caught, 1);
+        RunUntil([] { return !Level().powerupController; }, 3);
+    }
+}
+
+TEST_F(StarTest, AWallTurnsItBackAndTheLevelStopsWaitingOnceItIsLost) {
+    for (float height = 4.5f; height < 10; ++height) Put("Crate", 8, height);
+    const SceneObject& star = Launch<PowerupController>("Powerup", 3, 5).Object();
+    const float wall = HeroX() + 8;
+    Seconds(0.6f);
+    EXPECT_LT(star.Position().x, wall - 1);
+    Hero().Object().Translate({8, 0});
+    RunUntil([] { return !Level().powerupController; }, 5);
+    EXPECT_FALSE(Hero().IsPowerup());
+}
