@@ -81,6 +81,18 @@ TEST_F(RunFlowTest, TheBackgroundPausesALivingHeroOnly) {
     EXPECT_FALSE(Flow().Paused());
 }
 
+TEST_F(RunFlowTest, TheFirstLevelScrollsToItsFinish) {
+    StartRun();
+    TheHero().SetDamageMod(0);
+    for (int second = 0; second < 120 && !Level().IsClear(); ++second) {
+        EnergyController::Instance().Add(1000);
+        TheHero().Dash();
+        Seconds(1);
+    }
+    EXPECT_TRUE(Level().IsClear());
+    EXPECT_TRUE(App().Use<Mixer>().IsPlaying("ambient_farm"));
+}
+
 TEST_F(RunFlowTest, AClearedLevelStaysClearedThroughADeathAndASecondMark) {
     Data().coin = 100000;
     RunChunk("map: F...F");

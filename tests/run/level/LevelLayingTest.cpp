@@ -1,4 +1,5 @@
 #include "actors/energy/EnergyController.h"
+#include "actors/skills/PlayerSkillController.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Constants.h"
 #include "engine/pool/Pool.h"
@@ -22,6 +23,7 @@ protected:
 - {name: t0500, interval: 1, length: 5, map: o}
 - {name: t0900, interval: 1, length: 60, map: ........F}
 - {name: u0000, interval: 4, length: 900, map: o}
+- {name: v0000, interval: 2, length: 30, fakeTime: 10, map: o}
 )");
     }
     static float RightEdge() { return SimpleCameraController::Instance().GetScreenRight(); }
@@ -88,12 +90,37 @@ TEST_F(LevelLayingTest, APowerupInterruptsTheCurveWhichGoesOnAtTheScreensEdge) {
     EXPECT_NEAR(Level().levelChunkList[2].start, RightEdge(), 1);
 }
 
+TEST_F(LevelLayingTest, ASkillLastsForItsChunkAndFakeTimeStaysOn) {
+    Data().level = 20;
+    StartLevel("{curveLevels: [101, 100]}");
+    PlayerSkillController& skill = PlayerSkillController::Instance();
+    skill.SetCurrPower(skill.MaxPower());
+    Frames();
+    skill.UseSkill();
+    RunUntilLaid(3);
+    EXPECT_THAT(Laid(), ElementsAre("t0101", "v0000", "t0100"));
+    EXPECT_LT(HeroX(), Level().levelChunkList[1].end - 9.5f);
+    EXPECT_TRUE(Level().hasFaketime);
+}
+
 TEST_F(LevelLayingTest, AFinishThatIsThrownAwayComesAgain) {
     StartLevel("{curveLevels: [900], curveEndLoopNum: 1}");
     RunUntil([] { return !Level().tileList.empty(); });
     Level().TileEvent(ETileEvent::SkillWave);
     ASSERT_TRUE(Level().tileList.empty());
     RunUntil([] { return Level().IsClear(); });
+}
+
+TEST_F(LevelLayingTest, EachShootEventFiresTheOldestWarning) {
+    RunChunk("map: Y.Y.Y");
+    const auto& waiting = Level().bulletWarningList;
+    RunUntil([&] { return waiting.size() == 3; });
+    const Ref<UIBulletWarning> newest = waiting.back();
+    MsgType::ShootEvent.Broadcast();
+    MsgType::ShootEvent.Broadcast();
+    EXPECT_EQ(Level().bulletList.size(), 2);
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_TRUE(waiting.front() == newest);
 }
 
 TEST_F(LevelLayingTest, AnUnknownTileIsAnError) {
