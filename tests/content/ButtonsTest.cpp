@@ -1,0 +1,38 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Toggle.h"
+#include "support/EnterRun.h"
+#include "support/GameTest.h"
+#include "ui/widgets/TouchButton.h"
+
+namespace {
+
+class ContentButtons : public GameTest {};
+
+bool IsBound(const SceneObject& object) {
+    const auto hasCalls = [](const std::optional<EventList>& events) { return events && !events->IsEmpty(); };
+    const TouchButton* touch = object.Get<TouchButton>();
+    if (touch && std::ranges::any_of(std::array{touch->ButtonPressedFirstTime, touch->ButtonPressed, touch->ButtonReleased}, hasCalls))
+        return true;
+    const Button* button = object.Get<Button>();
+    return object.Get<Toggle>() || (button && !button->onClick.IsEmpty());
+}
+
+void ExpectBound(const SceneObject& object) {
+    const Image* image = object.Get<Image>();
+    const bool isButton = (object.Get<TouchButton>() || object.Get<Button>()) && (!image || image->takesTouches);
+    EXPECT_TRUE(!isButton || IsBound(object)) << object.Path() << " does nothing";
+    for (const SceneObject* child : object.Children()) ExpectBound(*child);
+}
+
+TEST_F(ContentButtons, EveryButtonOfEverySceneDoesSomething) {
+    Data().tutFinished = 1;
+    EnterRun(0);
+    for (int scene = 0; scene < std::ssize(TheScenes().Names()); ++scene) {
+        LoadScene(scene);
+        for (const Canvas* canvas : TheWorld().FindAll<Canvas>())
+            if (!canvas->Object().Parent()) ExpectBound(canvas->Object());
+    }
+}
+
+}  // namespace
