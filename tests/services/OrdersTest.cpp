@@ -139,7 +139,8 @@ TEST_F(OrdersTest, AnOrderThatNeverSettlesDoesNotBlockTheNext) {
     EXPECT_EQ(PacksGranted(), 1);
     EXPECT_EQ(Data().freeSave, 0);
     EXPECT_THAT(*Data().orders, ElementsAre(stuck));
-    EXPECT_THAT(Reports(), testing::Contains(testing::HasSubstr("chargeSuccess")).Times(1));
+    const std::string reports = folders.back().Read("analytics.jsonl");
+    EXPECT_THAT(Split(reports, '\n'), testing::Contains(testing::HasSubstr("chargeSuccess")).Times(1));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ class PitController : public Behaviour {
 public:
     static void Describe(Type<PitController>& type);
 
+    bool IsDashInvincible() const { return isDashInvincible; }
     void HitPlayer();
     /// Breaks it, if it is one that breaks.
     void Destruct();

@@ -1,0 +1,109 @@
+#include "playtest/autopilot/Autopilot.h"
+
+#include <set>
+
+#include "actors/hero/PlayerController.h"
+#include "actors/skills/PlayerSkillController.h"
+#include "playtest/session/Screen.h"
+#include "run/flow/GameManager.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+
+constexpr float shortestPressGap = 1.0f / 6;
+constexpr int turnsAhead = 11;
+constexpr std::size_t plansKept = 32;
+
+Vec2 Side(bool flies) {
+    return *Screen::NamedPoint(flies != UIManager::Instance().IsSwitching() ? "left" : "right");
+}
+
+bool IsRunLive() {
+    const GameManager* game = GameManager::Existing();
+    return game && game->IsGameStarted() && game->Player && !TheHero().IsDead() && !UIManager::Instance().isPaused;
+}
+
+}  // namespace
+
+void Thumbs::Tick(float seconds) {
+    sincePress += seconds;
+    if (sincePress > Finger::tapSeconds) tapping.Lift();
+}
+
+void Thumbs::Do(Act act) {
+    if (act == Act::Coast || act == Act::Dash) flying.Lift();
+    // The ceiling, a bounce or a hit ends a flight under the thumb, and it takes a new press to fly again.
+    if (act == Act::Fly && !(flying.IsDown() && (TheHero().IsRising() || TheHero().IsDashing())))
+        Press(flying, Side(true));
+    if (act == Act::Dash || act == Act::DashUp) Press(tapping, Side(false));
+}
+
+void Thumbs::TapSkill() {
+    if (const auto button = Screen::TouchablePoint("PowerBarController/TouchButton")) Press(tapping, *button);
+}
+
+void Thumbs::Lift() {
+    flying.Lift();
+    tapping.Lift();
+}
+
+void Thumbs::Press(Finger& finger, Vec2 pixel) {
+    if (sincePress < shortestPressGap) return;
+    sincePress = 0;
+    finger.Lift();
+    finger.Press(pixel);
+}
+
+void Pilot::Tick(float seconds) {
+    thumbs.Tick(seconds);
+    if (!IsRunLive()) return thumbs.Lift();
+    turnLeft -= seconds;
+    if (turnLeft > seconds / 2) return;
+    turnLeft += Forecast::turnSeconds;
+    TakeTurn();
+}
+
+void Autopilot::TakeTurn() {
+    decided.push_back(Plan());
+    thumbs.Do(decided.front());
+    decided.pop_front();
+
+    const bool hasSkill = style.usesSkill && PlayerSkillController::Instance().State() == ESkillState::Full;
+    turnsWithSkill = hasSkill ? turnsWithSkill + 1 : 0;
+    if (turnsWithSkill > std::ssize(decided) && decided.front() == Act::Coast) thumbs.TapSkill();
+}
+
+Act Autopilot::Plan() {
+    struct Idea {
+        Forecast forecast;
+        Act first;
+    };
+    const std::vector<Thing> things = sight.Look();
+    std::vector<Idea> ideas{{Forecast(TheHero(), things, style), Act::Coast}};
+    for (const Act act : decided) ideas[0].forecast.Play(act);
+
+    // A beam search: each turn, try every act on the best few ideas that differ from each other.
+    for (int turn = 0; turn < turnsAhead; ++turn) {
+        std::vector<Idea> grown;
+        for (const Idea& idea : ideas) {
+            for (const Act act : {Act::Coast, Act::Fly, Act::Dash, Act::DashUp}) {
+                if (!idea.forecast.Allows(act)) continue;
+                grown.push_back({idea.forecast, turn == 0 ? act : idea.first});
+                grown.back().forecast.Play(act);
+            }
+        }
+        std::ranges::stable_sort(grown, std::greater(), [](const Idea& idea) { return idea.forecast.Worth(); });
+        std::set<int> seen;
+        ideas.clear();
+        for (const Idea& idea : grown)
+            if (ideas.size() < plansKept && seen.insert(idea.forecast.Likeness()).second) ideas.push_back(idea);
+    }
+    return ideas.front().first;
+}
+
+void RandomPilot::TakeTurn() {
+    constexpr float changeChance = 0.2f, dashChance = 0.2f;
+    if (random.Value() < changeChance) flies = !flies;
+    const bool dashes = random.Value() < dashChance;
+    thumbs.Do(dashes ? (flies ? Act::DashUp : Act::Dash) : (flies ? Act::Fly : Act::Coast));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/base/Random.h"
+#include "playtest/autopilot/Forecast.h"
+#include "playtest/session/Finger.h"
+
+/// Two thumbs on the run's controls. They make at most six presses a second.
+class Thumbs {
+public:
+    /// Call it before each frame.
+    void Tick(float seconds);
+    /// What cannot be pressed yet is left undone.
+    void Do(Act act);
+    void TapSkill();
+    void Lift();
+
+private:
+    void Press(Finger& finger, Vec2 pixel);
+
+    Finger flying{101};
+    Finger tapping{102};
+    float sincePress = 1;
+};
+
+/// Whoever plays a run in a script, by touches alone.
+class Pilot {
+public:
+    virtual ~Pilot() = default;
+
+    /// Call it before each frame. Outside a live run it touches nothing.
+    void Tick(float seconds);
+    void LetGo() { thumbs.Lift(); }
+
+protected:
+    virtual void TakeTurn() = 0;
+
+    Thumbs thumbs;
+
+private:
+    float turnLeft = 0;
+};
+
+/// Plays as well as a practised person: it sees only the screen, and its thumbs follow 0.2 s after its eyes.
+class Autopilot final : public Pilot {
+public:
+    explicit Autopilot(const Style& style) : style(style) {}
+
+private:
+    void TakeTurn() override;
+    Act Plan();
+
+    Style style;
+    Sight sight;
+    std::deque<Act> decided{Act::Coast, Act::Coast};
+    int turnsWithSkill = 0;
+};
+
+/// Holds and taps without looking.
+class RandomPilot final : public Pilot {
+public:
+    explicit RandomPilot(std::uint64_t seed) : random(seed) {}
+
+private:
+    void TakeTurn() override;
+
+    Random random;
+    bool flies = false;
+};
