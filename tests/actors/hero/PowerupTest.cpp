@@ -1,4 +1,5 @@
 #include "HeroTest.h"
+#include "actors/skills/PlayerSkillController.h"
 #include "core/rules/Heroes.h"
 #include "ui/panels/UIManager.h"
 
@@ -75,6 +76,22 @@ TEST_F(HeroPowerupTest, ZonesEndWhenAPowerupThrowsTheirEndAway) {
     EnterZones();
     Hero().GetPowerup(4);
     WaitOutPowerup();
+    ExpectOutOfZones();
+}
+
+TEST_F(HeroPowerupTest, ZonesEndWhenASkillThrowsTheirEndAway) {
+    Data().level = 10;
+    RunChunk("map: ....");
+    Hero().Giantize(true);  // So that nothing holds it up.
+    Energy().SetDecreaseMod(0);
+    PlayerSkillController& skill = PlayerSkillController::Instance();
+    skill.SetCurrPower(skill.MaxPower());
+    Frames(2);
+    skill.UseSkill();
+    RunUntil([] { return Level().IsLayingSkillChunks(); });
+    EnterZones();
+    const int& stops = Count(MsgType::SkillStop);
+    RunUntil([&] { return stops > 0; });
     ExpectOutOfZones();
 }
 

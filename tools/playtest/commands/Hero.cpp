@@ -1,10 +1,13 @@
-// What a script can ask of the hero: hero.height, hero.dead and so on.
+// Choosing a hero, and what a script can ask of it: hero.height, hero.dead and so on.
 
 #include <map>
 
 #include <fmt/format.h>
 
 #include "actors/hero/PlayerController.h"
+#include "core/rules/Costumes.h"
+#include "core/rules/Heroes.h"
+#include "core/state/RuntimeData.h"
 #include "playtest/script/Vocabulary.h"
 #include "run/flow/GameManager.h"
 
@@ -27,6 +30,22 @@ std::string HeroState(Script&, std::string_view name) {
     return fmt::to_string(state.at(name));
 }
 
-const bool added = AddReadings({{"hero", HeroState}});
+void Dress(Script& script, Words arguments) {
+    script.session.Opened();
+    const int hero = MyDebug::GetCharacterByConfigName(arguments[0]);
+    if (hero < 0) throw std::runtime_error("no hero " + arguments[0]);
+    MyDebug::UnlockCharacter(hero);
+    RuntimeData& data = RuntimeData::Instance();
+    data.currCharacterID = hero;
+    for (int part = 1; part <= MyDebug::avatarPartNum; ++part) {
+        const int costume = MyDebug::GetAvatarID(hero, RoundToInt(ToNumber(arguments[1])), part);
+        MyDebug::AddCostumeCount(costume, 1);
+        data.characterDict->at(hero).avatars[part - 1] = costume;
+    }
+    data.characterDict.Save();
+}
+
+const bool addedCommands = AddCommands({{"dress", 2, Dress}});
+const bool addedReadings = AddReadings({{"hero", HeroState}});
 
 }  // namespace
