@@ -1,0 +1,109 @@
+#include "core/rules/Levels.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/HitTest.h"
+#include "missions/MissionTest.h"
+#include "missions/tutorial/ComicScript.h"
+#include "missions/tutorial/TutorialEventManager.h"
+#include "missions/tutorial/UIHighlightMask.h"
+#include "missions/tutorial/UITutorial.h"
+#include "support/EnterRun.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+
+class TutorialTest : public MissionTest {
+protected:
+    /// As the options screen does it.
+    void Replay(int lastLevelIndex) {
+        Data().tutFinished = 1;
+        EnterRun(lastLevelIndex);
+        Flow().isTutorial = true;
+        Frames(3);
+    }
+    static TutorialEventManager& Steps() { return *TutorialEventManager::Instance(); }
+    void Tap(const SceneObject& element) {
+        Press(*CenterInPixels(element));
+        Release(*CenterInPixels(element));
+    }
+};
+
+}  // namespace
+
+TEST_F(TutorialTest, AReplayCountsAsNoLevelAndReportsNothing) {
+    Replay(endless);
+    EXPECT_FALSE(MyDebug::IsEndlessLevel());
+    EXPECT_THAT(Missions().missionDataList, testing::IsEmpty());
+    EXPECT_EQ(Data().endlessToday.Get(), 0);
+
+    const std::size_t reports = Reports().size();
+    Steps().TutorialEnd();
+    EXPECT_EQ(Reports().size(), reports);
+    EXPECT_EQ(TutorialEventManager::Instance(), nullptr);
+    EXPECT_EQ(TheHero().DamageMod(), TheHero().config->damageMod);
+}
+
+TEST_F(TutorialTest, StepsPassOverEmptyOnesAndAreNotEndedTwice) {
+    auto& steps = Make(R"(
+        name: Steps
+        with:
+          TutorialEventManager:
+            events: [TutorialEventManager.Sleep(1), [], TutorialEventManager.EnableTapLeft(0.5), TutorialEventManager.EnableTapRight]
+        )")
+                      .Need<TutorialEventManager>();
+    Frames();
+    Time::SetScale(0);
+    steps.EventEnd();
+    EXPECT_EQ(steps.currAction, ETutorialAction::Any);
+    Seconds(1.5f);
+    EXPECT_EQ(steps.currEventIndex, 2);
+    EXPECT_EQ(steps.currAction, ETutorialAction::Fly);
+
+    steps.EventEnd();
+    steps.EventEnd();
+    steps.InvokeEvent(2);
+    Seconds(1);
+    EXPECT_EQ(steps.currEventIndex, 3);
+    EXPECT_EQ(steps.currAction, ETutorialAction::Dash);
+}
+
+TEST_F(TutorialTest, AFingerThatIsDownBeforeTheFlyingLessonFlies) {
+    Replay(0);
+    Seconds(1.5f);
+    Press(App().ScreenSize() * Vec2{0.2f, 0.5f});
+    RunUntil([] { return Steps().NeedFallListener(); });
+    EXPECT_GT(TheHero().Position().y, 0);
+}
+
+TEST_F(TutorialTest, AHighlightPassesATapOnAndEndsTheStepUntilItIsDisabled) {
+    StartEmptyRun();
+    SceneObject& root = UIManager::Instance().rootTransform->Object();
+    SceneObject& button = Make(R"({name: Wanted, like: ui/Button, rect: {at: [200, 60]},
+                                   with: {TouchButton: {ButtonReleased: Wanted:SetActive(false)}}})",
+                               &root);
+    auto& mask = Make("{like: tutorial/HighlightMask}", &root).Need<UIHighlightMask>();
+    Flow().isTutorial = true;
+    Steps().events.assign(3, EventList());
+    Seconds(2);
+
+    mask.Set(button.Need<RectTransform>(), false);
+    mask.Set(button.Need<RectTransform>());
+    Tap(mask.Object());
+    EXPECT_TRUE(mask.highlightBtn->IsButtonDisabled());
+    mask.highlightBtn->SetEnabled(true);
+    Tap(mask.Object());
+    EXPECT_EQ(Steps().currEventIndex, 0) << "the shade is no part of the frame";
+
+    Tap(button);
+    EXPECT_FALSE(button.IsActive());
+    EXPECT_EQ(Steps().currEventIndex, 2);
+}
+
+TEST_F(TutorialTest, TheComicIsNeverCutOffAtItsSides) {
+    for (const auto& [size, halfWidth] : {std::pair{4.0f, 10.665f}, {9.0f, 16.0f}}) {
+        SceneObject& camera =
+            Make(fmt::format("{{tag: MainCamera, name: C, with: {{Camera: {{orthographicSize: {}}}}}}}", size));
+        camera.Add<ComicScript>();
+        EXPECT_NEAR(Camera::Main().View().Extents().x, halfWidth, 0.01f);
+        camera.Destroy();
+    }
+}
