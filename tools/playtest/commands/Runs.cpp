@@ -6,6 +6,7 @@
 #include "actors/hero/PlayerController.h"
 #include "actors/score/ScoreManager.h"
 #include "playtest/script/Vocabulary.h"
+#include "playtest/session/LevelNumbers.h"
 #include "run/chunks/ChunkData.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
@@ -17,14 +18,10 @@ namespace {
 using Detail = std::string_view;
 using fmt::to_string;
 
-int ToLevelIndex(const std::string& level) {
-    if (level == "tutorial") return -1;
-    return level == "endless" ? MyDebug::endlessLevelIndex : RoundToInt(ToNumber(level)) - 1;
-}
-
 void Enter(Script& script, Words arguments) {
     script.pressed.clear();
-    script.session.customStart = [levelIndex = ToLevelIndex(arguments[0]), chunks = std::vector(arguments.begin() + 1, arguments.end())] {
+    script.session.customStart = [levelIndex = LevelIndexes(arguments[0]).front(),
+                                  chunks = std::vector(arguments.begin() + 1, arguments.end())] {
         EnterRun(levelIndex, chunks);
     };
     script.session.Launch();

@@ -1,0 +1,106 @@
+#include "survey/Tables.h"
+
+#include <map>
+
+#include <fmt/ranges.h>
+
+namespace {
+
+using Records = std::vector<Record>;
+
+constexpr int levelsPerChapter = 10;
+
+Records Where(Records records, auto holds) {
+    std::erase_if(records, [&](const Record& record) { return !holds(record); });
+    return records;
+}
+
+/// Leaves out the runs that were played for a star.
+Records FlownBy(const Records& records, PilotKind pilot) {
+    return Where(records, [=](const Record& each) { return each.trial.pilot == pilot && each.trial.missionSlot < 0; });
+}
+
+Records Cleared(const Records& records) {
+    return Where(records, [](const Record& record) { return record.outcome.isCleared; });
+}
+
+std::string Clears(const Records& records) {
+    return records.empty() ? "" : fmt::format("{}/{}", Cleared(records).size(), records.size());
+}
+
+float Mean(const Records& records, auto figure) {
+    float sum = 0;
+    for (const Record& record : records) sum += static_cast<float>(std::invoke(figure, record.outcome));
+    return sum / static_cast<float>(records.size());
+}
+
+int Stars(const Outcome& outcome) {
+    return static_cast<int>(std::ranges::count(outcome.isEarned, true));
+}
+
+/// One pilot's clears, and the means of those; of all its runs when it cleared none.
+std::string Summary(const Records& runs) {
+    if (runs.empty()) return "";
+    const Records cleared = Cleared(runs);
+    if (cleared.empty()) return fmt::format("{}, falls at {:.0f} s", Clears(runs), Mean(runs, &Outcome::seconds));
+    return fmt::format("{}, {:.0f} s, {:.0f}%, {:.1f}★, {:.0f}c", Clears(runs), Mean(cleared, &Outcome::seconds),
+                       100 * Mean(cleared, &Outcome::energy), Mean(cleared, Stars), Mean(cleared, &Outcome::coins));
+}
+
+std::string PilotCells(const Records& records) {
+    const Records best = FlownBy(records, PilotKind::Autopilot);
+    return fmt::format("{} | {} | {} | {}", Summary(best),
+                       best.empty() ? "" : fmt::format("{:.1f}", Mean(best, &Outcome::hurts)),
+                       Summary(FlownBy(records, PilotKind::Random)), Summary(FlownBy(records, PilotKind::Idle)));
+}
+
+std::string MissionCell(const Records& records, int slot) {
+    const auto earns = [slot](const Record& record) { return record.outcome.isEarned[slot]; };
+    const Records plain = FlownBy(records, PilotKind::Autopilot);
+    if (const auto times = std::ranges::count_if(plain, earns)) return fmt::format("{}/{}", times, plain.size());
+    if (std::ranges::any_of(records, earns)) return "aimed";
+    const Outcome best =
+        std::ranges::max(records, {}, [slot](const Record& record) { return record.outcome.counts[slot]; }).outcome;
+    return fmt::format("**NEVER** ({} of {})", best.counts[slot], best.targets[slot]);
+}
+
+void PrintHead(std::string_view first, const std::vector<std::string>& last) {
+    std::vector<std::string> columns{std::string(first), "autopilot", "its hits", "random taps", "no touches"};
+    columns.insert(columns.end(), last.begin(), last.end());
+    fmt::print("\n| {} |\n|{}|\n", fmt::join(columns, " | "),
+               fmt::join(std::vector<std::string_view>(columns.size(), "---"), "|"));
+}
+
+}  // namespace
+
+void PrintLevels(const Survey& survey, const Records& records) {
+    PrintHead("level", {"star 1", "star 2", "star 3"});
+    for (const int levelIndex : survey.levelIndexes) {
+        const Records runs = Where(records, [=](const Record& each) { return each.trial.levelIndex == levelIndex; });
+        if (levelIndex == MyDebug::endlessLevelIndex) {
+            const int stages =
+                std::ranges::max(runs, {}, [](const Record& each) { return each.outcome.stages; }).outcome.stages;
+            fmt::print("| endless, up to {} stages | {} | | | |\n", stages, PilotCells(runs));
+        } else {
+            fmt::print("| {} | {} | {} | {} | {} |\n", levelIndex + 1, PilotCells(runs), MissionCell(runs, 0),
+                       MissionCell(runs, 1), MissionCell(runs, 2));
+        }
+    }
+}
+
+void PrintChapters(const Survey& survey, const Records& records) {
+    std::map<int, Records> chapters;
+    for (const Record& record : records)
+        if (record.trial.levelIndex != MyDebug::endlessLevelIndex)
+            chapters[record.trial.levelIndex / levelsPerChapter].push_back(record);
+
+    PrintHead("chapter", survey.heroes);
+    for (const auto& [chapter, runs] : chapters) {
+        fmt::print("| {} | {} |", chapter + 1, PilotCells(runs));
+        for (const std::string& hero : survey.heroes) {
+            const Records own = Where(runs, [&](const Record& each) { return each.trial.hero == hero; });
+            fmt::print(" {} |", Clears(FlownBy(own, PilotKind::Autopilot)));
+        }
+        fmt::print("\n");
+    }
+}
