@@ -43,7 +43,7 @@ std::unique_ptr<Pilot> Hire(const Trial& trial) {
     const MissionData* mission = MissionManager::Instance().GetMissionData(trial.missionSlot);
     Style style = mission && mission->res ? StyleFor(*mission->res) : Style();
     ReadInto(Node::Parse("{" + trial.style + "}", "style"), style);
-    return std::make_unique<Autopilot>(style);
+    return std::make_unique<Autopilot>(style, trial.seed);
 }
 
 /// Keeps the books of a run, frame by frame.

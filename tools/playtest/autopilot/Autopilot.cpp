@@ -12,6 +12,7 @@ namespace {
 
 constexpr float shortestPressGap = 1.0f / 6;
 constexpr int turnsAhead = 11;
+constexpr int turnsInLapse = 6;
 constexpr std::size_t plansKept = 32;
 
 Vec2 Side(bool flies) {
@@ -64,13 +65,23 @@ void Pilot::Tick(float seconds) {
 }
 
 void Autopilot::TakeTurn() {
-    decided.push_back(Plan());
+    const Act best = Plan(), asBefore = decided.back() == Act::Fly ? Act::Fly : Act::Coast;
+    decided.push_back(IsDistracted() ? asBefore : best);
     thumbs.Do(decided.front());
     decided.pop_front();
 
     const bool hasSkill = style.usesSkill && PlayerSkillController::Instance().State() == ESkillState::Full;
     turnsWithSkill = hasSkill ? turnsWithSkill + 1 : 0;
     if (turnsWithSkill > std::ssize(decided) && decided.front() == Act::Coast) thumbs.TapSkill();
+}
+
+bool Autopilot::IsDistracted() {
+    if (turnsDistracted > 0) {
+        --turnsDistracted;
+    } else if (random.Value() < style.lapses) {
+        turnsDistracted = turnsInLapse;
+    }
+    return turnsDistracted > 0;
 }
 
 Act Autopilot::Plan() {

@@ -45,16 +45,19 @@ private:
 /// Plays as well as a practised person: it sees only the screen, and its thumbs follow 0.2 s after its eyes.
 class Autopilot final : public Pilot {
 public:
-    explicit Autopilot(const Style& style) : style(style) {}
+    explicit Autopilot(const Style& style, std::uint64_t seed = 1) : style(style), random(seed) {}
 
 private:
     void TakeTurn() override;
     Act Plan();
+    bool IsDistracted();
 
     Style style;
     Sight sight;
+    Random random;
     std::deque<Act> decided{Act::Coast, Act::Coast};
     int turnsWithSkill = 0;
+    int turnsDistracted = 0;
 };
 
 /// Holds and taps without looking.

@@ -27,7 +27,7 @@ void Style::Describe(Type<Style>& type) {
     type.Field("stars", &Style::stars).Field("springs", &Style::springs).Field("stomps", &Style::stomps);
     type.Field("bursts", &Style::bursts).Field("crossings", &Style::crossings).Field("dashes", &Style::dashes);
     type.Field("dashups", &Style::dashups).Field("flying", &Style::flying).Field("hurts", &Style::hurts);
-    type.Field("usesSkill", &Style::usesSkill);
+    type.Field("lapses", &Style::lapses).Field("usesSkill", &Style::usesSkill);
 }
 
 Forecast::Forecast(const PlayerController& hero, std::span<const Thing> things, const Style& style)
@@ -133,7 +133,11 @@ void Forecast::Meet(std::size_t index, const Rect& box, const Rect& before) {
         if (!isPowered) position.x -= bubbleBacklash;
         dashLeft = 0;
         return;
-    case Kind::Hazard: return isDangerous ? Hurt(index) : Take(index, style->crossings);
+    case Kind::Hazard:
+        if (isDangerous) return Hurt(index);
+        // A dash that ends inside it has not crossed it.
+        if (Body().min.x > box.max.x) Take(index, style->crossings);
+        return;
     default: break;
     }
     if (landsOnIt && thing.kind == Kind::Robot && !thing.hurtsStomp && position.x > box.min.x) {

@@ -31,6 +31,7 @@ struct Style {
     float dashups = -0.2f;
     float flying = 0;  ///< For each turn in the air.
     float hurts = -60;
+    float lapses = 0;  ///< Not a worth: the chance in each turn that its mind wanders. 0.1 is a casual player.
     bool usesSkill = true;
 };
 
