@@ -40,7 +40,7 @@ void Thumbs::Do(Act act) {
 }
 
 void Thumbs::TapSkill() {
-    if (const auto button = Screen::TouchablePoint("PowerBarController/TouchButton")) Press(tapping, *button);
+    if (const auto button = Screen::TouchablePoint("SkillBar")) Press(tapping, *button);
 }
 
 void Thumbs::Lift() {
