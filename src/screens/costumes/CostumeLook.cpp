@@ -1,0 +1,29 @@
+#include "screens/costumes/CostumeLook.h"
+
+#include "core/rules/Costumes.h"
+#include "core/tables/Res.h"
+
+void CostumeLook::Describe(Type<CostumeLook>& type) {
+    using L = CostumeLook;
+    type.Required("bgImage", &L::bgImage).Required("itemImage", &L::itemImage).Required("stars", &L::stars);
+    type.Field("lockedItemColor", &L::lockedItemColor);
+    type.Required("unlockedNormalColors", &L::unlockedNormalColors);
+    type.Required("lockedNormalColors", &L::lockedNormalColors);
+}
+
+const ResAvatar* CostumeLook::Row() const {
+    return Res::Instance().resAvatarData->Get(avatarid);
+}
+
+void CostumeLook::Lock(bool locked) {
+    const ResAvatar* row = Row();
+    if (!row) return;
+    itemImage->SetColor(locked ? lockedItemColor : Color::white);
+    bgImage->SetColor((locked ? lockedNormalColors : unlockedNormalColors).at(row->upgradeid - 1));
+}
+
+void CostumeLook::ShowStars() {
+    const int level = MyDebug::GetCostumeLevel(avatarid);
+    for (int i = 0; i < std::ssize(stars); ++i)
+        stars[i]->SetSprite(Res::Instance().GetSprite(i < level ? "star_active" : "star_inactive"));
+}
