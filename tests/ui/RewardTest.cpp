@@ -20,6 +20,7 @@ TEST_F(RewardTest, CoinsLandOneAfterAnotherAndTheLastBringsTheRemainder) {
     Ui().RewardCoins(0);
     EXPECT_EQ(Heard("upgrade"), 0);
 
+    Data().coin += 25;
     Ui().RewardCoins(25);
     EXPECT_EQ(Floating(), 11u);
     EXPECT_EQ(bar.coinImage->Object().SiblingIndex(), iconOrder);
