@@ -7,15 +7,6 @@
 #include "engine/animation/Armature.h"
 #include "run/effects/Flashes.h"
 
-namespace {
-
-const std::vector<Sprite>& IconsOf(const CharacterConfig& config, EAvatarPart part) {
-    if (part == EAvatarPart::Head) return config.headAvatars;
-    return part == EAvatarPart::Body ? config.bodyAvatars : config.packAvatars;
-}
-
-}  // namespace
-
 AvatarController& MyDebug::InstantiateSkelAnim(int characterid, SceneObject& parent, bool isUI) {
     const CharacterConfig* config = GetCharacterConfig(characterid);
     if (!config) throw std::runtime_error(fmt::format("hero {} has no avatar", characterid));
@@ -29,11 +20,22 @@ AvatarController& MyDebug::InstantiateSkelAnim(int characterid, SceneObject& par
     return avatar;
 }
 
-void MyDebug::FlashAvatar(int characterid, AvatarController& avatarController, float duration, float value, float delay, Ease easetype) {
+void MyDebug::FlashAvatar(int characterid, AvatarController& avatarController, float duration, float value, float delay,
+                          Ease easetype) {
     const Ref<Armature>& armature = avatarController.skelanimator;
     if (!armature) return Log::Error("renderers not found");
     if (const CharacterConfig* config = GetCharacterConfig(characterid)) armature->SetMaterial(config->skelAvatarUIMat);
     FlashEx(armature->GetMaterial(), duration, value, delay, easetype);
+}
+
+const std::vector<Sprite>* MyDebug::GetCharacterSprites(const CharacterConfig* characterConfig, EAvatarPart part) {
+    if (!characterConfig) return nullptr;
+    switch (part) {
+    case EAvatarPart::Head: return &characterConfig->headAvatars;
+    case EAvatarPart::Body: return &characterConfig->bodyAvatars;
+    case EAvatarPart::Pack: return &characterConfig->packAvatars;
+    default: return nullptr;
+    }
 }
 
 Sprite MyDebug::GetAvatarSprite(int avatarid) {
@@ -42,10 +44,9 @@ Sprite MyDebug::GetAvatarSprite(int avatarid) {
         Log::Error("res avatar not found");
         return {};
     }
-    const CharacterConfig* config = GetCharacterConfig(costume->character);
-    if (!config || costume->spriteindex < 0) return {};
-    const std::vector<Sprite>& icons = IconsOf(*config, costume->part);
-    if (costume->spriteindex < std::ssize(icons)) return icons[costume->spriteindex];
+    const std::vector<Sprite>* icons = GetCharacterSprites(GetCharacterConfig(costume->character), costume->part);
+    if (!icons || costume->spriteindex < 0) return {};
+    if (costume->spriteindex < std::ssize(*icons)) return (*icons)[costume->spriteindex];
     Log::Error("avatar sprite overflow");
     return {};
 }

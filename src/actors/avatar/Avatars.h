@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
+#include "core/enums/CostumeEnums.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Ease.h"
 
 class AvatarController;
 class SceneObject;
+struct CharacterConfig;
 
 namespace MyDebug {
 
@@ -12,7 +16,10 @@ namespace MyDebug {
 AvatarController& InstantiateSkelAnim(int characterid, SceneObject& parent, bool isUI);
 
 /// Flashes an avatar in the interface, and with it all others of that hero that have flashed before.
-void FlashAvatar(int characterid, AvatarController& avatarController, float duration, float value, float delay, Ease easetype);
+void FlashAvatar(int characterid, AvatarController& avatarController, float duration, float value, float delay,
+                 Ease easetype);
+/// A hero's costume icons for one part; null without a configuration, or for no such part.
+const std::vector<Sprite>* GetCharacterSprites(const CharacterConfig* characterConfig, EAvatarPart part);
 /// A costume piece's icon; empty when there is none.
 Sprite GetAvatarSprite(int avatarid);
 

@@ -8,7 +8,9 @@
 AUTHORABLE(BoostController);
 
 void BoostController::Describe(Type<BoostController>& type) {
-    type.Required("sr", &BoostController::sr).Required("inactiveSprite", &BoostController::inactiveSprite).Required("activeSprite", &BoostController::activeSprite);
+    type.Required("sr", &BoostController::sr)
+        .Required("inactiveSprite", &BoostController::inactiveSprite)
+        .Required("activeSprite", &BoostController::activeSprite);
 }
 
 void BoostController::OnSpawned() {

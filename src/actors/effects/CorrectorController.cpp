@@ -5,6 +5,10 @@
 
 AUTHORABLE(CorrectorController);
 
-void CorrectorController::OnSpawned() { LevelManager::Instance().correctorList.Add(*this); }
+void CorrectorController::OnSpawned() {
+    LevelManager::Instance().correctorList.Add(*this);
+}
 
-void CorrectorController::OnDespawned() { LevelManager::Instance().correctorList.Remove(*this); }
+void CorrectorController::OnDespawned() {
+    LevelManager::Instance().correctorList.Remove(*this);
+}

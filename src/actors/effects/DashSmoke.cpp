@@ -13,10 +13,17 @@ constexpr float risingSpeed = 0.1f;
 AUTHORABLE(DashSmoke);
 
 void DashSmoke::Describe(Type<DashSmoke>& type) {
-    type.Required("anim", &DashSmoke::anim).Field("offset", &DashSmoke::offset).Field("offsetUp", &DashSmoke::offsetUp).Field("angle", &DashSmoke::angle).Operation("Check", &DashSmoke::Check);
+    type.Required("anim", &DashSmoke::anim)
+        .Field("offset", &DashSmoke::offset)
+        .Field("offsetUp", &DashSmoke::offsetUp)
+        .Field("angle", &DashSmoke::angle)
+        .Operation("Check", &DashSmoke::Check)
+        .Operation("Hide", &DashSmoke::Hide);
 }
 
-void DashSmoke::OnStart() { Listen(MsgType::DashStart, &DashSmoke::OnDashStart); }
+void DashSmoke::OnStart() {
+    Listen(MsgType::DashStart, &DashSmoke::OnDashStart);
+}
 
 void DashSmoke::OnDashStart() {
     Object().SetParent(nullptr);

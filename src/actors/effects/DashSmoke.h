@@ -11,6 +11,8 @@ public:
 
     /// Tilts and shifts it to suit the dash. Its animation calls this, once the dash is under way.
     void Check();
+    /// For its animation, too. The puff fades by itself.
+    void Hide() {}
 
 private:
     void OnStart() override;

@@ -15,7 +15,9 @@ constexpr float underfootDepth = 0.2f;
 AUTHORABLE(DebrisController);
 
 void DebrisController::Describe(Type<DebrisController>& type) {
-    type.Required("destructible", &DebrisController::destructible).Field("delay", &DebrisController::delay).Field("fragmentsPrefab", &DebrisController::fragmentsPrefab);
+    type.Required("destructible", &DebrisController::destructible)
+        .Field("delay", &DebrisController::delay)
+        .Field("fragmentsPrefab", &DebrisController::fragmentsPrefab);
 }
 
 void DebrisController::OnCollisionEnter(const Collision& collision) {

@@ -12,7 +12,13 @@
 AUTHORABLE(SlimeController);
 
 void SlimeController::Describe(Type<SlimeController>& type) {
-    type.Field("speedmin", &SlimeController::speedmin).Field("speedmax", &SlimeController::speedmax).Field("speedminy", &SlimeController::speedminy).Field("speedmaxy", &SlimeController::speedmaxy).Required("rb", &SlimeController::rb).Required("fragmentsPrefab", &SlimeController::fragmentsPrefab);
+    type.Field("speedmin", &SlimeController::speedmin)
+        .Field("speedmax", &SlimeController::speedmax)
+        .Field("speedminy", &SlimeController::speedminy)
+        .Field("speedmaxy", &SlimeController::speedmaxy)
+        .Field("speedMultiplier", &SlimeController::speedMultiplier)
+        .Required("rb", &SlimeController::rb)
+        .Required("fragmentsPrefab", &SlimeController::fragmentsPrefab);
 }
 
 void SlimeController::OnEnable() {

@@ -22,6 +22,7 @@ private:
 
     float speedmin = 4, speedmax = 6;
     float speedminy = 10, speedmaxy = 15;
+    float speedMultiplier = 3;  ///< Not read.
     Ref<Body> rb;
     Template fragmentsPrefab;
     bool isDone = false;

@@ -1,20 +1,24 @@
 #include "actors/hazards/ExplosiveFalldown.h"
 
 #include "engine/physics/Body.h"
-#include "engine/physics/Physics.h"
 #include "run/tiles/DestructibleTile.h"
+#include "run/tiles/RayCast.h"
 
 namespace {
 // The probes start inside its two ends and just under it.
 constexpr float probeInset = 0.1f;
 constexpr float probeDrop = 0.05f;
 constexpr float probeLength = 0.1f;
-}
+}  // namespace
 
 AUTHORABLE(ExplosiveFalldown);
 
 void ExplosiveFalldown::Describe(Type<ExplosiveFalldown>& type) {
-    type.Required("col", &ExplosiveFalldown::col).Required("destructible", &ExplosiveFalldown::destructible).Field("speed", &ExplosiveFalldown::speed).Field("platformLayer", &ExplosiveFalldown::platformLayer).Field("delay", &ExplosiveFalldown::delay);
+    type.Required("col", &ExplosiveFalldown::col)
+        .Required("destructible", &ExplosiveFalldown::destructible)
+        .Field("speed", &ExplosiveFalldown::speed)
+        .Field("platformLayer", &ExplosiveFalldown::platformLayer)
+        .Field("delay", &ExplosiveFalldown::delay);
 }
 
 void ExplosiveFalldown::OnLateFrame() {
@@ -25,7 +29,9 @@ void ExplosiveFalldown::OnLateFrame() {
 
 bool ExplosiveFalldown::IsSupported() const {
     const Rect bounds = col->Bounds();
-    const auto restsAt = [&](float x) { return bool(Physics::RayCast({x, bounds.min.y - probeDrop}, {0, -1}, probeLength, platformLayer)); };
+    const auto restsAt = [&](float x) {
+        return bool(MyDebug::RayCast({x, bounds.min.y - probeDrop}, {0, -1}, probeLength, platformLayer));
+    };
     return restsAt(bounds.min.x + probeInset) || restsAt(bounds.max.x - probeInset);
 }
 

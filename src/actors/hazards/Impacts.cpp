@@ -4,17 +4,17 @@
 #include "actors/hazards/LaserController.h"
 #include "actors/hero/PlayerController.h"
 #include "core/events/MsgType.h"
-#include "engine/physics/Physics.h"
 #include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
 #include "run/flow/SlowMotion.h"
 #include "run/tiles/CoinTile.h"
+#include "run/tiles/RayCast.h"
 
 namespace {
 constexpr float giantStrength = 2;
 constexpr float longestCrumble = 0.1f;
-}
+}  // namespace
 
 float CrashSpeed(const PlayerController& hero) {
     if (hero.IsDashStopping()) return hero.DashSpeed() * hero.SpeedModifier();
@@ -22,10 +22,12 @@ float CrashSpeed(const PlayerController& hero) {
     return strength * hero.Speed() * hero.SpeedModifier();
 }
 
-void ProbeAhead(const SceneObject& caster, std::span<const Ref<SceneObject>> points, Vec2 direction, float length, LayerMask layers, const std::function<void(Collider&)>& onHit) {
+void ProbeAhead(const SceneObject& caster, std::span<const Ref<SceneObject>> points, Vec2 direction, float length,
+                LayerMask layers, const std::function<void(Collider&)>& onHit) {
     for (const Ref<SceneObject>& point : points) {
         if (!caster.IsActive()) return;  // An earlier hit has blown it up.
-        if (const RayHit hit = Physics::RayCast(point->Position(), Normalized(direction), length, layers, &caster)) onHit(*hit.collider);
+        if (const RayHit hit = MyDebug::RayCast(point->Position(), Normalized(direction), length, layers, &caster))
+            onHit(*hit.collider);
     }
 }
 
@@ -50,7 +52,9 @@ void PutOutLaser(SceneObject& target, EDestructReason reason) {
     laser->Hide();
 }
 
-float CrumbleDelay() { return Chance().Range(0.0f, longestCrumble); }
+float CrumbleDelay() {
+    return Chance().Range(0.0f, longestCrumble);
+}
 
 void ShowExplosion(const Template& effect, Vec2 centre) {
     SimpleCameraController::Instance().ShakeScreen(0.5f, 0.1f);

@@ -3,7 +3,6 @@
 #include "actors/hazards/Impacts.h"
 #include "actors/hero/PlayerController.h"
 #include "engine/animation/ParticleSystem.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
@@ -11,6 +10,7 @@
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
+#include "run/tiles/RayCast.h"
 
 namespace {
 
@@ -18,7 +18,9 @@ constexpr float groundDepth = 1;
 /// The glow is a quarter of a unit long at scale 1.
 constexpr float glowsPerUnit = 4;
 
-bool StopsBeams(const PlayerController* hero) { return hero && hero->IsPowerupEx() && !hero->IsDashing() && !hero->IsDashStopping(); }
+bool StopsBeams(const PlayerController* hero) {
+    return hero && hero->IsPowerupEx() && !hero->IsDashing() && !hero->IsDashStopping();
+}
 
 }  // namespace
 
@@ -26,7 +28,10 @@ AUTHORABLE(LaserController);
 
 void LaserController::Describe(Type<LaserController>& type) {
     using Laser = LaserController;
-    type.Required("lr", &Laser::lr).Required("glow", &Laser::glow).Required("hitPS", &Laser::hitPS).Required("col", &Laser::col);
+    type.Required("lr", &Laser::lr)
+        .Required("glow", &Laser::glow)
+        .Required("hitPS", &Laser::hitPS)
+        .Required("col", &Laser::col);
     type.Field("maxLength", &Laser::maxLength).Field("hitLayer", &Laser::hitLayer).Field("curve", &Laser::curve);
 }
 
@@ -35,7 +40,9 @@ void LaserController::OnSpawned() {
     LevelManager::Instance().laserList.Add(*this);
 }
 
-void LaserController::OnDespawned() { LevelManager::Instance().laserList.Remove(*this); }
+void LaserController::OnDespawned() {
+    LevelManager::Instance().laserList.Remove(*this);
+}
 
 void LaserController::OnStart() {
     lr->sortingLayer = SortingLayer::Laser;
@@ -47,7 +54,8 @@ void LaserController::OnStart() {
 void LaserController::OnLateFrame() {
     const Vec2 origin = lr->Object().Position(), direction = Object().Up();
     const bool meetsHero = StopsBeams(GameManager::Instance().Player.Get());
-    const RayHit hit = Physics::RayCast(origin, direction, maxLength, meetsHero ? hitLayer | Layers::Mask({"Player"}) : hitLayer);
+    const RayHit hit =
+        MyDebug::RayCast(origin, direction, maxLength, meetsHero ? hitLayer | Layers::Mask({"Player"}) : hitLayer);
     const float reach = hit ? hit.distance : maxLength;
     hitPS->Object().SetPosition(origin + direction * reach);
     FitBeam(reach + (hit && hit.Object().tag == "Ground" ? groundDepth : 0));

@@ -15,6 +15,7 @@
 #include "engine/scene/Layers.h"
 #include "run/flow/GameManager.h"
 #include "run/tiles/CoinTile.h"
+#include "run/tiles/RayCast.h"
 
 AUTHORABLE(PlayerController);
 
@@ -123,7 +124,7 @@ Rect PlayerController::Bounds() const {
 }
 
 RayHit PlayerController::Cast(Vec2 origin, Vec2 direction, float length, LayerMask layers) const {
-    return Physics::RayCast(origin, direction, length, layers, &Object());
+    return MyDebug::RayCast(origin, direction, length, layers, &Object());
 }
 
 bool PlayerController::IsFree(Vec2 origin, Vec2 direction, float length, std::string_view except) const {

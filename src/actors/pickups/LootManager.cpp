@@ -9,7 +9,9 @@ void TileCoinConfig::Describe(Type<TileCoinConfig>& type) {
 
 AUTHORABLE(LootManager);
 
-void LootManager::Describe(Type<LootManager>& type) { type.Field("tileCoinConfigs", &LootManager::tileCoinConfigs); }
+void LootManager::Describe(Type<LootManager>& type) {
+    type.Field("tileCoinConfigs", &LootManager::tileCoinConfigs);
+}
 
 int LootManager::DoTileCoin() const {
     int roll = Chance().Range(0, 1000);

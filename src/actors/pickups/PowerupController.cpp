@@ -4,7 +4,6 @@
 #include "core/events/MsgType.h"
 #include "engine/animation/SpriteTrail.h"
 #include "engine/physics/Body.h"
-#include "engine/physics/Physics.h"
 #include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
@@ -12,6 +11,7 @@
 #include "run/level/LevelManager.h"
 #include "run/tiles/CoinTile.h"
 #include "run/tiles/HeroContact.h"
+#include "run/tiles/RayCast.h"
 #include "run/tiles/SpringTile.h"
 
 namespace {
@@ -33,13 +33,18 @@ AUTHORABLE(PowerupController);
 void PowerupController::Describe(Type<PowerupController>& type) {
     using Star = PowerupController;
     type.Required("rd", &Star::rd).Required("col", &Star::col).Required("trail", &Star::trail);
-    type.Field("speedY", &Star::speedY).Field("speedDelta", &Star::speedDelta).Field("deceleration", &Star::deceleration);
-    type.Field("initSpeedMultiplier", &Star::initSpeedMultiplier).Field("initSpeedYMultiplier", &Star::initSpeedYMultiplier);
+    type.Field("speedY", &Star::speedY)
+        .Field("speedDelta", &Star::speedDelta)
+        .Field("deceleration", &Star::deceleration);
+    type.Field("initSpeedMultiplier", &Star::initSpeedMultiplier)
+        .Field("initSpeedYMultiplier", &Star::initSpeedYMultiplier);
     type.Field("gravityScale", &Star::gravityScale).Field("despawnDistance", &Star::despawnDistance);
     type.Field("bounceLayer", &Star::bounceLayer);
 }
 
-void PowerupController::OnCreate() { rigid = Object().Need<Body>(); }
+void PowerupController::OnCreate() {
+    rigid = Object().Need<Body>();
+}
 
 void PowerupController::OnSpawned() {
     speed = TheHero().NormalSpeed() - speedDelta;
@@ -83,8 +88,10 @@ void PowerupController::OnFrame() {
     const SimpleCameraController& camera = SimpleCameraController::Instance();
     const float x = Object().Position().x;
     if (camera.IsOffScreenLeft(x + despawnDistance)) return Despawn(Object());
-    if (dir.x > 0 && camera.IsOffScreenRight(x - turnDistance)) dir = -dir;
-    else Probe();
+    if (dir.x > 0 && camera.IsOffScreenRight(x - turnDistance))
+        dir = -dir;
+    else
+        Probe();
     Advance();
 }
 
@@ -93,7 +100,7 @@ void PowerupController::Probe() {
     for (const Vec2 towards : raycastDirs) {
         if (glm::dot(towards, heading) < 0) continue;
         const Vec2 origin = Object().Position() + towards * (col->Radius() + probeGap);
-        const RayHit hit = Physics::RayCast(origin, towards, probeLength, bounceLayer);
+        const RayHit hit = MyDebug::RayCast(origin, towards, probeLength, bounceLayer);
         if (!hit) continue;
         SoundManager::Instance().Play("stargrounded");
         if (hit.Object().tag == "Spring") return BounceOffSpring(hit.Object());
@@ -124,7 +131,8 @@ void PowerupController::BounceOffWall() {
 void PowerupController::Advance() {
     const PlayerController& hero = TheHero();
     const bool isLaunching = currSpeed > speed;
-    const bool waits = isLaunching && hero.IsBurst() && Object().Position().x - hero.rights.front()->Position().x < catchDistance;
+    const bool waits =
+        isLaunching && hero.IsBurst() && Object().Position().x - hero.rights.front()->Position().x < catchDistance;
     Object().Translate(dir * (currSpeed * hero.SpeedModifier() * (waits ? waitingPace : 1) * Time::Delta()));
     if (isLaunching) currSpeed = std::max(speed, currSpeed - deceleration * Time::Delta());
 }

@@ -3,6 +3,7 @@
 #include "actors/hero/PlayerController.h"
 #include "engine/content/Type.h"
 #include "engine/text/Format.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "run/flow/GameManager.h"
@@ -14,7 +15,9 @@ constexpr float roomBesideNumber = 17;
 AUTHORABLE(CoinManager);
 
 void CoinManager::Describe(Type<CoinManager>& type) {
-    type.Required("coinText", &CoinManager::coinText).Required("rectTransform", &CoinManager::rectTransform);
+    type.Required("coinText", &CoinManager::coinText)
+        .Required("rectTransform", &CoinManager::rectTransform)
+        .Field("coinImage", &CoinManager::coinImage);
 }
 
 void CoinManager::OnCreate() {

@@ -4,6 +4,7 @@
 
 #include "core/base/Singleton.h"
 
+class Image;
 class Label;
 class RectTransform;
 
@@ -25,6 +26,7 @@ private:
     void OnFrame() override;
 
     Ref<Label> coinText;
+    Ref<Image> coinImage;
     std::optional<int> currcoin;
     Vec2 defaultPos{0, 0};
 };

@@ -10,11 +10,13 @@ namespace {
 constexpr float popScale = 1.5f;
 constexpr Vec2 topOfLeap{0, 2};
 constexpr float blink = 0.05f;
-}
+}  // namespace
 
 AUTHORABLE(CoinUp);
 
-void CoinUp::Describe(Type<CoinUp>& type) { type.Field("speed", &CoinUp::speed).Required("rb", &CoinUp::rb).Field("fxOnDespawned", &CoinUp::fxOnDespawned); }
+void CoinUp::Describe(Type<CoinUp>& type) {
+    type.Field("speed", &CoinUp::speed).Required("rb", &CoinUp::rb).Field("fxOnDespawned", &CoinUp::fxOnDespawned);
+}
 
 void CoinUp::OnSpawned() {
     rb->SetVelocity({0, speed});
@@ -28,10 +30,15 @@ void CoinUp::OnDespawned() {
 
 AUTHORABLE(RandCoinUp);
 
-void RandCoinUp::Describe(Type<RandCoinUp>& type) { type.Field("speed", &RandCoinUp::speed).Required("rb", &RandCoinUp::rb); }
+void RandCoinUp::Describe(Type<RandCoinUp>& type) {
+    type.Field("speed", &RandCoinUp::speed).Required("rb", &RandCoinUp::rb);
+}
 
 void RandCoinUp::OnSpawned() {
     rb->SetVelocity({0, speed});
     SpawnEffect("PickItem", Object().Position());
-    NewSequence().Append(Scale(*this, popScale, blink).Ease(Ease::OutElastic)).AppendCallback([this] { MyDebug::Flash(Object(), blink); }).Append(Scale(*this, 1, blink));
+    NewSequence()
+        .Append(Scale(*this, popScale, blink).Ease(Ease::OutElastic))
+        .AppendCallback([this] { MyDebug::Flash(Object(), blink); })
+        .Append(Scale(*this, 1, blink));
 }

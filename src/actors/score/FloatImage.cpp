@@ -12,17 +12,24 @@ constexpr float heroFootOffset = 0.5f;
 AUTHORABLE(FloatImage);
 
 void FloatImage::Describe(Type<FloatImage>& type) {
-    type.Required("imageDownTemplate", &FloatImage::imageDownTemplate).Required("imageUpTemplate", &FloatImage::imageUpTemplate);
+    type.Required("imageDownTemplate", &FloatImage::imageDownTemplate)
+        .Required("imageUpTemplate", &FloatImage::imageUpTemplate);
 }
 
-void FloatImage::AddDown(Vec2 pos) { Pool::Named("FloatUI").Spawn(imageDownTemplate, pos); }
+void FloatImage::AddDown(Vec2 pos) {
+    Pool::Named("FloatUI").Spawn(imageDownTemplate, pos);
+}
 
-void FloatImage::AddUp(Vec2 pos) { Pool::Named("FloatUI").Spawn(imageUpTemplate, pos); }
+void FloatImage::AddUp(Vec2 pos) {
+    Pool::Named("FloatUI").Spawn(imageUpTemplate, pos);
+}
 
 AUTHORABLE(FloatImageController);
 
 void FloatImageController::Describe(Type<FloatImageController>& type) {
-    type.Field("offsetY", &FloatImageController::offsetY).Field("duration", &FloatImageController::duration).Operation("Despawn", &FloatImageController::Despawn);
+    type.Field("offsetY", &FloatImageController::offsetY)
+        .Field("duration", &FloatImageController::duration)
+        .Operation("Despawn", &FloatImageController::Despawn);
 }
 
 void FloatImageController::OnFrame() {
@@ -32,4 +39,6 @@ void FloatImageController::OnFrame() {
     Object().SetPosition(hero.Position() + Vec2(0, feet + Lerp(0.0f, offsetY, timer / duration)));
 }
 
-void FloatImageController::Despawn() { ::Despawn(Object()); }
+void FloatImageController::Despawn() {
+    ::Despawn(Object());
+}

@@ -15,12 +15,15 @@ constexpr float settleTime = 0.4f;
 constexpr float pulseTime = 0.05f;
 constexpr float flightTime = 0.6f;
 constexpr float counterFromRightEdge = 62;
-}
+}  // namespace
 
 AUTHORABLE(FloatScoreController);
 
 void FloatScoreController::Describe(Type<FloatScoreController>& type) {
-    type.Required("scoreText", &FloatScoreController::scoreText).Required("rectTransform", &FloatScoreController::rectTransform).Field("floatSpeed", &FloatScoreController::floatSpeed);
+    type.Required("scoreText", &FloatScoreController::scoreText)
+        .Required("rectTransform", &FloatScoreController::rectTransform)
+        .Field("scoreTransform", &FloatScoreController::scoreTransform)
+        .Field("floatSpeed", &FloatScoreController::floatSpeed);
 }
 
 void FloatScoreController::OnSpawned() {
@@ -45,7 +48,8 @@ void FloatScoreController::DoFloat() {
     const float risen = rectTransform->AnchoredPosition().y;
     const Vec2 start = FloatScoreManager::Instance().rectTransform->AnchoredPosition() + Vec2(0, risen);
     const Vec2 topRight = UIManager::Instance().rootTransform->Size() / 2.0f;
-    const Vec2 counter = topRight + Vec2(-counterFromRightEdge, ScoreManager::Instance().rectTransform->AnchoredPosition().y);
+    const Vec2 counter =
+        topRight + Vec2(-counterFromRightEdge, ScoreManager::Instance().rectTransform->AnchoredPosition().y);
 
     sequence = NewSequence().OnComplete([this] { FloatOver(); });
     const bool hasCountedLong = risen > floatSpeed;
@@ -62,11 +66,15 @@ void FloatScoreController::FloatOver() {
 AUTHORABLE(FloatScoreManager);
 
 void FloatScoreManager::Describe(Type<FloatScoreManager>& type) {
-    type.Required("labelTemplate", &FloatScoreManager::labelTemplate).Field("duration", &FloatScoreManager::duration).Required("rectTransform", &FloatScoreManager::rectTransform);
+    type.Required("labelTemplate", &FloatScoreManager::labelTemplate)
+        .Field("duration", &FloatScoreManager::duration)
+        .Required("rectTransform", &FloatScoreManager::rectTransform);
 }
 
 void FloatScoreManager::AddScore(int add) {
-    if (!currFloatScore) currFloatScore = Pool::Named("FloatUI").Spawn<FloatScoreController>(labelTemplate, Placement{Object().Position(), {}, &Object()});
+    if (!currFloatScore)
+        currFloatScore = Pool::Named("FloatUI").Spawn<FloatScoreController>(
+            labelTemplate, Placement{Object().Position(), {}, &Object()});
     currFloatScore->AddScore(add);
     timer = duration;
 }

@@ -21,6 +21,7 @@ private:
 
     Ref<Label> scoreText;
     Ref<RectTransform> rectTransform;
+    Ref<SceneObject> scoreTransform;
     float floatSpeed = 10;
     int score = 0;
     Sequence sequence;

@@ -11,12 +11,15 @@
 
 AUTHORABLE(FloatText);
 
-void FloatText::Describe(Type<FloatText>& type) { type.Field("scoreColors", &FloatText::scoreColors).Required("textTemplate", &FloatText::textTemplate); }
+void FloatText::Describe(Type<FloatText>& type) {
+    type.Field("scoreColors", &FloatText::scoreColors).Required("textTemplate", &FloatText::textTemplate);
+}
 
 void FloatText::AddScore(int score, Vec2 pos, const std::string& audioname, float pitch, float delay) {
     if (delay > 0) return StartRoutine(AddScoreLater(score, pos, audioname, pitch, delay));
     SpawnEffect(Format("CoinUp{0}", score), pos);
-    if (!audioname.empty()) SoundManager::Instance().Play(audioname, pitch == 0 ? TheHero().GetPickupPitch() : pitch, false);
+    if (!audioname.empty())
+        SoundManager::Instance().Play(audioname, pitch == 0 ? TheHero().GetPickupPitch() : pitch, false);
 }
 
 Routine FloatText::AddScoreLater(int score, Vec2 pos, std::string audioname, float pitch, float delay) {
@@ -38,7 +41,10 @@ void FloatText::Add(std::string text, Vec2 pos, Color color) {
 AUTHORABLE(FloatTextController);
 
 void FloatTextController::Describe(Type<FloatTextController>& type) {
-    type.Required("text", &FloatTextController::text).Field("offsetY", &FloatTextController::offsetY).Field("duration", &FloatTextController::duration).Operation("Despawn", &FloatTextController::Despawn);
+    type.Required("text", &FloatTextController::text)
+        .Field("offsetY", &FloatTextController::offsetY)
+        .Field("duration", &FloatTextController::duration)
+        .Operation("Despawn", &FloatTextController::Despawn);
 }
 
 void FloatTextController::OnSpawned() {
@@ -46,6 +52,10 @@ void FloatTextController::OnSpawned() {
     text->SetColor(FloatText::Instance().currColor);
 }
 
-void FloatTextController::OnFrame() { Object().Translate({0, offsetY * Time::UnscaledDelta() / duration}); }
+void FloatTextController::OnFrame() {
+    Object().Translate({0, offsetY * Time::UnscaledDelta() / duration});
+}
 
-void FloatTextController::Despawn() { ::Despawn(Object()); }
+void FloatTextController::Despawn() {
+    ::Despawn(Object());
+}

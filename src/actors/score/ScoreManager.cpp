@@ -5,6 +5,7 @@
 #include "core/events/MsgType.h"
 #include "engine/content/Type.h"
 #include "engine/text/Format.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "run/flow/GameManager.h"
@@ -12,7 +13,9 @@
 AUTHORABLE(ScoreManager);
 
 void ScoreManager::Describe(Type<ScoreManager>& type) {
-    type.Required("scoreTextMesh", &ScoreManager::scoreTextMesh).Required("rectTransform", &ScoreManager::rectTransform);
+    type.Required("scoreTextMesh", &ScoreManager::scoreTextMesh)
+        .Required("rectTransform", &ScoreManager::rectTransform)
+        .Field("scoreImage", &ScoreManager::scoreImage);
 }
 
 void ScoreManager::OnStart() {

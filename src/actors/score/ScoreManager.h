@@ -2,6 +2,7 @@
 
 #include "core/base/Singleton.h"
 
+class Image;
 class Label;
 class RectTransform;
 
@@ -26,6 +27,7 @@ private:
     void OnStart() override;
 
     Ref<Label> scoreTextMesh;
+    Ref<Image> scoreImage;
     int currscore = 0;
     int currscoreUI = 0;
     float rate = 1;

@@ -5,7 +5,10 @@ void SoundData::Describe(Type<SoundData>& type) {
         .Field("clip", &SoundData::clip)
         .Field("loop", &SoundData::loop)
         .Field("volume", &SoundData::volume)
-        .Field("pitch", &SoundData::pitch);
+        .Field("pitch", &SoundData::pitch)
+        .Field("delay", &SoundData::delay)
+        .Field("fadein", &SoundData::fadein)
+        .Field("fadeout", &SoundData::fadeout);
 }
 
 void SoundConfig::Describe(Type<SoundConfig>& type) {

@@ -14,8 +14,9 @@ struct SoundData {
     std::string name;  ///< Without one, it goes by its clip's.
     AudioClip clip;
     bool loop = false;
-    float volume = 0;  ///< 0 is full volume.
-    float pitch = 0;   ///< 0 is the clip's own.
+    float volume = 0;                          ///< 0 is full volume.
+    float pitch = 0;                           ///< 0 is the clip's own.
+    float delay = 0, fadein = 0, fadeout = 0;  ///< Notes for whoever mixes: playing reads none of them.
 };
 
 /// content/configs/sounds.yaml.

@@ -1,6 +1,7 @@
 #include "run/audio/SceneSounds.h"
 
 #include "actors/hero/PlayerController.h"
+#include "core/state/RuntimeData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Shake.h"
@@ -30,7 +31,7 @@ void AudioPlay::Describe(Type<AudioPlay>& type) {
 }
 
 void AudioPlay::Play() {
-    sound->PlayOneShot(sound->Clip());
+    if (RuntimeData::Instance().soundOn) sound->PlayOneShot(sound->Clip());
     ShakePosition(Camera::Main(), 0.3f, {.strength = 0.8f, .vibrato = 50}).Unscaled();
 }
 

@@ -80,10 +80,10 @@ void SoundManager::SetSound(bool off) {
 
 std::string_view SoundManager::GetCurrentBGM() const {
     switch (MyDebug::GetSceneIndex()) {
-        case MyDebug::HomeSceneIndex: return "bgm1";
-        case MyDebug::NormalSceneIndex: return "bgm2";
-        case MyDebug::ComicSceneIndex: return "bgm3";
-        default: return "";
+    case MyDebug::HomeSceneIndex: return "bgm1";
+    case MyDebug::NormalSceneIndex: return "bgm2";
+    case MyDebug::ComicSceneIndex: return "bgm3";
+    default: return "";
     }
 }
 

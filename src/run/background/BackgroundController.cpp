@@ -9,6 +9,7 @@
 #include "engine/render/RendererTweens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/audio/SoundManager.h"
+#include "run/background/BackgroundEdit.h"
 #include "run/background/GroundController.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
@@ -33,16 +34,6 @@ void LineUp(SceneObject& layer, float cameraX) {
 
 }  // namespace
 
-AUTHORABLE(BackgroundEdit);
-
-void BackgroundEdit::Describe(Type<BackgroundEdit>& type) {
-    type.Required("bgs", &BackgroundEdit::bgs).Required("scrolls", &BackgroundEdit::scrolls);
-}
-
-void BackgroundEdit::Loaded(const Node& node) const {
-    if (bgs.size() != scrolls.size()) node.Fail("{} layers, but {} scroll factors", bgs.size(), scrolls.size());
-}
-
 AUTHORABLE(BackgroundController);
 
 void BackgroundController::Describe(Type<BackgroundController>& type) {
@@ -52,6 +43,7 @@ void BackgroundController::Describe(Type<BackgroundController>& type) {
 }
 
 void BackgroundController::OnCreate() {
+    backgroundEdit->SetEnabled(false);
     for (const Ref<GroundController>& piece : backgroundEdit->bgs) BuildLayer(*piece);
 }
 

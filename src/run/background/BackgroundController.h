@@ -3,18 +3,9 @@
 #include "engine/scene/Behaviour.h"
 
 class AudioSource;
+class BackgroundEdit;
 class GroundController;
 class Renderer;
-
-/// A background's layers, each with its piece and its share of the camera's step: 1 stays with the camera.
-class BackgroundEdit : public Behaviour {
-public:
-    static void Describe(Type<BackgroundEdit>& type);
-    void Loaded(const Node& node) const;
-
-    std::vector<Ref<GroundController>> bgs;
-    std::vector<float> scrolls;
-};
 
 /// A chapter's surroundings, or the power-up's: parallax layers and ambient sounds. Activating it lines it up with the
 /// camera and starts the sounds.

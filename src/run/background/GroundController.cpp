@@ -7,7 +7,12 @@
 AUTHORABLE(GroundController);
 
 void GroundController::Describe(Type<GroundController>& type) {
-    type.Field("interval", &GroundController::interval).Field("speed", &GroundController::speed).Field("needDuplicate", &GroundController::needDuplicate).Field("ignoreTimeScale", &GroundController::ignoreTimeScale).Field("needSwitch", &GroundController::needSwitch).Field("OnSwitch", &GroundController::OnSwitch);
+    type.Field("interval", &GroundController::interval)
+        .Field("speed", &GroundController::speed)
+        .Field("needDuplicate", &GroundController::needDuplicate)
+        .Field("ignoreTimeScale", &GroundController::ignoreTimeScale)
+        .Field("needSwitch", &GroundController::needSwitch)
+        .Field("OnSwitch", &GroundController::OnSwitch);
 }
 
 // Late, so that it sees where the camera has gone in this frame.

@@ -8,7 +8,7 @@ class GroundController : public Behaviour {
 public:
     static void Describe(Type<GroundController>& type);
 
-    float interval = 30;  ///< Its length.
+    float interval = 30;        ///< Its length.
     bool needDuplicate = true;  ///< Its twin is made from the template that has its name.
 
 private:

@@ -47,3 +47,14 @@ private:
     Ref<SpriteRenderer> spriteRenderer;
     std::vector<Sprite> spriteLibrary;
 };
+
+/// Runs a particle system, and all those below it, through pauses and slow motion.
+class ParticleSystemUnscaledTime : public Behaviour {
+public:
+    static void Describe(Type<ParticleSystemUnscaledTime>& type);
+
+private:
+    void OnFrame() override;
+
+    Ref<ParticleSystem> ps;
+};

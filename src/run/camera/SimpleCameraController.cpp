@@ -1,11 +1,13 @@
 #include "run/camera/SimpleCameraController.h"
 
 #include "core/rules/Build.h"
+#include "core/rules/Constants.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffect.h"
 #include "engine/tween/Shake.h"
 #include "engine/widgets/RectTransform.h"
+#include "run/flow/Hooks.h"
 #include "ui/panels/UIManager.h"
 
 AUTHORABLE(SimpleCameraController);
@@ -31,13 +33,23 @@ void SimpleCameraController::Describe(Type<SimpleCameraController>& type) {
         .Field("followBonusSpeedMax", &SimpleCameraController::followBonusSpeedMax)
         .Field("followBonusSpeedAcc", &SimpleCameraController::followBonusSpeedAcc)
         .Field("shockwave", &SimpleCameraController::shockwave)
+        .Field("bloom", &SimpleCameraController::bloom)
         .Field("windFX", &SimpleCameraController::windFX);
 }
 
 void SimpleCameraController::OnCreate() {
+    Singleton::OnCreate();
     Log::Info("{}", App().ScreenSize().x >= App().ScreenSize().y ? "Landscape" : "Portrait");
     UpdateScreenData();
     AdaptToScreen();
+    offset = screenWidth * restingShare;
+    if (MyDebug::IsBloomOn() && MyDebug::GetSceneIndex() == MyDebug::NormalSceneIndex) bloom->SetEnabled(true);
+}
+
+/// A window can be widened in the middle of a run, and tiles and missiles must still come in from its edge.
+void SimpleCameraController::FollowWindow() {
+    if (Vec2(App().ScreenSize()) == measuredScreen) return;
+    UpdateScreenData();
     offset = screenWidth * restingShare;
 }
 
@@ -45,6 +57,7 @@ void SimpleCameraController::UpdateScreenData() {
     const Vec2 halfView = Camera::Main().View().Size() / 2.0f;
     screenWidth = halfView.x;
     screenHeight = halfView.y;
+    measuredScreen = App().ScreenSize();
 }
 
 void SimpleCameraController::AdaptToScreen() {

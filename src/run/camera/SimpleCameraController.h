@@ -41,9 +41,13 @@ public:
     void ShakeScreen(float amount, float time);
     void Shockwave(Vec2 pos, float scale, float duration);
 
+    /// Panels ask for a blur behind them, which no build draws.
+    void SetBlur(bool /*isOn*/) {}
+
     Ref<Camera> cameraUI;
     Ref<Camera> cameraScreenshot;
     Ref<ParticleSystem> windFX;
+    Ref<PostEffect> bloom;  ///< May be empty.
 
     float screenWidth = 0;       ///< From the centre to the right edge.
     float screenHeight = 0;      ///< From the centre to the top edge.
@@ -58,6 +62,7 @@ private:
     void OnLateFrame() override;
 
     void AdaptToScreen();
+    void FollowWindow();
     void ShowMoreGround();
     void AvoidNotch();
 
@@ -65,6 +70,8 @@ private:
     float FollowStep(const PlayerController& hero);
     float DashStep(const PlayerController& hero);
     float CatchUpStep(float gap, float heroMove);
+
+    Vec2 measuredScreen{0, 0};  ///< In pixels.
 
     float followTime = 1;
     float followBonusSpeedMax = 10;

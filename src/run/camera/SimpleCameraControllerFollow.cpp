@@ -9,6 +9,7 @@
 #include "ui/panels/UIManager.h"
 
 void SimpleCameraController::OnLateFrame() {
+    FollowWindow();
     const GameManager& game = GameManager::Instance();
     if (!game.IsRunning() || !game.Player || UIManager::Instance().isPaused) return;
     MoveBy(FollowStep(*game.Player));

@@ -13,4 +13,5 @@ struct ChunkPicture;
 std::vector<Rect> GroupAreas(const ChunkPicture& picture, const Node& source);
 
 /// Gives a chunk a perfect group for each area. `members` holds each group's signs; one without is made of coins.
-void AddGroups(ChunkData& chunk, std::span<const Rect> areas, std::span<const std::string> members, const Legend& legend, const Node& source);
+void AddGroups(ChunkData& chunk, std::span<const Rect> areas, std::span<const std::string> members,
+               const Legend& legend, const Node& source);

@@ -15,10 +15,11 @@ void ChunkPool::Add(const Node& source) {
         const Node& name = chunk["name"];
         if (Find(name.Text())) name.Fail("there is a chunk {} already", name.Text());
         chunkDatas.push_back(ReadChunk(chunk, legend));
+        chunkDataDict.emplace(name.Text(), &chunkDatas.back());
     }
 }
 
 const ChunkData* ChunkPool::Find(std::string_view name) const {
-    const auto found = std::ranges::find(chunkDatas, name, &ChunkData::name);
-    return found == chunkDatas.end() ? nullptr : &*found;
+    const auto found = chunkDataDict.find(name);
+    return found == chunkDataDict.end() ? nullptr : found->second;
 }

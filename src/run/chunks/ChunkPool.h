@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/app/Application.h"
+#include "engine/base/Strings.h"
 #include "run/chunks/ChunkData.h"
 #include "run/chunks/Legend.h"
 
@@ -20,6 +21,7 @@ public:
 private:
     Legend legend;
     std::deque<ChunkData> chunkDatas;
+    StringMap<const ChunkData*> chunkDataDict;
 };
 
 inline ChunkPool& TheChunks() {

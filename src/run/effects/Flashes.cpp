@@ -8,7 +8,9 @@
 namespace {
 
 /// Outlives whatever shows the material: a flash that ended with a pooled object would leave it white.
-Owner Keeper() { return GameManager::Instance(); }
+Owner Keeper() {
+    return GameManager::Instance();
+}
 
 }  // namespace
 
@@ -16,17 +18,25 @@ namespace MyDebug {
 
 void FlashEx(const Material& mat, float duration, float value, float delay, Ease easetype) {
     mat->flashAmount = value;
-    TweenFloat(Keeper(), value, 0, duration - delay, [mat](float amount) { mat->flashAmount = amount; }).Delay(delay).Ease(easetype);
+    TweenFloat(Keeper(), value, 0, duration - delay, [mat](float amount) { mat->flashAmount = amount; })
+        .Delay(delay)
+        .Ease(easetype);
 }
 
-void FlashEx(Image& target, float duration, float value) { FlashEx(target.GetMaterial(), duration, value, duration / 2, Ease::OutQuad); }
+void FlashEx(Image& target, float duration, float value) {
+    FlashEx(target.GetMaterial(), duration, value, duration / 2, Ease::OutQuad);
+}
 
 void Flash(SceneObject& target, float duration) {
     if (auto* renderer = target.Get<SpriteRenderer>()) FlashEx(renderer->GetMaterial(), duration, 1, 0, Ease::OutQuad);
 }
 
-void Flash(Image& target, float duration) { FlashEx(target.GetMaterial(), duration, 1, 0, Ease::OutQuad); }
+void Flash(Image& target, float duration) {
+    FlashEx(target.GetMaterial(), duration, 1, 0, Ease::OutQuad);
+}
 
-void Flash(const Material& mat, float duration) { FlashEx(mat, duration, 1, duration, Ease::Linear); }
+void Flash(const Material& mat, float duration) {
+    FlashEx(mat, duration, 1, duration, Ease::Linear);
+}
 
 }  // namespace MyDebug

@@ -16,7 +16,9 @@ TableTween::Arguments Plain(Vec3 amount, float time, bool islocal = false) {
 
 namespace MyDebug {
 
-void ShakeScale(SceneObject& target, Vec3 amount, float time, Vec2 origin) { ShakeScale(target, Plain(amount, time), origin); }
+void ShakeScale(SceneObject& target, Vec3 amount, float time, Vec2 origin) {
+    ShakeScale(target, Plain(amount, time), origin);
+}
 
 void ShakeScale(SceneObject& target, const TableTween::Arguments& hash, Vec2 origin) {
     TableTween::Stop(target, "ShakeScale");
@@ -24,7 +26,9 @@ void ShakeScale(SceneObject& target, const TableTween::Arguments& hash, Vec2 ori
     TableTween::ShakeScale(target, hash);
 }
 
-void ShakePosition(SceneObject& target, Vec3 amount, float time, Vec2 origin) { ShakePosition(target, Plain(amount, time), origin); }
+void ShakePosition(SceneObject& target, Vec3 amount, float time, Vec2 origin) {
+    ShakePosition(target, Plain(amount, time), origin);
+}
 
 void ShakePosition(SceneObject& target, const TableTween::Arguments& hash, Vec2 origin) {
     TableTween::Stop(target, "ShakePosition");
@@ -38,7 +42,9 @@ void ShakePositionLocal(SceneObject& target, Vec3 amount, float time, Vec2 origi
     TableTween::ShakePosition(target, Plain(amount, time, true));
 }
 
-void ShakeRotation(SceneObject& target, Vec3 amount, float time, Vec3 origin) { ShakeRotation(target, Plain(amount, time), origin); }
+void ShakeRotation(SceneObject& target, Vec3 amount, float time, Vec3 origin) {
+    ShakeRotation(target, Plain(amount, time), origin);
+}
 
 void ShakeRotation(SceneObject& target, const TableTween::Arguments& hash, Vec3 origin) {
     TableTween::Stop(target, "ShakeRotation");

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/settings/StrType.h"
 #include "run/audio/SoundManager.h"
+#include "run/flow/Hooks.h"
 #include "services/channel/AndroidSdkManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/Countdown.h"
@@ -71,7 +72,10 @@ void GameManager::ResetOnSceneLoaded() {
 }
 
 void GameManager::OnApplicationPause(bool inBackground) {
-    if (inBackground) return CheckApplicationPause();
+    if (inBackground) {
+        CheckApplicationPause();
+        return MyDebug::PushNotifications();
+    }
     RuntimeData& data = RuntimeData::Instance();
     if (!data.openid.empty()) data.account = Platform::Current().analytics.SetAccount(data.openid);
 }

@@ -29,7 +29,8 @@ std::string LevelMissionName() {
 
 void GameManager::CheckTutorial() {
     if (isTutorial) levelIndex = -1;  // A replay must not count as the level that was played last.
-    if (isTutorial || testFlag || levelIndex != -1 || RuntimeData::Instance().tutFinished != 0) return;
+    const bool isTesting = testFlag && !MyDebug::IsIOS() && !MyDebug::IsAndroidChina();
+    if (isTutorial || isTesting || levelIndex != -1 || RuntimeData::Instance().tutFinished != 0) return;
     isTutorial = true;
     tutorialIndex = 0;
 }

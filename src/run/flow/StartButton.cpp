@@ -1,8 +1,8 @@
 #include "run/flow/StartButton.h"
 
 #include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/WidgetTweens.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "screens/loading/UILoading.h"
 #include "ui/widgets/TouchButton.h"
 

@@ -59,7 +59,7 @@ const LevelConfig& LevelManager::ChooseConfig() {
 
 void LevelManager::OnCreate() {
     Singleton::OnCreate();
-    TheChunks();  // They are read now, behind the loading screen.
+    chunkpool = &TheChunks();  // They are read now, behind the loading screen.
     InitBackgrounds();
     CreateHero();
 }
@@ -80,7 +80,9 @@ void LevelManager::OnStart() {
     const GameManager& game = GameManager::Instance();
     MissionManager::Instance().InitMissionData();
     if (!game.IsGameStarted()) EventManager::Instance().InvokeEvent(0);
-    if (!hasCheckpoint && !game.isTutorial && Config().hasCheckpoint) Object().Need<CheckpointController>().SetEnabled(true);
+    InitCurrTiles();
+    if (!hasCheckpoint && !game.isTutorial && Config().hasCheckpoint)
+        Object().Need<CheckpointController>().SetEnabled(true);
 
     Listen(MsgType::LevelComplete, &LevelManager::OnLevelComplete);
     Listen(MsgType::StageClear, &LevelManager::OnStageClear);

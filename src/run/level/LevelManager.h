@@ -11,6 +11,7 @@
 class Animator;
 class BackgroundController;
 class BulletController;
+class ChunkPool;
 class CorrectorController;
 class DestructibleTile;
 class EnemyController;
@@ -133,6 +134,7 @@ private:
     void InitBackgrounds();
 
     float ChunkOrigin() const { return levelDistance - currChunkData->length; }
+    void InitCurrTiles();
     void ResetCurrTiles();
     void SpawnTilesInReach(const ChunkTileData& tiles, std::size_t& next);
     void SpawnNextTile(const ChunkTileData& tiles, std::size_t& next);
@@ -151,6 +153,7 @@ private:
     void SetLevelDistance(const ChunkData& chunk, bool ignoreNextInterval);
     void CheckFakeTime();
     void CheckSpeedUp(int level);
+    void OnSpeedUp(float value);
 
     void OnShootEvent();
     void OnLevelComplete();
@@ -166,6 +169,7 @@ private:
     std::vector<const LevelConfig*> tutorialConfigs;
     const LevelConfig* config = nullptr;
 
+    const ChunkPool* chunkpool = nullptr;
     ChunkBuckets chunkDataLevelList;
     ChunkBuckets powerupChunkDataLevelList;
     ChunkBuckets skillChunkDataLevelList;

@@ -22,7 +22,8 @@ void LevelManager::DoCheckpoint(float offset) {
 }
 
 void LevelManager::RewindToCheckpointChunk() {
-    const auto laid = std::ranges::find(levelChunkList.rbegin(), levelChunkList.rend(), currChunkData, &LevelChunk::chunk);
+    const auto laid =
+        std::ranges::find(levelChunkList.rbegin(), levelChunkList.rend(), currChunkData, &LevelChunk::chunk);
     if (laid != levelChunkList.rend()) {
         curveLevelCounter = laid->nextCurveEntry;
         levelDistance = laid->end;
@@ -33,7 +34,8 @@ void LevelManager::RewindToCheckpointChunk() {
     // Compared as they were spawned, in the world: rounding must not put the checkpoint's own flag ahead of itself.
     const auto isPassed = [this](Vec2 tile) { return tile.x + ChunkOrigin() <= checkpoint.pos; };
     currTiles.clear();
-    for (const ChunkTileData& tiles : currChunkData->chunkTiles) currTiles.push_back(std::ranges::count_if(tiles.posList, isPassed));
+    for (const ChunkTileData& tiles : currChunkData->chunkTiles)
+        currTiles.push_back(std::ranges::count_if(tiles.posList, isPassed));
 }
 
 void LevelManager::CheckNextTile(const std::string& tileName) {

@@ -29,7 +29,7 @@ void LevelManager::InitChunkData() {
     skillChunkDataLevelList = {level.skillChunkNamePrefix, level.skillChunkLevels};
     levelCounters.assign(chunkDataLevelList.Count(), 0);
 
-    for (const ChunkData& chunk : TheChunks().All()) FileChunk(chunk);
+    for (const ChunkData& chunk : chunkpool->All()) FileChunk(chunk);
     if (const Rehearsal* rehearsal = App().Find<Rehearsal>())
         for (const ChunkData& chunk : rehearsal->Chunks()) FileChunk(chunk);
 }
@@ -48,14 +48,16 @@ void LevelManager::FileChunk(const ChunkData& chunk) {
 
 void LevelManager::LayNextChunk() {
     if (TheHero().IsPowerup()) return DoProceduralPowerup();
-    if (skillChunkTotal > 0 && PlayerSkillController::Instance().State() == ESkillState::Using) return DoProceduralSkill();
+    if (skillChunkTotal > 0 && PlayerSkillController::Instance().State() == ESkillState::Using)
+        return DoProceduralSkill();
     if (!GameManager::Instance().TestFlag()) DoProcedural();
 }
 
 void LevelManager::DoProcedural() {
     const std::vector<int>& curve = Config().curveLevels;
     if (curveLevelCounter >= std::ssize(curve)) return;
-    if (powerupController && powerupController->Object().Position().x > TheHero().Position().x - starMissedDistance) return;
+    if (powerupController && powerupController->Object().Position().x > TheHero().Position().x - starMissedDistance)
+        return;
 
     const CurveEntry entry{curve[curveLevelCounter]};
     IncreCurveLevelCounter();

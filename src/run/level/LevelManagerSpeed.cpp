@@ -21,8 +21,13 @@ void LevelManager::CheckSpeedUp(int level) {
     if (level != speedLevels[currSpeedLevel] || TheHero().NormalSpeed() >= speeds[currSpeedLevel + 1]) return;
 
     CheckSpeedUpDone();
-    const auto setSpeed = [](float speed) { TheHero().SetNormalSpeed(speed); };
-    speedupTween = TweenFloat(*this, TheHero().NormalSpeed(), speeds[++currSpeedLevel], speedUpTime, setSpeed).Ease(Ease::Linear);
+    const auto setSpeed = [this](float speed) { OnSpeedUp(speed); };
+    speedupTween =
+        TweenFloat(*this, TheHero().NormalSpeed(), speeds[++currSpeedLevel], speedUpTime, setSpeed).Ease(Ease::Linear);
+}
+
+void LevelManager::OnSpeedUp(float value) {
+    TheHero().SetNormalSpeed(value);
 }
 
 void LevelManager::CheckSpeedUpDone() {

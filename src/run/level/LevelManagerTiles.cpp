@@ -1,6 +1,7 @@
 #include "engine/content/Templates.h"
 #include "engine/pool/Pool.h"
 #include "run/camera/SimpleCameraController.h"
+#include "run/chunks/ChunkPool.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
 
@@ -27,13 +28,19 @@ void LevelManager::OnFrame() {
     if (!SimpleCameraController::Instance().IsOffScreenRight(levelDistance - chunkHorizon)) LayNextChunk();
 }
 
+/// Makes room now, so that no chunk has to in the middle of the run.
+void LevelManager::InitCurrTiles() {
+    for (const ChunkData& chunk : chunkpool->All()) currTiles.reserve(chunk.chunkTiles.size());
+}
+
 void LevelManager::ResetCurrTiles() {
     currTiles.assign(currChunkData->chunkTiles.size(), 0);
 }
 
 void LevelManager::SpawnTilesInReach(const ChunkTileData& tiles, std::size_t& next) {
     const SimpleCameraController& camera = SimpleCameraController::Instance();
-    while (next < tiles.posList.size() && !camera.IsOffScreenRight(ChunkOrigin() + tiles.posList[next].x - tileHorizon)) {
+    while (next < tiles.posList.size() &&
+           !camera.IsOffScreenRight(ChunkOrigin() + tiles.posList[next].x - tileHorizon)) {
         const bool isPair = IsPairedWithNext(tiles, next);
         SpawnNextTile(tiles, next);
         if (isPair) SpawnNextTile(tiles, next);

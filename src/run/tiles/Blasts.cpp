@@ -5,6 +5,7 @@
 #include "actors/hazards/ExplosiveController.h"
 #include "actors/hazards/LaserController.h"
 #include "actors/hero/PlayerController.h"
+#include "actors/pickups/PickupController.h"
 #include "core/events/MsgType.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
@@ -14,7 +15,6 @@
 #include "run/flow/GameManager.h"
 #include "run/tiles/CoinTile.h"
 #include "run/tiles/DestructibleTile.h"
-#include "actors/pickups/PickupController.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ void MyDebug::TryRandCoin(const SceneObject& tile) {
 
 void MyDebug::Explode(Vec2 pos, float radius, LayerMask layer, EDestructReason reason, int burstcombo, bool playSound) {
     if (playSound) {
-        for (const char* sound : {"superdash", "burst"}) SoundManager::Instance().Play(sound, 1 + pitchPerCombo * burstcombo, false);
+        for (const char* sound : {"superdash", "burst"})
+            SoundManager::Instance().Play(sound, 1 + pitchPerCombo * burstcombo, false);
     }
     for (const Collider* collider : Physics::OverlapCircle(pos, radius, layer)) Blast(collider->Object(), pos, reason);
 }

@@ -43,10 +43,17 @@ void Arm(PlayerController& hero, Behaviour& weapon) {
 AUTHORABLE(CoinTile);
 
 void CoinTile::Describe(Type<CoinTile>& type) {
-    type.Field("scores", &CoinTile::scores).Field("spawns", &CoinTile::spawns).Required("destructible", &CoinTile::destructible).Required("rd", &CoinTile::rd).Field("contents", &CoinTile::contents).Required("bumpTemplate", &CoinTile::bumpTemplate);
+    type.Field("scores", &CoinTile::scores)
+        .Field("spawns", &CoinTile::spawns)
+        .Required("destructible", &CoinTile::destructible)
+        .Required("rd", &CoinTile::rd)
+        .Field("contents", &CoinTile::contents)
+        .Required("bumpTemplate", &CoinTile::bumpTemplate);
 }
 
-void CoinTile::OnCreate() { totalCount = static_cast<int>(scores.empty() ? spawns.size() : scores.size()); }
+void CoinTile::OnCreate() {
+    totalCount = static_cast<int>(scores.empty() ? spawns.size() : scores.size());
+}
 
 void CoinTile::OnSpawned() {
     bumpCounter = 0;

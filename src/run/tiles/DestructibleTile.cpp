@@ -15,12 +15,18 @@
 namespace {
 constexpr std::string_view midasCoin = "Pickup1";
 constexpr Vec2 bubbleCoinOffsets[] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}};
-}
+}  // namespace
 
 AUTHORABLE(DestructibleTile);
 
 void DestructibleTile::Describe(Type<DestructibleTile>& type) {
-    type.Field("tile", &DestructibleTile::tile).Field("cols", &DestructibleTile::cols).Field("rds", &DestructibleTile::rds).Field("isActiveDestruct", &DestructibleTile::isActiveDestruct).Field("fragmentsTemplate", &DestructibleTile::fragmentsTemplate).Field("midasSpawnOffset", &DestructibleTile::midasSpawnOffset).Field("isExplodable", &DestructibleTile::isExplodable);
+    type.Field("tile", &DestructibleTile::tile)
+        .Field("cols", &DestructibleTile::cols)
+        .Field("rds", &DestructibleTile::rds)
+        .Field("isActiveDestruct", &DestructibleTile::isActiveDestruct)
+        .Field("fragmentsTemplate", &DestructibleTile::fragmentsTemplate)
+        .Field("midasSpawnOffset", &DestructibleTile::midasSpawnOffset)
+        .Field("isExplodable", &DestructibleTile::isExplodable);
 }
 
 void DestructibleTile::OnEnable() {
@@ -66,7 +72,9 @@ void DestructibleTile::SetShown(bool value) {
     for (const Ref<Renderer>& renderer : rds) renderer->SetEnabled(value);
 }
 
-void DestructibleTile::OnCollisionEnter(const Collision& collision) { OnTriggerEnter(collision.collider); }
+void DestructibleTile::OnCollisionEnter(const Collision& collision) {
+    OnTriggerEnter(collision.collider);
+}
 
 void DestructibleTile::OnTriggerEnter(Collider& other) {
     if (isActiveDestruct && IsHeroBody(other)) Destruct();
@@ -82,10 +90,12 @@ void DestructibleTile::OnTileEvent(ETileEvent eventType) {
     }
     reason = isMidas ? EDestructReason::Powerup : EDestructReason::BoomWave;
     Destruct();
-    if (isMidas && Object().tag != "Pit") LevelManager::Instance().SpawnTile(midasCoin, Object().Position() + midasSpawnOffset);
+    if (isMidas && Object().tag != "Pit")
+        LevelManager::Instance().SpawnTile(midasCoin, Object().Position() + midasSpawnOffset);
 }
 
 void DestructibleTile::TurnBubbleToCoins() {
     if (CoinTile* bubble = Object().Get<CoinTile>()) bubble->DoBumpAll(EDestructReason::Powerup);
-    for (const Vec2 offset : bubbleCoinOffsets) LevelManager::Instance().SpawnTile(midasCoin, Object().Position() + offset);
+    for (const Vec2 offset : bubbleCoinOffsets)
+        LevelManager::Instance().SpawnTile(midasCoin, Object().Position() + offset);
 }

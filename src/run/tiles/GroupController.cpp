@@ -27,10 +27,12 @@ void GroupController::OnSpawned() {
     counter = 0;
     Listen(MsgType::TileSpawned, &GroupController::OnTileSpawned);
     Listen(MsgType::Pickup, &GroupController::OnPickup);
-    Listen(MsgType::Crash, [this](TileController& tile, EDestructReason) { OnPickup(tile); });
+    Listen(MsgType::Crash, &GroupController::OnCrash);
 }
 
-bool GroupController::Covers(Vec2 position) const { return rect.Contains(position) && position.x < rect.max.x && position.y < rect.max.y; }
+bool GroupController::Covers(Vec2 position) const {
+    return rect.Contains(position) && position.x < rect.max.x && position.y < rect.max.y;
+}
 
 int GroupController::CountMembers() const {
     const ChunkData* chunk = LevelManager::Instance().currChunkData;
@@ -47,7 +49,8 @@ void GroupController::OnTileSpawned(TileController& tile) {
     // The next chunk's tiles may have the same places in their chunk.
     if (counter + std::ssize(tileList) >= totalNum || !Covers(tile.TilePos())) return;
     const auto isItsKind = [&](const std::string& name) { return tile.Object().name.starts_with(name); };
-    if (std::ranges::any_of(tileNameList, isItsKind) && std::ranges::count(tileList, Ref(tile)) == 0) tileList.emplace_back(tile);
+    if (std::ranges::any_of(tileNameList, isItsKind) && std::ranges::count(tileList, Ref(tile)) == 0)
+        tileList.emplace_back(tile);
 }
 
 void GroupController::OnPickup(TileController& tile) {

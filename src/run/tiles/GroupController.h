@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/EDestructReason.h"
 #include "engine/base/Rect.h"
 #include "engine/scene/Behaviour.h"
 
@@ -24,6 +25,7 @@ private:
     int CountMembers() const;
     void OnTileSpawned(TileController& tile);
     void OnPickup(TileController& tile);
+    void OnCrash(TileController& tile, EDestructReason /*reason*/) { OnPickup(tile); }
     void OnComplete();
 
     Ref<BoxCollider> col;  ///< Only its size counts.

@@ -13,17 +13,23 @@ namespace {
 
 constexpr float crossingDistance = 1;
 
-bool IsUpright(const SceneObject& object) { return std::abs(DeltaAngle(0, object.Angle())) < 0.001f; }
+bool IsUpright(const SceneObject& object) {
+    return std::abs(DeltaAngle(0, object.Angle())) < 0.001f;
+}
 
 }  // namespace
 
 AUTHORABLE(PitController);
 
 void PitController::Describe(Type<PitController>& type) {
-    type.Field("isDashInvincible", &PitController::isDashInvincible).Field("damage", &PitController::damage).Field("destructOnHit", &PitController::destructOnHit);
+    type.Field("isDashInvincible", &PitController::isDashInvincible)
+        .Field("damage", &PitController::damage)
+        .Field("destructOnHit", &PitController::destructOnHit);
 }
 
-void PitController::OnCreate() { col = Object().Need<Collider>(); }
+void PitController::OnCreate() {
+    col = Object().Need<Collider>();
+}
 
 void PitController::OnFrame() {
     if (isDone) return;
@@ -33,7 +39,9 @@ void PitController::OnFrame() {
     isDone = true;
 }
 
-void PitController::OnCollisionEnter(const Collision& collision) { OnTriggerEnter(collision.collider); }
+void PitController::OnCollisionEnter(const Collision& collision) {
+    OnTriggerEnter(collision.collider);
+}
 
 void PitController::OnTriggerEnter(Collider& other) {
     if (col->IsEnabled() && IsHeroBody(other)) HitPlayer();
@@ -55,7 +63,9 @@ void PitController::Destruct() {
     if (auto* breakable = Object().Get<DestructibleTile>(); breakable && destructOnHit) breakable->Destruct();
 }
 
-void PitController::ReportCrossing() { MsgType::CrossPit.Broadcast(Object(), TheHero().GetDestructReason()); }
+void PitController::ReportCrossing() {
+    MsgType::CrossPit.Broadcast(Object(), TheHero().GetDestructReason());
+}
 
 std::string_view PitController::Cause() const {
     const SceneObject* culprit = Object().Get<TileController>() ? &Object() : Object().Parent();

@@ -4,12 +4,16 @@
 #include "engine/pool/Pool.h"
 
 void RandTileConfig::Describe(Type<RandTileConfig>& type) {
-    type.Field("tile", &RandTileConfig::tile).Required("prob", &RandTileConfig::prob).Field("offset", &RandTileConfig::offset);
+    type.Field("tile", &RandTileConfig::tile)
+        .Required("prob", &RandTileConfig::prob)
+        .Field("offset", &RandTileConfig::offset);
 }
 
 AUTHORABLE(RandTile);
 
-void RandTile::Describe(Type<RandTile>& type) { type.Required("configs", &RandTile::configs); }
+void RandTile::Describe(Type<RandTile>& type) {
+    type.Required("configs", &RandTile::configs);
+}
 
 void RandTile::OnFrame() {
     if (isDone) return;
@@ -24,6 +28,7 @@ void RandTile::DoRand() {
     if (total < 1) return;
 
     int roll = Chance().Range(0, total);
-    const RandTileConfig& chosen = *std::ranges::find_if(configs, [&](const RandTileConfig& config) { return (roll -= config.prob) < 0; });
+    const RandTileConfig& chosen =
+        *std::ranges::find_if(configs, [&](const RandTileConfig& config) { return (roll -= config.prob) < 0; });
     if (chosen.tile) Pool::Named("Tiles").Spawn(chosen.tile, Object().Position() + chosen.offset);
 }

@@ -7,7 +7,9 @@
 
 AUTHORABLE(SceneTile);
 
-void SceneTile::Describe(Type<SceneTile>& type) { type.Required("sr", &SceneTile::sr).Required("sprites", &SceneTile::sprites); }
+void SceneTile::Describe(Type<SceneTile>& type) {
+    type.Required("sr", &SceneTile::sr).Required("sprites", &SceneTile::sprites);
+}
 
 void SceneTile::OnSpawned() {
     const int index = LevelManager::Instance().currBackgroundIndex;

@@ -10,12 +10,19 @@
 AUTHORABLE(SpringTile);
 
 void SpringTile::Describe(Type<SpringTile>& type) {
-    type.Required("anim", &SpringTile::anim).Required("col", &SpringTile::col).Field("needCorrector", &SpringTile::needCorrector).Field("needLock", &SpringTile::needLock);
+    type.Required("anim", &SpringTile::anim)
+        .Required("col", &SpringTile::col)
+        .Field("needCorrector", &SpringTile::needCorrector)
+        .Field("needLock", &SpringTile::needLock);
 }
 
-void SpringTile::OnSpawned() { col->SetEnabled(true); }
+void SpringTile::OnSpawned() {
+    col->SetEnabled(true);
+}
 
-void SpringTile::OnDespawned() { anim->SetTrigger("Reset"); }
+void SpringTile::OnDespawned() {
+    anim->SetTrigger("Reset");
+}
 
 void SpringTile::OnTriggerEnter(Collider& other) {
     if (!col->IsEnabled() || !IsHeroBody(other)) return;

@@ -15,7 +15,10 @@ constexpr int framesBetweenChecks = 10;
 AUTHORABLE(TileController);
 
 void TileController::Describe(Type<TileController>& type) {
-    type.Field("length", &TileController::length).Field("despawnDistance", &TileController::despawnDistance).Field("invisibleList", &TileController::invisibleList).Operation("Despawn", &TileController::Despawn);
+    type.Field("length", &TileController::length)
+        .Field("despawnDistance", &TileController::despawnDistance)
+        .Field("invisibleList", &TileController::invisibleList)
+        .Operation("Despawn", &TileController::Despawn);
 }
 
 void TileController::OnSpawned() {
@@ -50,7 +53,8 @@ void TileController::OnTileEvent(ETileEvent eventType) {
         const bool isTreasure = self.tag == "Pickup" || self.tag == "CoinTile";
         if (!isTreasure && !IsTileInView(self)) Despawn();
     } else if (eventType == ETileEvent::Checkpoint) {
-        if (LevelManager::NeedDespawnOnCheckpoint(self.Position().x, LevelManager::Instance().checkpoint.pos)) Despawn();
+        if (LevelManager::NeedDespawnOnCheckpoint(self.Position().x, LevelManager::Instance().checkpoint.pos))
+            Despawn();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/analytics/LogManager.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "run/camera/SimpleCameraController.h"
 #include "ui/motion/Pop.h"
 #include "ui/panels/UIManager.h"
 
@@ -80,6 +81,7 @@ void UIBase::SetUpShow() {
     }
     if (rootRectTransform) sequence.Join(PopOpen(rootRectTransform));
     UpdateView(sequence);
+    if (needBlurEffect) SimpleCameraController::Instance().SetBlur(true);
     ++showCounter;
 }
 
@@ -93,6 +95,7 @@ void UIBase::Hide() {
         sequence.Join(
             MoveAnchored(config.ui, config.src, config.fadeout).Ease(config.HideEasing()).Delay(config.fadeoutdelay));
     }
+    if (needBlurEffect) SimpleCameraController::Instance().SetBlur(false);
     OnHide(sequence);
 }
 

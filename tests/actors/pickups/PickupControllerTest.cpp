@@ -1,5 +1,5 @@
+#include "actors/pickups/LootManager.h"
 #include "actors/pickups/PickupController.h"
-
 #include "engine/animation/Animator.h"
 #include "support/TileTest.h"
 
@@ -21,11 +21,22 @@ TEST_F(Coins, EachIsTakenOnceAndAPurpleOneLeavesTheChainOfPitchesAlone) {
 }
 
 TEST_F(Coins, AMagnetPullsOneIn) {
-    Make("{name: Zone, tag: Magnet, layer: Player, with: {CircleCollider: {radius: 6, isTrigger: true}}}", &TheHero().Object());
+    Make("{name: Zone, tag: Magnet, layer: Player, with: {CircleCollider: {radius: 6, isTrigger: true}}}",
+         &TheHero().Object());
     Lay("Pickup1", 3, 0);
     RunUntil([] { return TheHero().Coins() > 0; }, 1);
     Seconds(1);
     EXPECT_EQ(TheHero().Coins(), 1);
+}
+
+TEST_F(Coins, TheLootTableLeavesTheRestOfAThousandEmpty) {
+    LootManager& loot = LootManager::Instance();
+    loot.tileCoinConfigs = {{.prob = 600}, {.prob = 300}};
+    std::map<int, int> rolls;
+    for (int i = 0; i < 1000; ++i) ++rolls[loot.DoTileCoin()];
+    EXPECT_NEAR(rolls[0], 600, 50);
+    EXPECT_NEAR(rolls[1], 300, 50);
+    EXPECT_NEAR(rolls[-1], 100, 50);
 }
 
 TEST_F(Coins, AllSpinInStep) {

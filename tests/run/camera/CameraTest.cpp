@@ -41,6 +41,13 @@ TEST_F(CameraTest, TheViewFitsTheScreensShape) {
     }
 }
 
+TEST_F(CameraTest, AWidenedWindowMovesTheEdgesOfTheLevel) {
+    RunChunk("map: .");
+    App().SetScreenSize({2100, 900});
+    Frames(1);
+    EXPECT_NEAR(Rig().screenWidth, 14, 0.001f);
+}
+
 TEST_F(CameraTest, ItWaitsForTheHeroAndThenKeepsItInPlace) {
     RunChunk("map: .");
     const int& moves = Count(MsgType::CameraMove);

@@ -1,3 +1,6 @@
+#include "actors/avatar/AvatarController.h"
+#include "actors/avatar/Avatars.h"
+#include "engine/animation/Armature.h"
 #include "engine/pool/Pool.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/effects/Flashes.h"
@@ -28,4 +31,14 @@ TEST_F(Feedback, OverlappingShakesEndAtTheRestPose) {
     Seconds(0.3f);
     EXPECT_EQ(box.LocalScale(), Vec2(2, 2));
     EXPECT_NEAR(glm::distance(box.LocalPosition(), Vec2(3, 4)), 0, 1e-4f);
+}
+
+TEST_F(Feedback, AnAvatarFlashesOnItsHerosSharedMaterial) {
+    const int hero = Data().currCharacterID;
+    AvatarController& avatar = MyDebug::InstantiateSkelAnim(hero, Make("{like: widgets/Canvas}"), true);
+    MyDebug::FlashAvatar(hero, avatar, 0.5f, 0.8f, 0.2f, Ease::Linear);
+    Seconds(0.15f);
+    EXPECT_EQ(avatar.skelanimator->GetMaterial()->flashAmount, 0.8f);
+    Seconds(0.4f);
+    EXPECT_EQ(avatar.skelanimator->GetMaterial()->flashAmount, 0);
 }

@@ -1,7 +1,11 @@
 #include "actors/energy/EnergyController.h"
 #include "core/events/MsgType.h"
+#include "core/rules/Build.h"
 #include "engine/audio/Mixer.h"
+#include "engine/widgets/Image.h"
+#include "platform/Platform.h"
 #include "run/background/BackgroundController.h"
+#include "run/flow/SceneChange.h"
 #include "screens/run/UIContinue.h"
 #include "support/EnterRun.h"
 #include "support/RunTest.h"
@@ -36,6 +40,26 @@ TEST_F(RunFlowTest, ARunCannotStartInTheStartUpScene) {
     ExpectError("invalid scene");
     Flow().GameStart();
     EXPECT_FALSE(Flow().IsGameStarted());
+}
+
+TEST_F(RunFlowTest, ASceneChangeWaitsForTheBlackScreenEvenInAPause) {
+    RunChunk("map: .");
+    Flow().Pause();
+    MyDebug::LoadScene(MyDebug::ComicSceneIndex);
+    Seconds(0.07f);
+    EXPECT_GT(UIManager::Instance().blackScreen->Alpha(), 0);
+    EXPECT_FALSE(MyDebug::IsLoading());
+    RunUntil([] { return MyDebug::GetSceneIndex() == MyDebug::ComicSceneIndex; }, 1);
+}
+
+TEST_F(RunFlowTest, OnlyIOSHasAnAnalyticsAccountFromTheStart) {
+    for (const GamePlatform store : {GamePlatform::GooglePlay, GamePlatform::iOS}) {
+        options.store = store;
+        StartAfresh();
+        LoadScene(MyDebug::FirstSceneIndex);
+        ASSERT_EQ(Data().account.has_value(), store == GamePlatform::iOS);
+    }
+    EXPECT_EQ(Data().account->Id(), Platform::Current().analytics.DeviceId());
 }
 
 TEST_F(RunFlowTest, ARunIsSavedAndItsEndShownOnce) {

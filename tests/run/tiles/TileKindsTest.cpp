@@ -1,5 +1,5 @@
-#include "engine/physics/Body.h"
 #include "actors/pickups/PickupController.h"
+#include "engine/physics/Body.h"
 #include "support/TileTest.h"
 
 using TileKinds = TileTest;
@@ -10,6 +10,17 @@ TEST_F(TileKinds, ASpringThrowsTheHeroOnce) {
     RunUntil([] { return TheHero().Position().y > -2; }, 2);
     Seconds(2);
     EXPECT_EQ(Heard("springbounce"), 1);
+}
+
+TEST_F(TileKinds, AHangingSpringThrowsTheHeroDown) {
+    RunOnEmptyGround();
+    TheHero().Object().SetY(3);
+    Lay("SpringDown", 0.5f, 3.2f);
+    RunUntil([] { return Heard("springbounce") == 1; }, 0.1f);
+    Seconds(0.1f);
+    EXPECT_LT(TheHero().SpeedY(), -5);
+    Seconds(1);
+    EXPECT_NEAR(TheHero().Position().y, groundRow, 0.5f);
 }
 
 TEST_F(TileKinds, APitHurtsARunnerAndCountsOneCrossingForADashOrAFlight) {
