@@ -119,7 +119,9 @@ void Forecast::Meet(std::size_t index, const Rect& box, const Rect& before) {
     if (thing.kind == Kind::Star) return Take(index, style->stars);
     if (thing.kind == Kind::Crate) return MeetCrate(index, box, before);
 
-    const bool isDangerous = thing.kind >= Kind::Robot && (!IsCrashing() || thing.hurtsDash);
+    // The moment after a dash still breaks crates and robots, but only the dash itself turns a missile.
+    const bool beatsIt = thing.kind == Kind::Missile ? dashLeft > 0 || isPowered : IsCrashing();
+    const bool isDangerous = thing.kind >= Kind::Robot && (!beatsIt || thing.hurtsDash);
     if (!box.Grown(Vec2(isDangerous ? wariness : 0)).Overlaps(before.Union(Body()))) return;
     const bool landsOnIt = before.min.y > box.max.y - 0.1f && !IsCrashing();
     if (landsOnIt && Body().min.y > box.max.y && thing.kind == Kind::Robot && !thing.hurtsStomp) return;
