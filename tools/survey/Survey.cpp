@@ -5,7 +5,7 @@
 std::vector<Record> Survey::Run() const {
     std::vector<Record> records;
     PlayAll(PlainTrials(), records);
-    if (std::ranges::count(pilots, PilotKind::Autopilot) == 0) return records;
+    if (missionID != 0 || std::ranges::count(pilots, PilotKind::Autopilot) == 0) return records;
     for (int seed = 1; seed <= starTries; ++seed) PlayAll(TrialsForMissedStars(records, seed), records);
     return records;
 }
@@ -16,7 +16,7 @@ std::vector<Trial> Survey::PlainTrials() const {
         for (const std::string& hero : heroes)
             for (const PilotKind pilot : pilots)
                 for (int seed = 1; seed <= seeds; ++seed)
-                    trials.push_back({levelIndex, hero, pilot, seed, -1, style, tellsStories});
+                    trials.push_back({levelIndex, hero, pilot, seed, -1, style, tellsStories, missionID});
     return trials;
 }
 

@@ -21,6 +21,7 @@ struct Survey {
     int seeds = 3;
     int starTries = 3;
     int workers = 1;
+    int missionID = 0;
     std::string style;
     bool tellsStories = false;
 

@@ -16,6 +16,7 @@ struct Trial {
     int missionSlot = -1;  ///< The star that the autopilot plays for, from 0; -1 for none.
     std::string style;     ///< Further fields of its `Style`, as in "coins: 5, hurts: -20".
     bool tellsStory = false;
+    int missionID = 0;  ///< A mission that takes the place of the first, and is played for.
 };
 
 /// How a trial went.

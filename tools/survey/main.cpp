@@ -13,6 +13,7 @@ Plays levels (7, 11-20, all, endless) and prints how it went, as Markdown.
   pilots=auto,random,idle
   tries=3            further runs for each star that the autopilot missed, played for that star
   style="coins: 5"   fields of the autopilot's Style
+  mission=30007      a mission, such as a daily or endless one, to play for in place of the first
   story=1            a line for each run: its chunks, the energy at each, and the column of each hit
   workers=N          processes at once; one for each core unless given)";
 
@@ -36,6 +37,8 @@ void Set(Survey& survey, std::string_view key, std::string_view value) {
         survey.starTries = ToCount(value, 0);
     } else if (key == "workers") {
         survey.workers = ToCount(value, 1);
+    } else if (key == "mission") {
+        survey.missionID = ToCount(value, 1);
     } else if (key == "story") {
         survey.tellsStories = ToCount(value, 0) > 0;
     } else if (key == "style") {
