@@ -20,7 +20,7 @@ TEST_F(ContentEconomy, StaminaLastsThroughHalfAnHourOfShortRuns) {
     constexpr int secondsARun = 35, halfAnHour = 1800;
     for (int played = 0; played < halfAnHour; played += secondsARun) {
         ASSERT_TRUE(MyDebug::ChangeStamina(-1)) << "after " << played << " s";
-        SKIP
+        clock.Advance(secondsARun);
     }
 }
 
