@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "core/state/RuntimeData.h"
+#include "core/text/ScriptChooser.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 #include "services/desktop/DesktopServices.h"
@@ -26,6 +27,7 @@ Game::Game(const GameOptions& options) : application(options.application) {
     application.Provide(std::make_unique<Platform>(DeviceOf(options), options.clock ? *options.clock : systemClock));
     ProvideDesktopServices();
     TheScenes().SetNames({"first", "home", "run", "comic", "before-comic"});
+    TheWorld().Create("ScriptChooser").Add<ScriptChooser>();
     if (!Platform::Current().Store(SaveData::path).MovedAsideTo().empty()) {
         TheWorld().Create("DamagedSaveNotice").Add<DamagedSaveNotice>();
     }

@@ -1,7 +1,9 @@
 #include "core/rules/Build.h"
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
+#include "core/text/Translations.h"
 #include "engine/base/BuildInfo.h"
+#include "engine/text/Lettering.h"
 #include "engine/widgets/Label.h"
 #include "platform/Platform.h"
 #include "platform/settings/StrType.h"
@@ -58,6 +60,16 @@ TEST_F(GameStartTest, ThePlayerIsToldThatAnUnreadableSaveBeganAfresh) {
 TEST_F(GameStartTest, ASecondCopyOnTheSameDataFolderRefusesToStart) {
     EXPECT_THROW(Game{options}, DataFolder::InUse);
     EXPECT_EQ(&App(), &game->application);
+}
+
+TEST_F(GameStartTest, GlyphFormsFollowTheLanguageFromSceneToScene) {
+    options.locale = "zh-Hant";
+    StartAfresh();
+    LoadScene(MyDebug::FirstSceneIndex);
+    EXPECT_EQ(App().Use<Lettering>().script, ChineseScript::Traditional);
+    Data().lang = LanguageIndex::simplifiedChinese;
+    LoadScene(MyDebug::ComicSceneIndex);
+    EXPECT_EQ(App().Use<Lettering>().script, ChineseScript::Simplified);
 }
 
 }  // namespace

@@ -45,4 +45,13 @@ TEST_F(LogManagerTest, ALevelUpAlsoUpdatesTheAccount) {
                                        HasSubstr(R"("accountLevel","name":"player","parameters":{"level":5})")));
 }
 
+TEST_F(LogManagerTest, TheChinaBuildTellsItsChannelFirst) {
+    options.store = GamePlatform::AndroidChina;
+    Restart();
+    Data().openid = "player";
+    for (const LogEvent event : {LogEvent::Register, LogEvent::Login, LogEvent::LevelUp}) LogManager::Log(event, {2});
+    EXPECT_THAT(Reports(), ElementsAre(HasSubstr(R"("type":2)"), HasSubstr(R"("type":1)"), HasSubstr(R"("type":3)"),
+                                       HasSubstr("LevelUp")));
+}
+
 }  // namespace

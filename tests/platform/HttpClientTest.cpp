@@ -46,6 +46,14 @@ TEST(HttpClient, AFailureGivesAnErrorAndNoText) {
     EXPECT_EQ(Fetch({.path = "/"}).error, "no host is set");
 }
 
+TEST(HttpClient, TellsNothingToAServerWithAnUntrustedCertificate) {
+    const LoopbackServer server([](const std::string&) { return LoopbackServer::Reply{.text = "forged"}; },
+                                LoopbackServer::Security::SelfSigned);
+    const HttpReply reply = Fetch({.host = server.Host(), .path = "/"});
+    EXPECT_THAT(reply.error, HasSubstr("certificate"));
+    EXPECT_THAT(server.Requests(), ElementsAre());
+}
+
 TEST(Url, ABareHostTakesTheRequestsSchemeAndPort) {
     EXPECT_EQ((Url{.host = "example.org", .port = 9001, .path = "/api"}.Text()), "http://example.org:9001/api");
     EXPECT_EQ((Url{.scheme = "https", .host = "example.org", .path = "/a"}.Text()), "https://example.org/a");

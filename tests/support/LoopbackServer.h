@@ -16,12 +16,14 @@ public:
     /// Is given the path and query as they were sent. It runs on a thread of the server.
     using Handler = std::function<Reply(const std::string& target)>;
 
-    explicit LoopbackServer(Handler handler);
+    enum class Security { None, SelfSigned };
+
+    explicit LoopbackServer(Handler handler, Security security = Security::None);
     /// Gives the same reply to every request.
     explicit LoopbackServer(const Reply& reply) : LoopbackServer([reply](const std::string&) { return reply; }) {}
     ~LoopbackServer();
 
-    /// The value for a host setting: "http://127.0.0.1:PORT".
+    /// The value for a host setting: "http://127.0.0.1:PORT", or the same with "https".
     std::string Host() const;
     /// The paths and queries asked for so far.
     std::vector<std::string> Requests() const;

@@ -83,8 +83,10 @@ Res::Res()
       energyConfig([] { return TheConfigs<EnergyConfig>().Named("default"); }),
       fragmentMaterials(Fragments("fragmentMaterials")),
       fragmentFallbackMaterials(Fragments("fragmentFallbackMaterials")),
-      atlasDict([] { return Read<AtlasConfig>(TheContent().File("configs/sprites.yaml")).ByName(); }),
-      curveDict([] { return Read<CurveConfig>(TheContent().File("configs/curves.yaml")).ByName(); }) {}
+      atlasConfig([] { return Read<AtlasConfig>(TheContent().File("configs/sprites.yaml")); }),
+      atlasDict([this] { return atlasConfig->ByName(); }),
+      curveConfig([] { return Read<CurveConfig>(TheContent().File("configs/curves.yaml")); }),
+      curveDict([this] { return curveConfig->ByName(); }) {}
 
 const CharacterConfig* Res::GetCharacterConfig(std::string_view configName) const {
     return TheConfigs<CharacterConfig>().Find(configName);

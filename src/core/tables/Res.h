@@ -11,6 +11,16 @@
 struct CharacterConfig;
 struct Url;
 
+using ResCharacterData = ResData<ResCharacter>;
+using ResAvatarData = ResData<ResAvatar>;
+using ResUpgradeHeroData = ResData<ResUpgradeHero>;
+using ResUpgradeCostumeData = ResData<ResUpgradeCostume>;
+using ResUpgradeData = ResData<ResUpgrade>;
+using ResLevelData = ResData<ResLevel>;
+using ResMissionData = ResData<ResMission>;
+using ResLanguageData = ResData<ResLanguage, std::string>;
+using ResHardcodeData = ResData<ResHardcode, std::string>;
+
 /// The way to all design data, and to the remote configuration. A table is read on first use and never changes, so
 /// pointers to rows and configurations stay good:
 ///
@@ -33,16 +43,16 @@ public:
     /// As the remote configuration sent it; empty if it did not.
     std::string GetStringValue(std::string_view keyName) const;
 
-    const Lazy<ResData<ResCharacter>> resCharacterData;
-    const Lazy<ResData<ResAvatar>> resAvatarData;            ///< Grouped by hero.
-    const Lazy<ResData<ResUpgradeHero>> resUpgradeHeroData;  ///< Grouped by hero.
-    const Lazy<ResData<ResUpgradeCostume>> resUpgradeCostumeData;
-    const Lazy<ResData<ResUpgrade>> resUpgradeData;
-    const Lazy<ResData<ResUpgrade>> resUpgradeEffectData;  ///< The same rows, by effect.
-    const Lazy<ResData<ResLevel>> resLevelData;
-    const Lazy<ResData<ResMission>> resMissionData;  ///< Grouped by category.
-    const Lazy<ResData<ResLanguage, std::string>> resLanguageData;
-    const Lazy<ResData<ResHardcode, std::string>> resHardcodeData;
+    const Lazy<ResCharacterData> resCharacterData;
+    const Lazy<ResAvatarData> resAvatarData;            ///< Grouped by hero.
+    const Lazy<ResUpgradeHeroData> resUpgradeHeroData;  ///< Grouped by hero.
+    const Lazy<ResUpgradeCostumeData> resUpgradeCostumeData;
+    const Lazy<ResUpgradeData> resUpgradeData;
+    const Lazy<ResUpgradeData> resUpgradeEffectData;  ///< The same rows, by effect.
+    const Lazy<ResLevelData> resLevelData;
+    const Lazy<ResMissionData> resMissionData;  ///< Grouped by category.
+    const Lazy<ResLanguageData> resLanguageData;
+    const Lazy<ResHardcodeData> resHardcodeData;
 
     BuildConfig buildConfig;
     const Lazy<std::vector<const LevelConfig*>> levelConfigs;  ///< The story levels, at level number - 1.
@@ -59,6 +69,8 @@ private:
     void OnFirstCreate() override;
     Routine FetchRemoteConfiguration(Url url);
 
+    const Lazy<AtlasConfig> atlasConfig;
     const Lazy<StringMap<Sprite>> atlasDict;
+    const Lazy<CurveConfig> curveConfig;
     const Lazy<StringMap<Curve>> curveDict;
 };

@@ -28,5 +28,7 @@ void FakeTime::OnEnable() {
 }
 
 float FakeTime::GetDeltaTime() {
+    // Between stretches, or a later skill would be charged for all the way since the last one, and end at once.
+    if (!IsEnabled()) return Time::Delta();
     return stretch.AdvanceTo(TheHero().Position().x);
 }

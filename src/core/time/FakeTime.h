@@ -17,7 +17,7 @@ struct FakeTimeStretch {
 /// A clock that runs on the hero's progress. The level enables it for a chunk with a fake time, which starts a stretch.
 class FakeTime : public Singleton<FakeTime> {
 public:
-    /// The time that the hero's progress since the last call stands for.
+    /// The time that the hero's progress since the last call stands for; while disabled, the frame's time.
     float GetDeltaTime();
 
 private:

@@ -26,7 +26,7 @@ void PathMover::OnFrame() {
     timer += Time::Delta();
     const bool hasArrived = timer >= duration;
     target->SetPosition(hasArrived ? dst : Mix(src, dst, timer / duration));
-    if (hasArrived) HeadFor(PointAfter(*index));
+    if (hasArrived) OnArrived(*index);
 }
 
 void AutoMove::Describe(Type<AutoMove>& type) {
@@ -41,13 +41,16 @@ void AutoMove::OnStart() {
 void AutoMove::OnSpawned() {
     speed = Chance().Range(speedMin, speedMax);
     target->SetPosition(Mix(path[0]->Position(), path[1]->Position(), isRandPos ? Chance().Value() : 0));
-    forward = true;
-    HeadFor(1);
+    CheckPath(0, true);
 }
 
-int AutoMove::PointAfter(int point) {
-    forward = forward ? point < PointCount() - 1 : point == 0;
-    return forward ? point + 1 : point - 1;
+void AutoMove::OnArrived(int point) {
+    CheckPath(point, forward ? point < PointCount() - 1 : point == 0);
+}
+
+void AutoMove::CheckPath(int currIndex, bool isForward) {
+    forward = isForward;
+    HeadFor(forward ? currIndex + 1 : currIndex - 1);
 }
 
 void AutoMoveLoop::Describe(Type<AutoMoveLoop>& type) {

@@ -11,7 +11,7 @@ public:
 protected:
     /// Sets off for a point, from wherever the target is.
     void HeadFor(int point);
-    virtual int PointAfter(int point) = 0;
+    virtual void OnArrived(int point) = 0;
     int PointCount() const { return static_cast<int>(path.size()); }
 
     Ref<SceneObject> target;
@@ -36,7 +36,9 @@ public:
 private:
     void OnStart() override;
     void OnSpawned() override;
-    int PointAfter(int point) override;
+    void OnArrived(int point) override;
+    /// Starts the leg from a point to its neighbour.
+    void CheckPath(int currIndex, bool isForward);
 
     bool isRandPos = true;  ///< Starts anywhere on the first leg.
     float speedMin = 3;
@@ -51,5 +53,5 @@ public:
 
 private:
     void OnEnable() override;
-    int PointAfter(int point) override { return (point + 1) % PointCount(); }
+    void OnArrived(int point) override { HeadFor((point + 1) % PointCount()); }
 };

@@ -1,7 +1,9 @@
 #include "actors/score/ScoreManager.h"
 #include "core/rules/Economy.h"
 #include "core/rules/Levels.h"
+#include "platform/Platform.h"
 #include "screens/end/UIEndRetry.h"
+#include "services/social/SocialManager.h"
 #include "support/EnterRun.h"
 #include "support/RunTest.h"
 
@@ -38,6 +40,20 @@ TEST_F(RunEndTest, EveryRunIsCountedButOnlyAHigherScoreIsABest) {
     EXPECT_EQ(MyDebug::GetLevelData(2).record, 500);
     EXPECT_EQ(Reported("StagePlay2"), 2);
     EXPECT_EQ(Reported("第2关收集"), 2);
+}
+
+TEST_F(RunEndTest, ABestScoreAndFirstPrizesReachTheLeaderboards) {
+    StartRun(1);
+    SocialManager::Instance().Authenticate();
+    Frames(2);
+    EndWith(0, 500);
+    MyDebug::GiveReward(ERewardType::Character, 2);
+    MyDebug::GiveReward(ERewardType::Avatar, 1012);
+
+    SaveStore& boards = Platform::Current().Store("leaderboards.db");
+    EXPECT_EQ(boards.Load("com.quillmoor.rollbumpkins.leaderboardscore2"), "500");
+    EXPECT_EQ(boards.Load("com.quillmoor.rollbumpkins.unlockcharacter"), "100");
+    EXPECT_EQ(boards.Load("com.quillmoor.rollbumpkins.unlockcostume"), "100");
 }
 
 TEST_F(RunEndTest, TheTutorialPaysItsCoinsButSetsNoBestScoreAndIsNotCounted) {

@@ -99,6 +99,38 @@ TEST_F(ControlsTest, TestKeysAreOnlyForDevelopers) {
     }
 }
 
+TEST_F(ControlsTest, TestKeysFlyDashKillAndRetry) {
+    options.isDeveloper = true;
+    Restart();
+    Begin();
+    Key("F1", true);
+    EXPECT_TRUE(TheHero().IsFloating());
+    Key("F1", false);
+    EXPECT_FALSE(TheHero().IsFloating());
+    for (const auto& [key, rises] : {std::pair("F2", false), std::pair("F3", true)}) {
+        Seconds(1);
+        Strike(key);
+        EXPECT_TRUE(TheHero().IsDashing()) << key;
+        EXPECT_EQ(TheHero().IsRising(), rises) << key;
+    }
+    Seconds(1);
+    Strike("F6");
+    RunUntil([] { return !TheHero().IsEnabled(); }, 2);
+
+    const Ref<UIManager> before = Ui();
+    Strike("F5");
+    RunUntil([&] { return !before; }, 5);
+}
+
+TEST_F(ControlsTest, TheDashButtonIsUnseenThroughAPowerup) {
+    Begin();
+    MsgType::PowerupGet.Broadcast();
+    Frames(2);
+    EXPECT_EQ(Ui().GetDashButtonUI().Group().alpha, 0);
+    MsgType::PowerupLateEnd.Broadcast();
+    EXPECT_EQ(Ui().GetDashButtonUI().Group().alpha, 1);
+}
+
 TEST_F(ControlsTest, TheCutInHoldsTimeAndTapsUntilItHasPlayed) {
     Begin();
     const int& uses = Count(MsgType::SkillStartUse);

@@ -103,6 +103,22 @@ TEST_F(LevelLayingTest, ASkillLastsForItsChunkAndFakeTimeStaysOn) {
     EXPECT_TRUE(Level().hasFaketime);
 }
 
+TEST_F(LevelLayingTest, TheWayBetweenTwoSkillsIsNotChargedToTheSecond) {
+    Data().level = 20;
+    StartLevel("{curveLevels: [101, 300], curveEndLoopNum: 1}");
+    PlayerSkillController& skill = PlayerSkillController::Instance();
+    for (int use = 1; use <= 2; ++use) {
+        skill.SetCurrPower(skill.MaxPower());
+        Frames();
+        skill.UseSkill();
+        Seconds(2);
+        EXPECT_EQ(skill.State(), ESkillState::Using) << "use " << use;
+        RunUntil([&] { return skill.State() != ESkillState::Using; });
+        const float end = HeroX();
+        RunUntil([&] { return HeroX() > end + 45; });
+    }
+}
+
 TEST_F(LevelLayingTest, AFinishThatIsThrownAwayComesAgain) {
     StartLevel("{curveLevels: [900], curveEndLoopNum: 1}");
     RunUntil([] { return !Level().tileList.empty(); });
