@@ -6,7 +6,6 @@
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
-#include "engine/animation/Animator.h"
 #include "engine/text/Format.h"
 #include "missions/tutorial/UITutorial.h"
 #include "platform/Platform.h"
@@ -114,6 +113,7 @@ void UIRewardChest::OnNoCost() {
 
 void UIRewardChest::DoOpenChest() {
     UIRewardEx::Instance()->rewardList.push_back({ERewardType::Avatar, MyDebug::OpenChest()});
+    if (const Ref<UIHome> home = UIHome::Instance()) home->costumeNewMark->UpdateView(CurrentHero());
     descText->Object().SetActive(false);
     MyDebug::HideButtons(std::array{chestBtn, backBtn, noCostBtn});
 }

@@ -4,6 +4,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "run/camera/UIWorldManager.h"
+#include "screens/home/UIHomeScroll.h"
 #include "screens/player/UIPlayer.h"
 #include "screens/rewards/UIRewardEx.h"
 #include "ui/motion/Pop.h"
@@ -18,7 +19,7 @@ void SetPresenting(bool isPresenting) {
     UIWorldManager::Instance().rewardSparkle->SetActive(isPresenting);
     // The current page comes last, because the hero screen hides the strip again.
     for (UIBase* panel :
-         std::initializer_list<UIBase*>{UIPlayer::Instance().Get(), UIManager::Instance().currUI.Get()}) {
+         std::initializer_list<UIBase*>{UIHomeScroll::Instance().Get(), UIPlayer::Instance().Get(), UIManager::Instance().currUI.Get()}) {
         if (panel) panel->SetAlpha(isPresenting ? 0 : 1);
     }
 }
