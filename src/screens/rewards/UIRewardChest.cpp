@@ -6,6 +6,7 @@
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
+#include "engine/animation/Animator.h"
 #include "engine/text/Format.h"
 #include "missions/tutorial/UITutorial.h"
 #include "platform/Platform.h"

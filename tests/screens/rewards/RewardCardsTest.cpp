@@ -1,0 +1,132 @@
+#include "actors/avatar/AvatarController.h"
+#include "core/events/MsgType.h"
+#include "core/rules/Costumes.h"
+#include "core/rules/Economy.h"
+#include "screens/home/UIHome.h"
+#include "screens/player/UIPlayer.h"
+#include "screens/rewards/UIRewardController.h"
+#include "screens/rewards/UIRewardEx.h"
+#include "support/WardrobeTest.h"
+
+namespace {
+
+using enum ERewardType;
+
+class RewardCards : public WardrobeTest {
+protected:
+    void Touch() { Tap(UI().rootTransform->Object()); }
+    static void Queue(std::initializer_list<RewardData> rewards) { UIRewardEx::Instance()->rewardList = rewards; }
+};
+
+TEST_F(RewardCards, AHeldTouchRunsThroughTheQueueAndThenThePagesComeBack) {
+    const int& over = Count(MsgType::RewardOver);
+    MyDebug::AddCostumeCount(1011, 1);
+    Queue({{Stars, 50}, {Avatar, 1011}});
+    UIRewardItemBase::Show(LevelUp, 0);
+    Press({5, 5});
+
+    for (const auto& [card, seconds] :
+         {std::pair{"RewardLevelUp", 0.5f}, {"RewardStars", 0.5f}, {"RewardCostume", 1.05f}}) {
+        Seconds(seconds - 0.1f);
+        EXPECT_EQ(Card(), card);
+        EXPECT_EQ(UIHome::Instance()->rootCanvasGroup->alpha, 0);
+        EXPECT_EQ(UIPlayer::Instance()->rootCanvasGroup->alpha, 0);
+        EXPECT_EQ(over, 0);
+        RunUntil([&] { return Card() != card; }, 0.2f);
+    }
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(UIHome::Instance()->rootCanvasGroup->alpha, 1);
+    EXPECT_FALSE(Shows("Sparkle"));
+}
+
+TEST_F(RewardCards, AnythingButARewardIsTheChest) {
+    for (const int type : {0, 7, -1}) EXPECT_EQ(UIRewardItemBase::GetRewardPrefab(ERewardType(type)), "RewardChest");
+}
+
+TEST_F(RewardCards, TheCoinsThatFlyAreThoseOfTheCardThatClosed) {
+    MyDebug::ChangeCoin(30 + 700, false);
+    Queue({{Coin, 700}});
+    UIRewardItemBase::Show(Coin, 30);
+    Seconds(0.6f);
+    Touch();
+    Seconds(2.5f);
+    EXPECT_EQ(TextOf("RewardCoin/Card/Amount"), "700");
+    EXPECT_EQ(UIPlayer::Instance()->ShownCoins(), 30);
+}
+
+TEST_F(RewardCards, TheGiftAndTheLevelShowWhatAGiftIsWorth) {
+    Data().level = 6;
+    ASSERT_EQ(MyDebug::GetGiftCoinNum(), 150);
+    Queue({{Gift, 150}, {LevelUp, 0}});
+    UIRewardItemBase& gift = UIRewardItemBase::Show(Gift, 300);
+    EXPECT_EQ(TextOf("RewardGift/Card/Amount"), "150<size=12> </size><color=white>x2");
+    EXPECT_TRUE(Shows("I18_reward_firstgift"));
+
+    gift.DoNext();
+    EXPECT_EQ(TextOf("RewardGift/Card/Amount"), "150");
+    EXPECT_FALSE(Shows("I18_reward_firstgift") || Shows("RewardGift/Card/Double"));
+
+    gift.DoNext();
+    EXPECT_EQ(TextOf("Worth/Base") + TextOf("Worth/Bonus"), "140+10");
+}
+
+TEST_F(RewardCards, AHeroIsRevealedByOneTouchAndClosedByAnother) {
+    UIRewardItemBase::Show(Character, 2);
+    EXPECT_EQ(TextOf("RewardCharacter/Name"), "Clover");
+    const Image& portrait = Element("RewardCharacter/Portrait").Need<Image>();
+    for (const Color before : {Color::black, Color::white}) {
+        Seconds(0.3f);
+        Touch();
+        EXPECT_EQ(Card(), "RewardCharacter");
+        EXPECT_EQ(portrait.GetColor(), before);
+        Seconds(0.4f);
+        Touch();
+    }
+    EXPECT_EQ(Heard("cheer"), 1);
+    EXPECT_EQ(Card(), "");
+}
+
+TEST_F(RewardCards, ACostumeCountsItsNewFragment) {
+    const struct {
+        int piece;
+        std::string headline, before, after, comment;
+    } cases[] = {{1011, "New costume!", "0/2", "1/2", ""},
+                 {1012, "New costume!", "0/2", "1/2", "Set complete! Its bonus is yours."},
+                 {1012, "Costume fragment!", "1/2", "2/2", "All fragments found!"}};
+    MyDebug::AddCostumeCount(1013, 1);
+    for (const auto& [piece, headline, before, after, comment] : cases) {
+        MyDebug::AddCostumeCount(piece, 1);
+        UIRewardItemBase::Show(Avatar, piece);
+        Seconds(1);
+        EXPECT_EQ(TextOf("RewardCostume/Headline"), headline);
+        EXPECT_EQ(TextOf("Count/Number") + TextOf("Count/Comment"), before);
+        Seconds(0.1f);
+        EXPECT_EQ(TextOf("Count/Number") + TextOf("Count/Comment"), after + comment);
+        Touch();
+    }
+}
+
+TEST_F(RewardCards, ACardWithoutItsCostumeCanBeClosed) {
+    for (const int missing : {0, 1021}) {
+        UIRewardItemBase::Show(Avatar, missing);
+        Touch();
+        EXPECT_EQ(Card(), "");
+    }
+}
+
+TEST_F(RewardCards, APreviewShowsOneRewardAtATime) {
+    SceneObject& object = Template::Named("RewardPreview").Instantiate(&UI().rootTransform->Object());
+    const auto heroesAfter = [&](ERewardType type, int param) {
+        object.Need<UIRewardController>().UpdateView(type, param);
+        Frames();
+        return object.GetAllInChildren<AvatarController>().size();
+    };
+    EXPECT_EQ(heroesAfter(Character, 2), 1);
+    EXPECT_EQ(heroesAfter(Character, 3), 1);
+    EXPECT_EQ(heroesAfter(LevelUp, 0), 0);
+    EXPECT_EQ(heroesAfter(Coin, 250), 0);
+    EXPECT_EQ(object.Find("Amount")->Need<Label>().Text(), "+250");
+    EXPECT_FALSE(object.Find("Picture")->Need<Image>().IsEnabled());
+}
+
+}  // namespace
