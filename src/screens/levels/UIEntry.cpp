@@ -5,7 +5,9 @@
 #include "core/rules/Levels.h"
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
+#include "engine/render/PostEffect.h"
 #include "run/background/BackgroundController.h"
+#include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "screens/home/Cues.h"
 #include "screens/home/UIHome.h"
@@ -76,6 +78,7 @@ void UIEntry::OnShow() {
 void UIEntry::OnHide(Sequence /*sequence*/) {
     ShowOnlyStamina(false);
     UIHome::Instance()->Show();
+    if (const Ref<PostEffect>& bloom = SimpleCameraController::Instance().bloom) bloom->SetEnabled(false);
     std::exchange(currBackground, nullptr)->Hide();
     GameManager::Instance().ResetBGMVolume();
     UIHomeScroll::Instance()->SetAlpha(1);
