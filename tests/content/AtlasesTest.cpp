@@ -46,6 +46,14 @@ double MostMiBOf(const Choice& choice) {
 
 /// Finds the sprites that a scene names, itself or through the templates that it can spawn.
 struct SpriteSearch {
+    /// A word that names one of the scene's objects is a path, whatever template shares that name.
+    void RuleOut(const Node& objects) {
+        for (const Node& object : objects.Items()) {
+            searched.insert(object["name"].Text());
+            if (const Node* children = object.Find("children")) RuleOut(*children);
+        }
+    }
+
     void Search(const Node& node, bool namesSprites = false) {
         if (node.IsScalar()) return Consider(node, namesSprites);
         if (node.IsList())
@@ -84,7 +92,9 @@ TEST_F(ContentAtlases, NoSceneNamesASpriteOfAnyOther) {
         for (const Choice& choice : atlasesOfScenes.at(scene)) allowed.insert(choice.atlases.begin(), choice.atlases.end());
 
         SpriteSearch search;
-        search.Search(App().Use<Templates>().Scene(scene));
+        const Node& objects = App().Use<Templates>().Scene(scene);
+        search.RuleOut(objects);
+        search.Search(objects);
         EXPECT_FALSE(search.atlasByUse.empty()) << scene;
         for (const auto& [use, atlas] : search.atlasByUse)
             EXPECT_TRUE(allowed.contains(atlas)) << use << " brings the atlas " << atlas << " into the scene " << scene;
