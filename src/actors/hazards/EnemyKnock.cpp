@@ -69,7 +69,7 @@ void EnemyController::Bump(Vec2 speed, EDestructReason reason) {
     }
 
     MsgType::CrashRobot.Broadcast(reason);
-    if (auto* tile = Object().Get<TileController>()) MsgType::Crash.Broadcast(*tile, reason);
+    MsgType::Crash.Broadcast(Object().Get<TileController>(), reason);
     for (SpriteRenderer* part : Figure().GetAllInChildren<SpriteRenderer>()) MyDebug::Flash(part->Object(), 0.1f);
 }
 

@@ -21,6 +21,7 @@ constexpr float diagonalTilt = 45;
 
 void PlayerController::InitAvatar() {
     if (skelanimator) skelanimator->Object().Destroy();
+    currAnimName.clear();
     skelanimator =
         MyDebug::InstantiateSkelAnim(RuntimeData::Instance().currCharacterID, *avatarRoot, false).skelanimator;
 }
@@ -30,7 +31,8 @@ void PlayerController::ShowAvatar(bool value) {
 }
 
 void PlayerController::PlayAvatar(const std::string& animation) {
-    skelanimator->Play(animation);
+    currAnimName = animation;
+    if (!skelanimator->IsPlaying(animation)) skelanimator->Play(animation);
 }
 
 void PlayerController::UpdateAnimator(float speed) {
@@ -49,9 +51,9 @@ void PlayerController::UpdateAnimator(float speed) {
 
 void PlayerController::MirrorAnimation() {
     const auto anim = std::ranges::find_if(anims, [this](std::string_view name) { return animator->IsInState(name); });
-    if (anim != anims.end()) {
+    if (anim != anims.end() && *anim != currAnimName) {
         currAnim = static_cast<EAnimState>(anim - anims.begin());
-        if (!skelanimator->IsPlaying(*anim)) skelanimator->Play(*anim);
+        PlayAvatar(std::string(*anim));
     }
     skelanimator->timeScale =
         animator->speed * config->animSpeeds[static_cast<int>(currAnim)] * (isGiant ? giantPace : 1);

@@ -70,7 +70,7 @@ void PlayerController::InitData() {
     ReadAttr(MissileBonus, missileScoreRate);
     ReadAttr(EasyBurst, burstBonusDistance);
     ReadAttr(BoostDash, boostDashCD);
-    canStompBubble = Attrs().contains(Stomper);
+    canStompBubble = canStompRobot = Attrs().contains(Stomper);
     canStompMissile = Attrs().contains(StompMissile);
     if (Attrs().contains(BoostDash)) Log::Info("boost dash cd {}", boostDashCD);
 }

@@ -40,7 +40,7 @@ void PlayerController::Describe(Type<PlayerController>& type) {
     type.Required("animator", &P::animator).Required("dashShieldAnim", &P::dashShieldAnim).Field("burst", &P::burst);
     type.Required("touchTheGroundFX", &P::touchTheGroundFX).Field("jetpackPS", &P::jetpackPS);
     type.Required("trailPresets", &P::trailPresets).Required("trailPresetsBurst", &P::trailPresetsBurst);
-    type.Field("powerupAnimCurve", &P::powerupAnimCurve);
+    type.Field("powerupAnimCurve", &P::powerupAnimCurve).Field("dashTrail", &P::dashTrailObject);
 
     type.Operation("Freeze", &P::Freeze).Operation("Unfreeze", &P::Unfreeze).Operation("RespawnAt", &P::RespawnAt);
     type.Operation("OnUpdateSpeedModifier", &P::OnUpdateSpeedModifier);
@@ -102,12 +102,13 @@ void PlayerController::EveryFrame() {
     StepForward(speed);
     CheckBump();
 
-    CountDown(invincibleTimer);
+    CheckInvincibleTimer();
     CheckDashStopTimer();
     CountDown(pickupComboTimer);
     CheckPowerupTimer();
     CheckBounceTimer();
     CountDown(boostTimer);
+    if (zonesEndX && Position().x >= *zonesEndX) LeaveZones();
 
     UpdateAnimator(speed);
     UpdateJetpackFlame();

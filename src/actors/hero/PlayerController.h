@@ -86,6 +86,7 @@ public:
     const std::vector<int>& ComboScoreRate() const { return config->comboScoreRate; }
     bool CanStompBubble() const { return canStompBubble; }
     bool CanStompMissile() const { return canStompMissile; }
+    /// Every hero can, with or without the attribute.
     bool CanStompRobot() const { return true; }
     bool CanBoostDash() const { return boostDashCD > 0; }
     int BoostDashCD() const { return boostDashCD; }
@@ -135,8 +136,6 @@ public:
     void OnWindStart();
     void OnWindStop();
     void OnPickupReset();
-    /// Ends a lock, a no-fly stretch and wind, whose closing zones may have been thrown away with their chunks.
-    void LeaveZones();
 
     // Dash and burst
 
@@ -313,6 +312,10 @@ private:
 
     // Zones
     void Blow(const Wind& wind);
+    /// Ends a lock, a no-fly stretch and wind.
+    void LeaveZones();
+    /// Call it before a wave throws away the tiles beyond the screen, and with `dropsChunk` the rest of their chunk.
+    void LoseZonesAhead(bool dropsChunk);
 
     // Dash
     DashGate CheckDashGate() const;
@@ -335,7 +338,6 @@ private:
     float CrashSweep(float step, float speed);
     void Meet(const RayHit& hit, Sweep& sweep);
     EnemyController* RobotToCrash(const RayHit& hit) const;
-    static void PutOutLaser(SceneObject& beam);
 
     // Contacts
     /// Climbs onto a crate or ducks under it. False when it is in the way for good.
@@ -369,6 +371,7 @@ private:
     // Hurt
     void UseSkillShield();
     void Reel();
+    void CheckInvincibleTimer() { CountDown(invincibleTimer); }
     void AfterHurt();
     void HurtFX();
     void HurtCombo();
@@ -406,6 +409,7 @@ private:
     Ref<Animator> dashShieldAnim;
     Ref<Animator> burst;
     Ref<SceneObject> avatarRoot;
+    Ref<SceneObject> dashTrailObject;  ///< Authored as `dashTrail`. The trail itself is found by its name.
     Curve powerupAnimCurve;
     std::vector<TrailPreset> trailPresets, trailPresetsBurst;
 
@@ -427,7 +431,8 @@ private:
     float comboDuration = 0, comboCoinTime = 0;
     int canFixCombo = 0, comboBonus = 0, scoreBonus = 0, missileScoreRate = 1;
     float burstRadius = 2, burstBonusDistance = 0, tntRange = 0;
-    bool canStompBubble = false, canStompMissile = false;
+    bool canStompBubble = false, canStompRobot = false, canStompMissile = false;
+    std::vector<int> comboBonusThreshold, comboBonusRate;  ///< Empty: the configuration's lists are the ones in use.
     int boostDashCD = 0;
 
     // Movement
@@ -445,13 +450,14 @@ private:
     bool isLocked = false, isWindy = false;
     float windModifier = 1;
     Tween windTween, windSoundTween;
+    std::optional<float> zonesEndX;  ///< Stands in for closing zones that were thrown away.
 
     // Dash and burst
     float dashTimer = 0, dashCDTimer = 0, dashCDModifier = 1;
     float dashStopTimer = 0, currDashStopDuration = 0;
     bool dashCached = false, isDashup = false;
     int dashCount = 0;
-    bool isBurst = false, isBurstEnabled = true;
+    bool isBurst = false, failBurst = false, isBurstEnabled = true;
     int burstcombo = 0, burstMinLevel = -1;
     bool isBoosted = false;
     float boostTimer = 0, boostModifier = 1;
@@ -475,6 +481,7 @@ private:
 
     // Animation
     EAnimState currAnim = EAnimState::Run;
+    std::string currAnimName;  ///< What the avatar was last told to play.
     Tween playerTween;
 
     // Coins

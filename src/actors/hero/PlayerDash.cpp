@@ -116,6 +116,7 @@ void PlayerController::DashTimerStop() {
     DashStop();
     dashStopTimer = 0;
     currDashStopDuration = config->dashStopDuration + StopWindowBonus(GameManager::Instance().levelIndex);
+    failBurst = false;
     if (std::exchange(isBurst, false)) {
         StretchProbes(1);
         StretchPickup(1);
@@ -125,7 +126,9 @@ void PlayerController::DashTimerStop() {
 }
 
 void PlayerController::CheckDashCD() {
-    if (!IsDashing() && CountDown(dashCDTimer) && dashCached) Dash();
+    if (IsDashing() || !CountDown(dashCDTimer)) return;
+    failBurst = false;
+    if (dashCached) Dash();
 }
 
 void PlayerController::CheckDashStopTimer() {

@@ -108,7 +108,7 @@ void PlayerController::PowerupStop() {
     if (isFloating && !UIManager::Instance().IsJetpackPressed()) FloatStop();
 
     LevelManager& level = LevelManager::Instance();
-    if (level.IsLayingPowerupChunks()) LeaveZones();
+    LoseZonesAhead(level.IsLayingPowerupChunks());
     level.TileEvent(ETileEvent::PowerupEnd);
     MsgType::PowerupLateEnd.Broadcast();
     level.powerupBackground->PowerupFadeOut();

@@ -21,7 +21,7 @@ void PlayerController::SkillStart() {
 void PlayerController::SkillStop() {
     LevelManager& level = LevelManager::Instance();
     // First, since the end of wind would cut the slow motion short.
-    if (level.IsLayingSkillChunks()) LeaveZones();
+    LoseZonesAhead(level.IsLayingSkillChunks());
     MyDebug::BoomWave();
     level.TileEvent(ETileEvent::SkillWave);
     GameManager::Instance().SlowDown(0.25f, 0.5f);

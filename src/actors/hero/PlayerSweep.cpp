@@ -1,8 +1,7 @@
 #include "actors/hazards/EnemyController.h"
-#include "actors/hazards/LaserController.h"
+#include "actors/hazards/Impacts.h"
 #include "actors/hero/PlayerController.h"
 #include "actors/pickups/PowerupController.h"
-#include "core/events/MsgType.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
@@ -74,7 +73,7 @@ void PlayerController::Meet(const RayHit& hit, Sweep& sweep) {
     } else if (object.tag == "Respawn" && !isHurting) {
         if (EnemyController* robot = RobotToCrash(hit)) sweep.robot = robot;
     } else if (object.tag == "Laser" && (isBurst || isGiant)) {
-        PutOutLaser(object);
+        PutOutLaser(object, EDestructReason::Burst);
     }
 }
 
@@ -88,11 +87,4 @@ EnemyController* PlayerController::RobotToCrash(const RayHit& hit) const {
     const bool strikesFromBelow =
         hit.point.y <= hit.Object().Position().y && Bounds().min.y <= robotBottom - underStrikeDepth;
     return (IsRising() ? strikesFromBelow : IsPowerup()) ? robot : nullptr;
-}
-
-void PlayerController::PutOutLaser(SceneObject& beam) {
-    LaserController* laser = beam.Get<LaserController>();
-    if (!laser) return;
-    MsgType::CrashLaser.Broadcast(EDestructReason::Burst);
-    laser->Hide();
 }

@@ -1,10 +1,12 @@
 #include "actors/hero/PlayerController.h"
+#include "core/events/Triggers.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "run/background/BackgroundController.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
+#include "run/tiles/TileController.h"
 
 struct PlayerController::Wind {
     float speedModifier;
@@ -16,6 +18,14 @@ namespace {
 
 constexpr float windRiseTime = 0.4f;
 constexpr float windSoundRiseTime = 1;
+/// How far beyond the screen's edge the last thing that a wave spares may still reach the hero.
+constexpr float sparedReach = 1.5f;
+
+bool IsZoneBeyondView(const Ref<TileController>& tile) {
+    if (!tile) return false;
+    const SceneObject& object = tile->Object();
+    return object.Get<MyEventTrigger>() && object.Position().x > TheHero().Position().x && !IsTileInView(object);
+}
 
 }  // namespace
 
@@ -62,7 +72,16 @@ void PlayerController::Blow(const Wind& wind) {
 }
 
 void PlayerController::LeaveZones() {
-    OnPickupReset();
+    zonesEndX.reset();
+    isLocked = false;
+    if (!IsPowerup() && !isBurst) StretchPickup(1);
     OnFlyEnable();
     if (isWindy) OnWindStop();
+}
+
+void PlayerController::LoseZonesAhead(bool dropsChunk) {
+    if (!dropsChunk && std::ranges::none_of(LevelManager::Instance().tileList, IsZoneBeyondView)) return;
+    LeaveZones();
+    // What is on the screen stays, and may yet open a stretch whose end is gone.
+    zonesEndX = SimpleCameraController::Instance().GetScreenRight() + sparedReach;
 }

@@ -44,6 +44,7 @@ void PowerupController::Describe(Type<PowerupController>& type) {
 
 void PowerupController::OnCreate() {
     rigid = Object().Need<Body>();
+    std::ranges::transform(raycastDirs, raycastOffsets.begin(), [this](Vec2 towards) { return towards * (col->Radius() + probeGap); });
 }
 
 void PowerupController::OnSpawned() {
@@ -97,9 +98,10 @@ void PowerupController::OnFrame() {
 
 void PowerupController::Probe() {
     const Vec2 heading{dir.x, rigid->Velocity().y};
-    for (const Vec2 towards : raycastDirs) {
+    for (std::size_t probe = 0; probe < raycastOffsets.size(); ++probe) {
+        const Vec2 towards = raycastDirs[probe];
         if (glm::dot(towards, heading) < 0) continue;
-        const Vec2 origin = Object().Position() + towards * (col->Radius() + probeGap);
+        const Vec2 origin = Object().Position() + raycastOffsets[probe];
         const RayHit hit = MyDebug::RayCast(origin, towards, probeLength, bounceLayer);
         if (!hit) continue;
         SoundManager::Instance().Play("stargrounded");

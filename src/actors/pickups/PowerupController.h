@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Behaviour.h"
 
 class Body;
@@ -7,7 +9,6 @@ class CircleCollider;
 class PlayerController;
 class Renderer;
 class SpriteTrail;
-struct RayHit;
 
 /// The star that gives power-up mode. It races ahead, then bounces along a little slower than the hero runs.
 class PowerupController : public Behaviour {
@@ -47,6 +48,7 @@ private:
     LayerMask bounceLayer;
 
     Ref<Body> rigid;
+    std::array<Vec2, 4> raycastOffsets{};  ///< Where its probes start: just outside the circle.
     Vec2 dir{1, 0};
     float speed = 10.5f;
     float currSpeed = 0;

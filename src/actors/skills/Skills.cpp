@@ -40,6 +40,7 @@ void SkillMagnet::Describe(Type<SkillMagnet>& type) {
 }
 
 void SkillMagnet::OnStart() {
+    player = GameManager::Instance().Player;
     Listen(MsgType::SkillStart, [this] { magnet->SetActive(true); });
     Listen(MsgType::SkillStop, [this] { magnet->SetActive(false); });
 }

@@ -26,6 +26,7 @@ private:
     void OnStart() override;
 
     Ref<SceneObject> magnet;  ///< Has a trigger, and the tag "Magnet".
+    Ref<PlayerController> player;
 };
 
 /// Shows a bubble for as long as the skill's shield can take another hit.

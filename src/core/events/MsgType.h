@@ -56,8 +56,8 @@ inline constexpr Message<> ShootEvent{"ShootEvent"};
 inline constexpr Message<TileController&> TileSpawned{"TileSpawned"};
 /// A coin or pickup was collected. (the tile)
 inline constexpr Message<TileController&> Pickup{"Pickup"};
-/// A tile or robot was destroyed. (the tile; the reason)
-inline constexpr Message<TileController&, EDestructReason> Crash{"Crash"};
+/// A tile or robot was destroyed. (the tile, or null for a robot that is only part of one; the reason)
+inline constexpr Message<TileController*, EDestructReason> Crash{"Crash"};
 /// The score changed. (current score)
 inline constexpr Message<int> Score{"Score"};
 /// Every tile of a group was cleared. (the group)

@@ -8,6 +8,14 @@
 #include "screens/run/UIPlayerFollower.h"
 #include "ui/panels/UIManager.h"
 
+namespace {
+
+/// Of the way from the centre to the right edge. Each dash of a chain adds to the hero's lead, twice as much in wind,
+/// and would carry it out of the picture.
+constexpr float farthestShare = 0.2f;
+
+}  // namespace
+
 void SimpleCameraController::OnLateFrame() {
     FollowWindow();
     const GameManager& game = GameManager::Instance();
@@ -22,7 +30,8 @@ float SimpleCameraController::FollowStep(const PlayerController& hero) {
         followTimer = 0;
         return 0;
     }
-    if (hero.IsDashing() && !hero.IsPowerup()) return DashStep(hero);
+    const float longestLead = offset + screenWidth * farthestShare;
+    if (hero.IsDashing() && !hero.IsPowerup()) return std::max(DashStep(hero), gap - longestLead);
     return isPlayerAhead ? CatchUpStep(gap, hero.LastMove()) : gap;
 }
 

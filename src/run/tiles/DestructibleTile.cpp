@@ -47,7 +47,7 @@ SceneObject* DestructibleTile::Destruct(const Template& fragments) {
     SetShown(false);
     if (Object().tag == "Platform" && reason != EDestructReason::Drop) MyDebug::TryRandCoin(Object());
     MsgType::DestructTile.Broadcast(Object(), reason);
-    if (tile) MsgType::Crash.Broadcast(*tile, reason);
+    MsgType::Crash.Broadcast(tile.Get(), reason);
     return fragments ? &SpawnEffect(fragments, Object().Position()) : nullptr;
 }
 

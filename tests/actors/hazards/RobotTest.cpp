@@ -53,7 +53,9 @@ TEST_F(RobotTest, ComesBackFromThePoolWithItsShieldInPlace) {
     SceneObject& tile = *robot.Object().Parent();
     SceneObject& shield = robot.shieldLeft->Object();
     const Vec2 place = shield.Position() - tile.Position();
+    const int& crashes = Count(MsgType::Crash);
     robot.Bump({20, 15}, Burst);
+    EXPECT_EQ(crashes, 1);
     EXPECT_FALSE(robot.shieldLeft->IsEnabled());
     RunUntil([&] { return !tile.IsActive(); });
 

@@ -1,6 +1,7 @@
 #include "HeroTest.h"
 #include "actors/skills/PlayerSkillController.h"
 #include "core/rules/Heroes.h"
+#include "run/camera/SimpleCameraController.h"
 #include "ui/panels/UIManager.h"
 
 class HeroPowerupTest : public HeroTest {
@@ -92,6 +93,18 @@ TEST_F(HeroPowerupTest, ZonesEndWhenASkillThrowsTheirEndAway) {
     EnterZones();
     const int& stops = Count(MsgType::SkillStop);
     RunUntil([&] { return stops > 0; });
+    ExpectOutOfZones();
+}
+
+TEST_F(HeroPowerupTest, ZonesEndWhenAWaveTakesAnEndJustBeyondTheScreenEvenIfTheyOpenLater) {
+    RunInTheOpen();
+    Put("EventZone", SimpleCameraController::Instance().GetScreenRight() - HeroX() + 3);
+    EnterZones();
+    Hero().SkillStop();
+    EXPECT_FALSE(Hero().IsLocked());
+    Seconds(0.5f);
+    EnterZones();
+    Seconds(2);
     ExpectOutOfZones();
 }
 

@@ -76,6 +76,15 @@ TEST_F(CameraTest, ItLagsBehindADashAndCatchesUpWithinASecond) {
     EXPECT_NEAR(Gap(), 0, 0.001f);
 }
 
+TEST_F(CameraTest, AChainOfDashesInWindLeavesADashsLengthInSight) {
+    RunChunk("map: .");
+    MsgType::WindStart.Broadcast();
+    for (int frame = 0; frame < 300; ++frame, Frames()) {
+        TheHero().Dash();
+        ASSERT_GT(Rig().GetScreenRight() - HeroX(), TheHero().config->dash);
+    }
+}
+
 TEST_F(CameraTest, ShakesAndShockwavesPlayThroughAPauseAndLeaveNoTrace) {
     RunChunk("map: .");
     Flow().Pause();
