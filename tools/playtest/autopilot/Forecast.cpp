@@ -19,6 +19,13 @@ constexpr float patience = 0.7f;   // What a gain a second away is worth, agains
 constexpr float wariness = 0.25f;  // The room that is given to what hurts.
 constexpr float pressEffort = 0.05f;
 
+Rect BoxAt(const Thing& thing, float time) {
+    const Rect box = thing.box.Moved(thing.velocity * time);
+    if (!thing.bounces) return box;
+    const float overshoot = std::min(box.min.y - ground, 0.0f) + std::max(box.max.y - ceiling, 0.0f);
+    return box.Moved({0, -2 * overshoot});
+}
+
 }  // namespace
 
 void Style::Describe(Type<Style>& type) {
@@ -67,7 +74,7 @@ void Forecast::Play(Act act) {
         Move(turnSeconds / stepsPerTurn);
         const Rect reach = before.Union(Body()).Grown({0.4f, 0.4f});
         for (std::size_t i = 0; i < things.size(); ++i) {
-            const Rect box = things[i].box.Moved(things[i].velocity * time);
+            const Rect box = BoxAt(things[i], time);
             if (box.Overlaps(reach) && !spent[i]) Meet(i, box, before);
         }
     }
@@ -88,7 +95,7 @@ void Forecast::StartDash(bool upward) {
     const Rect justAhead = Body().Moved({burstRange, 0});
     for (const Thing& thing : things) {
         const bool bursts = thing.kind == Kind::Crate || thing.kind == Kind::Robot || thing.kind == Kind::Bubble;
-        if (bursts && thing.box.Moved(thing.velocity * time).Overlaps(justAhead)) return void(worth += style->bursts);
+        if (bursts && BoxAt(thing, time).Overlaps(justAhead)) return void(worth += style->bursts);
     }
 }
 

@@ -27,7 +27,7 @@ std::optional<Thing> Recognise(const Collider& collider) {
     }
     if (const auto* missile = object.Get<BulletController>())
         return missile->IsDone() ? std::nullopt : std::optional(Thing{Kind::Missile});
-    if (object.Get<SlimeController>()) return Thing{Kind::Missile};
+    if (object.Get<SlimeController>()) return Thing{.kind = Kind::Missile, .bounces = true};
     if (const auto* pit = object.Get<PitController>()) {
         if (Contains(object.name, "Shield")) return std::nullopt;
         return Thing{.kind = Kind::Hazard, .hurtsDash = !pit->IsDashInvincible()};

@@ -16,6 +16,7 @@ struct Thing {
     Vec2 velocity{0, 0};
     bool hurtsDash = false;  ///< A shield in front, or a hazard that a dash does not cross.
     bool hurtsStomp = false;
+    bool bounces = false;   ///< Off the ground and the ceiling.
     bool canClimb = false;  ///< A crate with room above it,
     bool canDuck = false;   ///< and below.
 };
