@@ -115,4 +115,16 @@ TEST_F(TouchButtonTest, BouncesAndFlaresOnlyWhileIdle) {
     EXPECT_FALSE(eager.masks[0]->Object().IsActive());
 }
 
+TEST_F(TouchButtonTest, AToggleShowsOneOfItsLooksEvenWhereSomeAreMissing) {
+    TouchButton& toggle = Add<TouchButton>(R"(
+like: ui/GoButton
+with: {TouchButton: {toggledImage: Tick, untoggledText: Label}}
+children: [{name: Tick, with: {Image: {sprite: icon_star}}}])");
+    for (const bool toggled : {true, false}) {
+        toggle.Toggle(toggled);
+        EXPECT_EQ(toggle.toggledImage->Object().IsActive(), toggled);
+        EXPECT_NE(toggle.untoggledText->Object().IsActive(), toggled);
+    }
+}
+
 }  // namespace
