@@ -31,6 +31,7 @@ void TutorialEventManager::HighlightNewAvatar() {
         newavatarid = item->avatarid;
         return UIHighlightMask::Instance().Set(item->Object().Need<RectTransform>());
     }
+    GuideEnd();  // With nothing to tap, the step would never end.
 }
 
 void TutorialEventManager::HighlightNewSet() {

@@ -9,6 +9,7 @@ AUTHORABLE(UIHighlightMask);
 void UIHighlightMask::Describe(Type<UIHighlightMask>& type) {
     using M = UIHighlightMask;
     type.Required("target", &M::target).Required("arrow", &M::arrow).Required("highlightBtn", &M::highlightBtn);
+    type.Field("padding", &M::padding);
     type.Operation("Set", static_cast<void (M::*)(Ref<RectTransform>)>(&M::Set));
     type.Operation("Set", static_cast<void (M::*)(Ref<RectTransform>, bool)>(&M::Set));
     type.Operation("Unset", &M::Unset).Operation("OnPress", &M::OnPress).Operation("OnRelease", &M::OnRelease);
@@ -47,7 +48,7 @@ void UIHighlightMask::OnLateFrame() {
 
 void UIHighlightMask::Fit() {
     const Rect bounds = framed->WorldBounds();
-    target->SetSize(bounds.Size() / target->Object().WorldScale());
+    target->SetSize(bounds.Size() / target->Object().WorldScale() + 2 * padding);
     target->Object().SetPosition(bounds.Center());
 }
 

@@ -28,5 +28,6 @@ private:
     void OnLateFrame() override;
     void Fit();
 
+    float padding = 0;  ///< Between the element and the frame.
     Ref<RectTransform> framed;
 };

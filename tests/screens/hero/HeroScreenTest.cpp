@@ -2,6 +2,7 @@
 #include "core/rules/Costumes.h"
 #include "core/rules/Heroes.h"
 #include "engine/widgets/ScrollView.h"
+#include "missions/tutorial/UIHighlightMask.h"
 #include "screens/costumes/UIAvatarItemController.h"
 #include "screens/costumes/UICostumeInfoEx.h"
 #include "screens/costumes/UICostumeSetController.h"
@@ -157,6 +158,17 @@ TEST_F(HeroScreen, TheCostumeCardCountsFragmentsAndTakesAPieceOff) {
     EXPECT_TRUE(Piece(1001).isOn && UI().mask->Object().IsActive());
     Seconds(0.5f);
     EXPECT_FALSE(UI().mask->Object().IsActive());
+}
+
+TEST_F(HeroScreen, AGuideLeadsToItThoughHomeOpensOnAnotherPage) {
+    Data().level = 3;
+    Data().coin = 500;
+    *Data().guideFinishedList = {MyDebug::guideCostumeIndex};
+    Flow().HomeInitTab = 0;
+    LoadScene(MyDebug::HomeSceneIndex);
+    Seconds(2);
+    Tap(UIHighlightMask::Instance().target->Object());
+    EXPECT_TRUE(Shows("AbilityPage"));
 }
 
 }  // namespace
