@@ -43,6 +43,7 @@ const bool addedCommands = AddCommands({{"enter", 1, Enter}, {"run", 1, Run}});
 
 const bool addedReadings = AddReadings({
     {"chunk", CurrentChunk},
+    {"running", [](Script&, Detail) { return to_string(int{GameManager::Instance().IsRunning()}); }},
     {"energy", [](Script&, Detail) { return to_string(EnergyController::Instance().Curr()); }},
     {"score", [](Script&, Detail) { return to_string(ScoreManager::Instance().Score()); }},
     {"coins", [](Script&, Detail) { return to_string(TheHero().Coins()); }},
