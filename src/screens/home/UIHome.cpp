@@ -1,7 +1,11 @@
 #include "screens/home/UIHome.h"
 
 #include "core/rules/Chests.h"
+#include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
+#include "core/tables/Res.h"
+#include "core/text/Text.h"
+#include "run/flow/GameManager.h"
 #include "engine/text/Format.h"
 #include "missions/model/MissionManager.h"
 #include "missions/panels/UIHomeDailyMission.h"
@@ -38,12 +42,17 @@ void UIHome::Describe(Type<UIHome>& type) {
     type.Required("coinNumText", &H::coinNumText).Required("heroInfo", &H::heroInfo).Required("shop", &H::shop);
     type.Required("dailyMission", &H::dailyMission).Required("selectRoot", &H::selectRoot);
     type.Required("costumeNewMark", &H::costumeNewMark).Required("abilityNewMark", &H::abilityNewMark);
-    type.Required("chestNewMark", &H::chestNewMark);
+    type.Required("chestNewMark", &H::chestNewMark).Required("logo", &H::logo);
 
     type.Operation("OnTab", &H::OnTab).Operation("OnSwitch", &H::OnSwitch).Operation("OnTapUnlock", &H::OnTapUnlock);
     type.Operation("OnTapStart", &H::OnTapStart).Operation("OnTapHero", &H::OnTapHero);
     type.Operation("OnTapAbility", &H::OnTapAbility).Operation("OnTapLevel", &H::OnTapLevel);
     type.Operation("OnOption", &H::OnOption).Operation("OnChest", &H::OnChest);
+}
+
+void UIHome::OnCreate() {
+    UIBase::OnCreate();
+    logo->SetSprite(Res::Instance().GetSprite(MyDebug::Text("home_logosprite")));
 }
 
 void UIHome::OnShow() {
@@ -99,6 +108,9 @@ void UIHome::OnTapAbility() {
 }
 
 void UIHome::OnTapLevel() {
+    // The mission screen shows the chosen level, and at home that is the one to play next.
+    const int levels = static_cast<int>(Res::Instance().levelConfigs->size());
+    GameManager::Instance().levelIndex = std::min(MyDebug::GetCurrentLevel(), levels) - 1;
     Hide();
     UIMission::Instance()->Show();
 }

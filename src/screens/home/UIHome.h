@@ -59,6 +59,7 @@ public:
     Ref<UINewMark> costumeNewMark, abilityNewMark;
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnHide(Sequence sequence) override;
     void OnFrame() override;
@@ -81,6 +82,7 @@ private:
     Ref<SceneObject> selectRoot;
     std::vector<Ref<Image>> tabMasks;
     Ref<SceneObject> chestNewMark;
+    Ref<Image> logo;
 
     std::vector<Ref<UIHomeSelectItem>> selectItems;
     int currSelect = 0;

@@ -30,7 +30,9 @@ void UIManager::ShowHomeScene() {
 
     UIHome::Instance()->Show();
     const Ref<ScrollPointer> pager = UIHome::Instance()->scroll;
-    if (pager->initIndex == game.HomeInitTab) return;
+    // A guide points at the buttons of the page that it started on.
+    const bool isGuiding = tutorial && tutorial->Object().IsActive();
+    if (isGuiding || pager->initIndex == game.HomeInitTab) return;
     mask->Object().SetActive(true);
     NewSequence()
         .Unscaled()
