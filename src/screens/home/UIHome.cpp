@@ -4,7 +4,6 @@
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
-#include "core/text/Text.h"
 #include "run/flow/GameManager.h"
 #include "engine/text/Format.h"
 #include "missions/model/MissionManager.h"
@@ -42,17 +41,12 @@ void UIHome::Describe(Type<UIHome>& type) {
     type.Required("coinNumText", &H::coinNumText).Required("heroInfo", &H::heroInfo).Required("shop", &H::shop);
     type.Required("dailyMission", &H::dailyMission).Required("selectRoot", &H::selectRoot);
     type.Required("costumeNewMark", &H::costumeNewMark).Required("abilityNewMark", &H::abilityNewMark);
-    type.Required("chestNewMark", &H::chestNewMark).Required("logo", &H::logo);
+    type.Required("chestNewMark", &H::chestNewMark);
 
     type.Operation("OnTab", &H::OnTab).Operation("OnSwitch", &H::OnSwitch).Operation("OnTapUnlock", &H::OnTapUnlock);
     type.Operation("OnTapStart", &H::OnTapStart).Operation("OnTapHero", &H::OnTapHero);
     type.Operation("OnTapAbility", &H::OnTapAbility).Operation("OnTapLevel", &H::OnTapLevel);
     type.Operation("OnOption", &H::OnOption).Operation("OnChest", &H::OnChest);
-}
-
-void UIHome::OnCreate() {
-    UIBase::OnCreate();
-    logo->SetSprite(Res::Instance().GetSprite(MyDebug::Text("home_logosprite")));
 }
 
 void UIHome::OnShow() {

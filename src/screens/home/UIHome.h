@@ -59,7 +59,6 @@ public:
     Ref<UINewMark> costumeNewMark, abilityNewMark;
 
 private:
-    void OnCreate() override;
     void OnShow() override;
     void OnHide(Sequence sequence) override;
     void OnFrame() override;
@@ -82,7 +81,6 @@ private:
     Ref<SceneObject> selectRoot;
     std::vector<Ref<Image>> tabMasks;
     Ref<SceneObject> chestNewMark;
-    Ref<Image> logo;
 
     std::vector<Ref<UIHomeSelectItem>> selectItems;
     int currSelect = 0;

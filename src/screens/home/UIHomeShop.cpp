@@ -19,5 +19,7 @@ void UIHomeShop::UpdateView() {
     for (const Ref<IAPItem>& item : shopItems) {
         item->button->SetEnabled(Res::Instance().buildConfig.isPay);
         item->CheckPurchased();
+        // A closed shop's buttons still answer, to say so; what is owned does not.
+        item->button->SetEnabledImplementation(!item->isPurchased);
     }
 }

@@ -8,7 +8,7 @@
 #include "core/text/Text.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
-#include "run/flow/GameManager.h"
+#include "services/channel/AndroidSdkManager.h"
 #include "screens/home/UIHome.h"
 #include "screens/options/Redeem.h"
 #include "services/store/StorePage.h"
@@ -87,6 +87,6 @@ void UIOption::OnRedeem() {
     } else {
         redeemTime = MyDebug::Now();
         // The service may use the code up, so the wait for its reply must outlast this panel and this scene.
-        GameManager::Instance().StartRoutine(Redeem::Query(code));
+        AndroidSdkManager::Instance().StartRoutine(Redeem::Query(code));
     }
 }

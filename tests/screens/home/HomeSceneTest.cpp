@@ -1,0 +1,167 @@
+#include <thread>
+
+#include "core/rules/Dates.h"
+#include "core/rules/Economy.h"
+#include "core/rules/Levels.h"
+#include "screens/home/UIGift.h"
+#include "screens/home/UIHome.h"
+#include "screens/levels/UIEntry.h"
+#include "screens/levels/UIEntryItem.h"
+#include "screens/levels/UIStamina.h"
+#include "screens/loading/UILoading.h"
+#include "screens/options/UIOption.h"
+#include "screens/player/UIPlayer.h"
+#include "engine/widgets/TextField.h"
+#include "support/LoopbackServer.h"
+#include "support/RunScreensTest.h"
+#include "ui/widgets/ScrollPointer.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class HomeScene : public RunScreensTest {
+protected:
+    void GoHome() {
+        Data().tutFinished = 1;
+        LoadScene(MyDebug::HomeSceneIndex);
+        Seconds(1);
+    }
+    void OpenMap(int levelsWon, int starsEach) {
+        for (int level = 1; level <= levelsWon; ++level) SetStars(level, starsEach);
+        GoHome();
+        UIHome::Instance()->OnTapStart();
+        Frames(5);
+    }
+    static void TapLevel(int level) { UIEntry::Instance()->EntryItems().at(level - 1)->OnTap(); }
+};
+
+TEST_F(HomeScene, OnlyTheFirstTapOnTheMapIsPaidFor) {
+    OpenMap(5, 3);
+    TapLevel(6);
+    TapLevel(2);
+    UIEntry::Instance()->OnEndless();
+    EXPECT_EQ(Data().staminaused.Get(), 1);
+    EXPECT_EQ(Flow().levelIndex, 5);
+}
+
+TEST_F(HomeScene, AChaptersFirstLevelWaitsForItsStars) {
+    OpenMap(10, 1);
+    EXPECT_EQ(TextOf("Chapter/Label"), "Railway Canyon");
+    TapLevel(11);
+    EXPECT_FALSE(UI().loading->IsLeaving());
+    SetStars(1, 3);
+    TapLevel(11);
+    EXPECT_TRUE(UI().loading->IsLeaving());
+}
+
+TEST_F(HomeScene, AFinishedStoryOpensOnItsLastChapterAndEndlessHasItsOwnPrice) {
+    OpenMap(40, 1);
+    EXPECT_EQ(TextOf("Chapter/Label"), "Robot Foundry");
+    Tune("endlessstamina", 1000);
+    UIEntry::Instance()->OnEndless();
+    EXPECT_TRUE(Shows("UIStamina"));
+    Tune("endlessstamina", 3);
+    UIEntry::Instance()->OnEndless();
+    EXPECT_EQ(Data().staminaused.Get(), 3);
+    EXPECT_TRUE(MyDebug::IsEndlessLevel());
+}
+
+TEST_F(HomeScene, APageBeyondEitherEndCountsAsThatEnd) {
+    GoHome();
+    UIHome& home = *UIHome::Instance();
+    for (const auto& [index, page] : {std::pair{-1, 0}, {3, 2}}) {
+        home.scroll->IndexChanged(index);
+        home.Hide();
+        home.Show();
+        EXPECT_EQ(home.scroll->CurrIndex(), page);
+    }
+}
+
+TEST_F(HomeScene, AGuideKeepsItsPageInView) {
+    Data().level = 2;
+    Flow().HomeInitTab = 0;
+    GoHome();
+    EXPECT_TRUE(Shows("GuidePanel"));
+    EXPECT_EQ(UIHome::Instance()->CurrPage(), 1);
+}
+
+TEST_F(HomeScene, EarlyGiftsComeSoonerAndTheClockShowsNoDays) {
+    Tune("giftspecialcount", 1);
+    Tune("gifttime0", 2);
+    Tune("gifttime", 25 * 3600 + 3 * 60 + 5);
+    GoHome();
+    UIGift& gift = Element("GiftButton").Need<UIGift>();
+    gift.OnTapGift();
+    gift.OnTapGift();
+    EXPECT_EQ(Data().coin.Get(), 2 * MyDebug::GetGiftCoinNum());
+    Seconds(2.1f);
+    gift.OnTapGift();
+    EXPECT_EQ(Data().coin.Get(), 3 * MyDebug::GetGiftCoinNum());
+    Seconds(0.5f);
+    EXPECT_EQ(TextOf("GiftButton/Clock/Label"), "1:03:04");
+}
+
+TEST_F(HomeScene, TheBarEndsOnTheSavedBalance) {
+    GoHome();
+    struct Case {
+        int saved;
+        bool isAnnounced;
+        int flown;
+    };
+    for (const Case& gain : {Case{500, true, 500}, {70, false, 70}, {90, false, 20}}) {
+        MyDebug::ChangeCoin(gain.saved, gain.isAnnounced);
+        UI().RewardCoins(gain.flown);
+        for (int frame = 0; frame < 180; ++frame) {
+            Frames();
+            ASSERT_LE(UIPlayer::Instance()->ShownCoins(), Data().coin.Get());
+        }
+        EXPECT_EQ(TextOf("UIPlayer/Coins/Label"), std::to_string(Data().coin));
+    }
+}
+
+TEST_F(HomeScene, TheBarShowsTheRefillClockAndTheLastLevel) {
+    *Data().guideFinishedList = {0, 1};
+    Data().level = 999;
+    Tune("staminacd", 180);
+    MyDebug::ChangeStamina(-1);
+    clock.Advance(53.5);
+    GoHome();
+    EXPECT_EQ(TextOf("Stamina/Clock"), "02:05");
+    EXPECT_EQ(TextOf("Level/Points"), "MAX");
+}
+
+TEST_F(HomeScene, TheCallToUpdateOpensByItselfOnce) {
+    Res::Instance().Processjson(R"({"needupdate": "1", "updatedesc_en": "More pigs."})");
+    GoHome();
+    EXPECT_FALSE(Shows("UIHome"));
+    EXPECT_TRUE(Shows("Update/ToStore"));
+    EXPECT_EQ(TextOf("Update/Description"), "More pigs.");
+    GoHome();
+    EXPECT_TRUE(Shows("UIHome"));
+}
+
+TEST_F(HomeScene, ALateReplyToACodeIsHonouredAndTheCodeIsNotLogged) {
+    LoopbackServer server({.text = R"(00250ABCD1234 {"result": 0})", .isHeld = true});
+    options.settings.redeemHost = server.Host();
+    Restart();
+    GoHome();
+    UIHome::Instance()->OnOption();
+    Element("Window/Code").Need<TextField>().SetText("00250abcd1234");
+    UIOption::Instance()->OnRedeem();
+    ASSERT_TRUE(server.WaitForRequests(1));
+    UIOption::Instance()->Hide();
+    Seconds(0.5f);
+    StartLevel(1);
+
+    server.Release();
+    RunUntil([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return Data().coin == 250;
+    });
+    EXPECT_THAT(errors.Lines(), Not(Contains(testing::AnyOf(HasSubstr("ABCD1234"), HasSubstr("abcd1234")))));
+}
+
+}  // namespace
