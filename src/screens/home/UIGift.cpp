@@ -36,10 +36,10 @@ void UIGift::OnFrame() {
     anim->SetBool("Ready", isReady);
     newMark->SetActive(isReady);
     if (giftBtn->IsButtonDisabled() == isReady) giftBtn->SetEnabled(isReady);
-    if (!isReady) ShowClock(static_cast<int>(remaining));
+    if (!isReady) ShowClock(static_cast<std::int64_t>(remaining));
 }
 
-void UIGift::ShowClock(int seconds) {
+void UIGift::ShowClock(std::int64_t seconds) {
     if (std::exchange(shownSeconds, seconds) == seconds) return;
     labelText->SetText(fmt::format("{}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
 }

@@ -16,7 +16,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    void ShowClock(int seconds);
+    void ShowClock(std::int64_t seconds);
     void StartWait();
 
     Ref<TouchButton> giftBtn;
@@ -25,5 +25,5 @@ private:
     Ref<SceneObject> newMark;
     PackedDate gifttime = 0;
     bool isReady = false;
-    int shownSeconds = -1;
+    std::int64_t shownSeconds = -1;
 };
