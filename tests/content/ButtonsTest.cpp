@@ -12,15 +12,20 @@ class ContentButtons : public GameTest {};
 bool IsBound(const SceneObject& object) {
     const auto hasCalls = [](const std::optional<EventList>& events) { return events && !events->IsEmpty(); };
     const TouchButton* touch = object.Get<TouchButton>();
-    if (touch && std::ranges::any_of(std::array{touch->ButtonPressedFirstTime, touch->ButtonPressed, touch->ButtonReleased}, hasCalls))
+    if (touch && std::ranges::any_of(
+                     std::array{touch->ButtonPressedFirstTime, touch->ButtonPressed, touch->ButtonReleased}, hasCalls))
         return true;
     const Button* button = object.Get<Button>();
-    return object.Get<Toggle>() || (button && !button->onClick.IsEmpty());
+    if (button && !button->onClick.IsEmpty()) return true;
+    const Toggle* toggle = object.Get<Toggle>();
+    return toggle &&
+           (!toggle->onChanged.IsEmpty() || (!toggle->onTurnedOn.IsEmpty() && !toggle->onTurnedOff.IsEmpty()));
 }
 
 void ExpectBound(const SceneObject& object) {
     const Image* image = object.Get<Image>();
-    const bool isButton = (object.Get<TouchButton>() || object.Get<Button>()) && (!image || image->takesTouches);
+    const bool isButton =
+        (object.Get<TouchButton>() || object.Get<Button>() || object.Get<Toggle>()) && (!image || image->takesTouches);
     EXPECT_TRUE(!isButton || IsBound(object)) << object.Path() << " does nothing";
     for (const SceneObject* child : object.Children()) ExpectBound(*child);
 }
