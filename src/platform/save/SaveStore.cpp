@@ -85,6 +85,7 @@ void SaveStore::Flush() {
             if (contents.needsEmptying) database->DeleteAll();
             for (const std::string& tag : contents.unwrittenTags) database->Write(tag, contents.values.at(tag));
         });
+        if (observer) observer(contents.unwrittenTags);
         contents.unwrittenTags.clear();
         contents.needsEmptying = false;
         lastWriteFailed = false;

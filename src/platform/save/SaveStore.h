@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,9 @@ public:
     void Checkpoint();
     /// Where an unreadable save was moved when the store was opened; empty if there was none.
     const std::string& MovedAsideTo() const { return movedAsideTo; }
+
+    /// Told the tags of each write that reaches the file. For tools.
+    std::function<void(const std::set<std::string>& tags)> observer;
 
 private:
     /// What the file holds once it has caught up, and what it takes to get it there.

@@ -1,22 +1,12 @@
 // A player who does anything at all.
 
-#include "core/rules/Tuning.h"
-#include "core/state/RuntimeData.h"
+#include "engine/time/Time.h"
 #include "engine/widgets/HitTest.h"
-#include "engine/widgets/Pointer.h"
 #include "playtest/script/Vocabulary.h"
+#include "playtest/session/SaveAudit.h"
 #include "playtest/session/Screen.h"
 
 namespace {
-
-/// Whatever answers a touch and can be reached now.
-std::vector<SceneObject*> Buttons() {
-    std::vector<SceneObject*> buttons = TheWorld().Objects();
-    std::erase_if(buttons, [](SceneObject* object) {
-        return !object->IsActive() || !object->Get<PointerHandler>() || !Screen::Obstacle(*object).empty();
-    });
-    return buttons;
-}
 
 class Monkey {
 public:
@@ -27,7 +17,7 @@ public:
         for (const double end = session.Elapsed() + seconds; session.Elapsed() < end;) {
             Act();
             session.Wait(random.Value() < 0.8f ? random.Range(0.0f, 0.3f) : random.Range(0.3f, 2.0f));
-            CheckSave();
+            audit.Check();
         }
         second.Lift();
     }
@@ -35,9 +25,9 @@ public:
 private:
     void Act() {
         constexpr std::pair<int, void (Monkey::*)()> habits[] = {
-            {420, &Monkey::TapButton}, {60, &Monkey::MashButton}, {60, &Monkey::TapTwoButtons}, {150, &Monkey::Tap},
+            {418, &Monkey::TapButton}, {60, &Monkey::MashButton}, {60, &Monkey::TapTwoButtons}, {150, &Monkey::Tap},
             {100, &Monkey::Hold},      {80, &Monkey::Drag},       {60, &Monkey::SecondFinger},  {40, &Monkey::Key},
-            {10, &Monkey::Background}, {10, &Monkey::Resize},     {8, &Monkey::JumpClock},      {2, &Monkey::Restart}};
+            {10, &Monkey::Background}, {10, &Monkey::Resize},     {8, &Monkey::JumpClock},      {4, &Monkey::Restart}};
         int perMille = random.Range(0, 1000);
         for (const auto& [weight, habit] : habits)
             if ((perMille -= weight) < 0) return (this->*habit)();
@@ -49,7 +39,7 @@ private:
     }
 
     Vec2 AnyButton() {
-        const std::vector<SceneObject*> buttons = Buttons();
+        const std::vector<SceneObject*> buttons = Screen::Buttons();
         return buttons.empty() ? Anywhere() : *CenterInPixels(*random.Pick(buttons));
     }
 
@@ -102,18 +92,18 @@ private:
         Run({"shift-date", std::to_string(random.Range(-100'000, 100'000))});
     }
 
-    void Restart() { Run({"restart"}); }
+    void Restart() {
+        if (random.Value() < 0.5f) audit.Kill();
+        session.Close();
+        audit.Watch();
+        Run({"launch"});
+    }
 
     void Run(const std::vector<std::string>& words) { script.RunCommand(words); }
 
-    static void CheckSave() {
-        RuntimeData& data = RuntimeData::Instance();
-        if (data.coin < 0 || data.xp < 0) throw std::runtime_error("a balance is negative");
-        if (data.staminaused > MyDebug::Hardcode("staminatotal")) throw std::runtime_error("stamina is negative");
-    }
-
     Script& script;
     Session& session;
+    SaveAudit audit{session};
     Random random;
     Finger first{0}, second{1};
 };

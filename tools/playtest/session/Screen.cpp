@@ -66,6 +66,14 @@ std::optional<Vec2> TouchablePoint(std::string_view path) {
     return std::nullopt;
 }
 
+std::vector<SceneObject*> Buttons() {
+    std::vector<SceneObject*> buttons = TheWorld().Objects();
+    std::erase_if(buttons, [](SceneObject* object) {
+        return !object->IsActive() || !object->Get<PointerHandler>() || !Obstacle(*object).empty();
+    });
+    return buttons;
+}
+
 std::optional<Vec2> NamedPoint(std::string_view word) {
     if (word == "left") word = "0.3,0.5";
     if (word == "right") word = "0.7,0.5";

@@ -18,6 +18,9 @@ std::string Obstacle(SceneObject& element);
 /// The centre of the first element on the path that a finger can reach.
 std::optional<Vec2> TouchablePoint(std::string_view path);
 
+/// All that answers a touch and can be reached now.
+std::vector<SceneObject*> Buttons();
+
 /// A pixel for "left", "right", "center" or shares of the screen such as "0.3,0.8"; nothing for any other word.
 std::optional<Vec2> NamedPoint(std::string_view word);
 

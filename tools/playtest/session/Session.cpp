@@ -42,9 +42,21 @@ void Session::Close() {
     launched = false;
 }
 
+void Session::Kill() {
+    auto remains = std::make_unique<TemporaryFolder>();
+    for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
+        std::error_code vanished;  // A picture may be half way to its place.
+        std::filesystem::copy(file, remains->Path(), vanished);
+    }
+    Close();
+    dataFolder = std::move(remains);
+    options.dataFolder = dataFolder->Path();
+}
+
 void Session::Wipe() {
     Close();
-    options.dataFolder = dataFolder.emplace().Path();
+    dataFolder = std::make_unique<TemporaryFolder>();
+    options.dataFolder = dataFolder->Path();
 }
 
 void Session::Frame() {

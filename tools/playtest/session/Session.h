@@ -30,6 +30,8 @@ public:
     void Launch();
     /// Ends the program, and keeps the save.
     void Close();
+    /// Ends the program as a kill would: only what is in its files by now is kept.
+    void Kill();
     /// Ends the program, and forgets the save.
     void Wipe();
 
@@ -48,7 +50,7 @@ public:
 private:
     void Hear(Log::Level level, std::string_view text);
 
-    std::optional<TemporaryFolder> dataFolder;
+    std::unique_ptr<TemporaryFolder> dataFolder;
     std::map<std::string, int, std::less<>> sent;
     std::vector<std::string> allowedErrors;
     std::string firstError;
