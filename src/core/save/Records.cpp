@@ -1,7 +1,5 @@
 #include "core/save/Records.h"
 
-#include <ranges>
-
 #include "core/rules/Dates.h"
 #include "core/rules/Ids.h"
 #include "core/tables/Res.h"
@@ -15,7 +13,8 @@ CharacterData::CharacterData(int characterid) : id(characterid), isNew(!MyDebug:
 void CharacterData::CheckAttr() {
     const ResCharacter* row = Res::Instance().resCharacterData->Get(id);
     if (!row) return;
-    for (const ResCharacterAttr& slot : row->attrs | std::views::take(MyDebug::maxAttr)) {
+    const std::size_t count = std::min<std::size_t>(row->attrs.size(), MyDebug::maxAttr);
+    for (const ResCharacterAttr& slot : std::span(row->attrs).first(count)) {
         if (slot.attr != 0) attrLevelDict.try_emplace(slot.attr, slot.baselevel);
     }
 }

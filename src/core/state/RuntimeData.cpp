@@ -1,7 +1,6 @@
 #include "core/state/RuntimeData.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/rules/Dates.h"
 #include "core/rules/Ids.h"
@@ -28,7 +27,8 @@ Computed<T> Uncached(SaveData::Saved<T> SaveData::*source) {
 }
 
 int CountRecords(const auto& records, auto test) {
-    return static_cast<int>(std::ranges::count_if(records | std::views::values, test));
+    return static_cast<int>(std::ranges::count_if(
+        records, test, [](const auto& entry) -> auto& { return entry.second; }));
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ bool RuntimeData::AddDefaultHero(std::map<int, CharacterData>& heroes) {
 
 bool RuntimeData::AddMissingHeroes(std::map<int, AccCharacterData>& records) {
     if (records.size() >= Instance().characterDict->size()) return false;
-    for (const int id : *Instance().characterDict | std::views::keys) records.try_emplace(id, id);
+    for (const auto& [id, hero] : *Instance().characterDict) records.try_emplace(id, id);
     return true;
 }
 

@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "core/base/Lookup.h"
 #include "core/rules/Build.h"
 #include "core/tables/Res.h"
@@ -64,13 +62,15 @@ void Res::Processjson(std::string_view jsonString) {
     if (!members) return Log::Error("the remote configuration is not a JSON object");
     const auto isMentioned = [jsonString](const char* key) { return Contains(jsonString, Json::Quoted(key)); };
 
-    for (const char* key : integerKeys | std::views::filter(isMentioned)) {
+    for (const char* key : integerKeys) {
+        if (!isMentioned(key)) continue;
         const std::string* text = Lookup(*members, key);
         const std::optional<int> value = text ? ParseInteger(*text) : std::nullopt;
         if (!value) return Log::Error("the remote configuration has no whole number under {}", key);
         intValueDict.emplace(key, *value);
     }
-    for (const char* key : textKeys | std::views::filter(isMentioned)) {
+    for (const char* key : textKeys) {
+        if (!isMentioned(key)) continue;
         const std::string* text = Lookup(*members, key);
         if (!text) return Log::Error("the remote configuration has no text under {}", key);
         strValueDict.emplace(key, *text);

@@ -1,7 +1,5 @@
 #include "engine/tween/Timeline.h"
 
-#include <ranges>
-
 void Timeline::Seek(float time) {
     time -= delay;
     if (IsDead() || (time < 0 && !started)) return;
@@ -72,13 +70,13 @@ float SequenceTimeline::Duration() const {
 }
 
 void SequenceTimeline::Show(float time) {
+    // By index and by copy, since a callback may add to the sequence.
     if (time >= shown) {
-        // By index and by copy, since a callback may add to the sequence.
         for (std::size_t i = 0; i < entries.size() && !IsDead(); ++i)
             if (entries[i].Start() <= time && !entries[i].child->IsCompleted()) Entry(entries[i]).Seek(time);
     } else {
-        for (const Entry& entry : entries | std::views::reverse)
-            if (entry.Start() <= shown && entry.End() > time) entry.Seek(time);
+        for (std::size_t i = entries.size(); i-- > 0;)
+            if (entries[i].Start() <= shown && entries[i].End() > time) Entry(entries[i]).Seek(time);
     }
     shown = time;
 }

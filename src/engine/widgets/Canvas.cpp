@@ -1,7 +1,5 @@
 #include "engine/widgets/Canvas.h"
 
-#include <ranges>
-
 #include "engine/render/DrawList.h"
 #include "engine/render/Stage.h"
 #include "engine/widgets/Button.h"
@@ -61,10 +59,10 @@ void Canvas::Draw(DrawList& list) {
 
 Camera* Canvas::ViewingCamera() const {
     if (camera) return camera.Get();
-    for (Camera* each : std::views::reverse(TheStage().Cameras())) {
-        if (each->Sees(Object())) return each;
-    }
-    return nullptr;
+    Camera* last = nullptr;
+    for (Camera* each : TheStage().Cameras())
+        if (each->Sees(Object())) last = each;
+    return last;
 }
 
 std::optional<Rect> Canvas::View() const {

@@ -1,7 +1,5 @@
 #include "engine/widgets/HitTest.h"
 
-#include <ranges>
-
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Graphic.h"
@@ -26,7 +24,8 @@ bool GroupsAllow(const SceneObject* object, bool CanvasGroup::*flag) {
 SceneObject* TopMost(SceneObject& object, Vec2 point) {
     const Clipper* clipper = GetEnabled<Clipper>(object);
     if (clipper && !clipper->Rectangle().WorldBounds().Contains(point)) return nullptr;
-    for (SceneObject* child : std::views::reverse(object.Children())) {
+    for (std::size_t i = object.Children().size(); i-- > 0;) {
+        SceneObject* child = object.Children()[i];
         if (!child->IsActive() || GetEnabled<Canvas>(*child)) continue;
         if (SceneObject* found = TopMost(*child, point)) return found;
     }

@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "actors/hero/PlayerController.h"
 #include "actors/score/ScoreManager.h"
 #include "missions/tutorial/TutorialEventManager.h"
