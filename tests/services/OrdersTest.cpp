@@ -77,6 +77,29 @@ TEST_F(OrdersTest, OnlyAPaidOrderIsGrantedAndOnlyAVerdictSettlesOne) {
     }
 }
 
+TEST_F(OrdersTest, AnOrderThatGetsNoAnswerWaitsForTheNextStart) {
+    const LoopbackServer silent(Reply{paid.text, 200, true}), awake(paid);
+    Connect(silent);
+    Orders::Open("coinpkg1");
+    Sdk().StartQuery();
+    ASSERT_TRUE(silent.WaitForRequests(1));
+    Seconds(10);
+
+    options.settings.orderHost = LoopbackServer(paid).Host();  // Nobody listens there any more.
+    Kill();
+    Sdk().StartQuery();
+    Settle();
+    EXPECT_EQ(PacksGranted(), 0);
+    EXPECT_EQ(Data().orders->size(), 1u);
+
+    options.settings.orderHost = awake.Host();
+    Kill();
+    Sdk().StartQuery();
+    Settle();
+    EXPECT_EQ(PacksGranted(), 1);
+    EXPECT_THAT(*Data().orders, IsEmpty());
+}
+
 TEST_F(OrdersTest, AKillBeforeTheReplyOrTwoChecksAtOnceStillGrantOnce) {
     LoopbackServer server(Reply{paid.text, 200, true});
     Connect(server);

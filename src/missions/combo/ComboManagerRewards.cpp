@@ -8,6 +8,7 @@
 #include "missions/combo/ComboManager.h"
 #include "missions/combo/UIComboManager.h"
 #include "run/flow/GameManager.h"
+#include "screens/run/UIPlay.h"
 #include "ui/toasts/Toasts.h"
 
 /// It is paid in this order, so the score goes by the rate before the step.
@@ -152,9 +153,10 @@ void ComboManager::OnBurstDash(int burstcombo) {
     const int hits = std::min(longestBurst, burstcombo);
     Pay({.steps = hits - 1, .seconds = burstSeconds});
     PlayerSkillController::Instance().AddPower(burstPower);
-    MyDebug::ShowMsg(Format("{0}\n+{1}<size=4> </size><size=18>{2}</size>", MyDebug::Text("burstdash"), hits,
-                            MyDebug::Text("playhits")),
-                     burstToastPlace, "MsgTextPlayBD");
+    const std::string words = Format("{0}\n+{1}<size=4> </size><size=18>{2}</size>", MyDebug::Text("burstdash"), hits,
+                                     MyDebug::Text("playhits"));
+    // As a part of the play panel, it does not hang over the pause panel.
+    MyDebug::ShowMsg(words, burstToastPlace, "MsgTextPlayBD", &UIPlay::Instance()->Object());
 }
 
 void ComboManager::OnPerfect() {

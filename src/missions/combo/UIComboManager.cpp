@@ -24,6 +24,8 @@ void UIComboManager::Describe(Type<UIComboManager>& type) {
     type.Required("suffixText", &UIComboManager::suffixText).Required("multiText", &UIComboManager::multiText);
     type.Required("fillImage", &UIComboManager::fillImage);
     type.Field("color", &UIComboManager::color).Field("curveFade", &UIComboManager::curveFade);
+    type.Field("comboTransform", &UIComboManager::comboTransform).Field("fillBG", &UIComboManager::fillBG);
+    type.Field("bgcolor", &UIComboManager::bgcolor).Field("curveRemark", &UIComboManager::curveRemark);
 }
 
 void UIComboManager::UpdateComboMask(bool isPowerup) {

@@ -30,11 +30,17 @@ public:
     Color color;      ///< Of the end flash, and of a new multiplier.
     Curve curveFade;  ///< One pulse of the end flash.
 
+    // Parts of the look that the counter never changes.
+    Ref<RectTransform> comboTransform;
+    Ref<Image> fillBG;
+    Color bgcolor;
+    Curve curveRemark;
+
 private:
     static constexpr int plainRate = 100;
 
-    Tween tweenFade;
-    Tween multiFade;
+    Tween tweenShowup, multiShowup;  ///< Always empty: nothing waits for an entrance.
+    Tween tweenFade, multiFade;
     int currScoreRate = plainRate;
 };
 

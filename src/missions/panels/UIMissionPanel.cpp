@@ -39,6 +39,7 @@ void UIMissionPanel::Describe(Type<UIMissionPanel>& type) {
     type.Field("stars", &P::stars).Field("starMasks", &P::starMasks);
     type.Field("rewardRoot", &P::rewardRoot).Field("rewardText", &P::rewardText);
     type.Field("endlessRewardRoot", &P::endlessRewardRoot).Field("endlessRewardText", &P::endlessRewardText);
+    type.Field("endlessRewardRootTransform", &P::endlessRewardRootTransform);
     type.Field("endlessRewardImage", &P::endlessRewardImage).Field("endlessAllDoneRoot", &P::endlessAllDoneRoot);
 }
 

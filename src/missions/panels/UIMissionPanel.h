@@ -38,6 +38,7 @@ public:
     Ref<SceneObject> rewardRoot;  ///< The coins for all three stars.
     Ref<Label> rewardText;
     Ref<SceneObject> endlessRewardRoot;  ///< The next costume to be won in the endless level.
+    Ref<RectTransform> endlessRewardRootTransform;
     Ref<Label> endlessRewardText;
     Ref<Image> endlessRewardImage;
     Ref<SceneObject> endlessAllDoneRoot;

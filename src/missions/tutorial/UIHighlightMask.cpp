@@ -9,7 +9,7 @@ AUTHORABLE(UIHighlightMask);
 void UIHighlightMask::Describe(Type<UIHighlightMask>& type) {
     using M = UIHighlightMask;
     type.Required("target", &M::target).Required("arrow", &M::arrow).Required("highlightBtn", &M::highlightBtn);
-    type.Field("padding", &M::padding);
+    type.Field("padding", &M::padding).Field("masks", &M::masks);
     type.Operation("Set", static_cast<void (M::*)(Ref<RectTransform>)>(&M::Set));
     type.Operation("Set", static_cast<void (M::*)(Ref<RectTransform>, bool)>(&M::Set));
     type.Operation("Unset", &M::Unset).Operation("OnPress", &M::OnPress).Operation("OnRelease", &M::OnRelease);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/widgets/Image.h"
 #include "ui/widgets/TouchButton.h"
 
 /// Frames one element for a guide and shades the rest. A tap on the frame reaches the element's button, and ends the
@@ -19,7 +20,8 @@ public:
     void OnPress();
     void OnRelease();
 
-    Ref<RectTransform> target;  ///< The frame.
+    Ref<RectTransform> target;      ///< The frame.
+    std::vector<Ref<Image>> masks;  ///< The shade, which hangs from the frame and so needs no fitting.
     Ref<RectTransform> arrow;
     Ref<TouchButton> highlightBtn;
     Ref<TouchButton> targetButton;  ///< The framed element's, if it has one.

@@ -26,6 +26,7 @@ void UITutorial::Describe(Type<UITutorial>& type) {
     type.Required("dialog", &T::dialog).Required("dialogAnimator", &T::dialogAnimator);
     type.Required("dialogText", &T::dialogText).Field("vertexAnimator", &T::vertexAnimator);
     type.Field("highlightMask", &T::highlightMask);
+    type.Field("canvasGroup", &T::canvasGroup).Field("dialogGroup", &T::dialogGroup);
 
     type.Operation("SetDialog", &T::SetDialog).Operation("SetDialogText", &T::SetDialogText);
     type.Operation("ShowDialog", &T::ShowDialog).Operation("HideDialog", &T::HideDialog);

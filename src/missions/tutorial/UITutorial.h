@@ -57,7 +57,8 @@ public:
     std::vector<Ref<TutorialEventManager>> eventManagers;          ///< By tutorial index.
     std::vector<Ref<TutorialEventManager>> eventManagersForGuide;  ///< By guide index.
     Ref<CanvasGroup> dialog;
-    Ref<Animator> animator;  ///< Plays the hints.
+    Ref<CanvasGroup> canvasGroup, dialogGroup;  ///< The panel itself never fades these.
+    Ref<Animator> animator;                     ///< Plays the hints.
     Ref<Animator> dialogAnimator;
     Ref<Label> dialogText;
     Ref<SceneObject> highlightMask;

@@ -1,6 +1,7 @@
 #include "services/desktop/DesktopDialog.h"
 
 #include "engine/widgets/Label.h"
+#include "ui/motion/Pop.h"
 #include "ui/widgets/TouchButton.h"
 
 AUTHORABLE(DesktopDialog);
@@ -13,6 +14,7 @@ void DesktopDialog::Describe(Type<DesktopDialog>& type) {
 DesktopDialog& DesktopDialog::Open(std::string_view templateName) {
     SceneObject& object = Template::Named(templateName).Instantiate();
     object.SurviveLoads();
+    PopOpen(*object.Find("Window")).Unscaled();
     return object.Need<DesktopDialog>();
 }
 

@@ -12,7 +12,10 @@ AUTHORABLE(HiResScreenShots);
 AUTHORABLE(HiResScreenShotsEx);
 
 void SavedShot::Take(const Camera& camera, std::string path) {
-    written = std::async(std::launch::async, [picture = camera.Capture(), path = std::move(path)]() mutable {
+    Picture capture = camera.Capture();
+    resWidth = capture.size.width;
+    resHeight = capture.size.height;
+    written = std::async(std::launch::async, [picture = std::move(capture), path = std::move(path)]() mutable {
         if (picture.SaveJpeg(path)) return Sprite::FromPicture(std::move(picture));
         Log::Warning("{} cannot be written", path);
         return Sprite();

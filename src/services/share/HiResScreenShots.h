@@ -16,6 +16,8 @@ public:
     /// Waits for the file. Empty unless this very picture is in it.
     Sprite Written() const;
 
+    int resWidth = 2550, resHeight = 3300;  ///< The screen's size, once it is taken.
+
 private:
     std::shared_future<Sprite> written;
 };
