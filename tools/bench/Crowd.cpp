@@ -1,6 +1,5 @@
-#include "Crowd.h"
-
-#include "Samples.h"
+#include "bench/Measurements.h"
+#include "bench/Samples.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"

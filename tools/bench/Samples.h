@@ -1,30 +1,36 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
 
-/// The times that something took, in milliseconds.
+#include "bench/Gauges.h"
+
+/// Many readings of one thing.
 class Samples {
 public:
+    void Add(double value) { values.push_back(value); }
+    /// Adds the milliseconds that the work takes.
     void Measure(auto&& work) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = Milliseconds();
         work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        Add(Milliseconds() - start);
     }
 
-    /// The time that this share of the samples stayed within. There must be one.
+    /// The value that this share of the samples stayed within. Throws when there is none.
     double Percentile(double share) {
-        std::ranges::sort(times);
-        return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+        if (values.empty()) throw std::logic_error("nothing was measured");
+        std::ranges::sort(values);
+        return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
     }
     double Median() { return Percentile(0.5); }
+    double Most() { return Percentile(1); }
 
 private:
-    std::vector<double> times;
+    std::vector<double> values;
 };
 
 /// Prints one figure as a `name value unit` line.

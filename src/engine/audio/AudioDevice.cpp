@@ -2,6 +2,29 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+/// Drops what is written to stderr while it lives. Without a sound card the drivers fill a screen with complaints.
+class Hush {
+public:
+    Hush() { Redirect(open("/dev/null", O_WRONLY)); }
+    ~Hush() { Redirect(original); }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+
+private:
+    static void Redirect(int file) {
+        dup2(file, STDERR_FILENO);
+        close(file);
+    }
+
+    int original = dup(STDERR_FILENO);
+};
+
+}  // namespace
 
 struct AudioDevice::Handles {
     ALCdevice* device = nullptr;
@@ -17,6 +40,7 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+    const Hush hush;
     return Start(std::make_unique<Handles>(alcOpenDevice(nullptr)), nullptr);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <malloc.h>
+
 #include "engine/render/gl/Shaders.h"
 
 namespace {
@@ -23,9 +25,16 @@ void SetBlending(bool on) {
     on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
 }
 
+/// A software renderer keeps its textures on our heap, where each dropped one would leave a hole that stays resident.
+void KeepTexturesOffTheHeap() {
+    constexpr int smallestTextureBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, smallestTextureBytes);
+}
+
 }  // namespace
 
 GlDevice::GlDevice() {
+    KeepTexturesOffTheHeap();
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, corners);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);

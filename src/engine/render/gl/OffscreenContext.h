@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/render/GraphicsContext.h"
+#include "engine/render/Picture.h"
 
-/// A context that needs no display, for tests and tools. It can draw only into textures and pictures.
+/// A context that needs no display, for tests and tools.
 class OffscreenContext : public GraphicsContext {
 public:
-    /// Throws when the machine has no OpenGL ES 3.
-    OffscreenContext();
+    /// Throws when the machine has no OpenGL ES 3. Without a `screen` it can draw only into textures and pictures.
+    explicit OffscreenContext(PixelSize screen = {});
     ~OffscreenContext() override;
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
@@ -16,4 +17,5 @@ public:
 private:
     void* display = nullptr;
     void* context = nullptr;
+    void* surface = nullptr;
 };
