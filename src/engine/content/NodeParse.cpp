@@ -60,6 +60,7 @@ private:
     void Close() {
         Open closed = std::move(open.back());
         open.pop_back();
+        closed.node.children.shrink_to_fit();
         Add(std::move(closed.node), closed.anchor);
     }
 

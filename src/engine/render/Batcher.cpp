@@ -7,6 +7,8 @@ namespace {
 
 /// From this share of the target on, slower pixels cost more than another draw call.
 constexpr float largeShare = 0.06f;
+/// Up to this many texels a pixel, the shader would choose the full picture anyway.
+constexpr float mostTexelsUnshrunk = 2.1f;
 
 float AreaOf(std::span<const Batcher::Corner> shape) {
     float twice = 0;
@@ -15,6 +17,15 @@ float AreaOf(std::span<const Batcher::Corner> shape) {
         twice += a.x * b.y - a.y * b.x;
     }
     return std::abs(twice) / 2;
+}
+
+/// Whether a step of one pixel, across or up, passes over so many texels that it needs a mipmap.
+bool IsShrunk(std::span<const Batcher::Corner> shape, PixelSize texture) {
+    const Vec2 size(texture.width, texture.height);
+    const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
+    const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
+    const float texels = std::max(glm::length(alongA * b.y - alongB * a.y), glm::length(alongB * a.x - alongA * b.x));
+    return texels > mostTexelsUnshrunk * std::abs(a.x * b.y - a.y * b.x);
 }
 
 /// The texture's number in the batch, from 1; 0 when it is not there.
@@ -33,9 +44,10 @@ void Batcher::Begin(PixelSize target) {
     manyPixels = largeShare * static_cast<float>(target.width * target.height);
 }
 
-bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque) const {
+bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk) const {
     const bool isLarge = pixels >= manyPixels;
     if (batch.blended ? opaque && isLarge : !opaque) return false;
+    if (batch.mipmapped ? !shrunk && isLarge : shrunk && batch.pixels >= manyPixels) return false;
     const int textureCount = batch.textureCount + (texture && !NumberOf(batch, texture));
     if (textureCount <= 1) return true;
     const bool slowsLargeBatch = batch.textureCount == 1 && batch.pixels >= manyPixels;
@@ -45,9 +57,11 @@ bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bo
 void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool opaque) {
     const float pixels = AreaOf(shape);
     if (!(pixels > 0)) return;
-    if (batches.empty() || !Suits(batches.back(), texture, pixels, opaque))
+    const bool shrunk = texture && IsShrunk(shape, texture->Size());
+    if (batches.empty() || !Suits(batches.back(), texture, pixels, opaque, shrunk))
         batches.push_back({.blended = !opaque || pixels < manyPixels, .firstIndex = static_cast<int>(indices.size())});
     Batch& batch = batches.back();
+    batch.mipmapped |= shrunk;
     if (texture && !NumberOf(batch, texture)) batch.textures[batch.textureCount++] = texture;
 
     const auto first = static_cast<std::uint32_t>(corners.size());

@@ -11,6 +11,7 @@
 ///
 /// A batch can read several textures, but a software renderer then samples all of them for every pixel. So only small
 /// things mix textures; what covers much of the screen gets a batch with one texture, unblended if it is opaque.
+/// Choosing a mipmap is slow there too, so only a batch with something much shrunk in it does that.
 class Batcher {
 public:
     static constexpr int maxTextures = 3;
@@ -27,6 +28,7 @@ public:
         std::array<const Texture*, maxTextures> textures{};
         int textureCount = 0;
         bool blended = true;
+        bool mipmapped = false;
         int firstIndex = 0, indexCount = 0;
         float pixels = 0;  ///< How many it fills.
     };
@@ -40,7 +42,7 @@ public:
     std::vector<Batch> batches;
 
 private:
-    bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque) const;
+    bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk) const;
 
     float manyPixels = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/Renderer.h"
@@ -66,15 +68,20 @@ void Graphics::DropAtlas(const Texture& atlas) {
     if (device) Device().textures.Drop(atlas);
 }
 
-// Reading a shared atlas again takes a few milliseconds; keeping it would hold both scenes' art at once.
-void Graphics::OnSceneUnloaded() {
+// What the old scene alone showed goes before anything new is read, so the two scenes' art is never held at once.
+void Graphics::PrepareScene(PixelSize size) {
+    std::set<const Texture*> shown;
+    for (const Camera* camera : TheStage().Cameras())
+        for (const Batcher::Batch& batch : Gather(size, *camera).batches)
+            shown.insert(batch.textures.begin(), batch.textures.end());
+    device->textures.DropAtlasesBut(shown);
     beforeEffect = nullptr;
-    if (device) Device().textures.DropAtlases();
 }
 
 void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras) {
     Device().drawCalls = 0;
     device->textures.Sweep();
+    if (std::exchange(isNewScene, false)) PrepareScene(target.size);
     device->Aim(target);
     device->Clear(Color::black);
     for (const Camera* camera : cameras) DrawCamera(target, *camera);
@@ -94,7 +101,11 @@ void Graphics::DrawCamera(DrawTarget target, const Camera& camera) {
 
 void Graphics::DrawRenderers(PixelSize size, const Camera& camera) {
     if (camera.background) device->Clear(*camera.background);
+    device->Draw(Gather(size, camera));
+}
+
+const Batcher& Graphics::Gather(PixelSize size, const Camera& camera) {
     list.Begin(camera.View({size.width, size.height}), size);
     for (Renderer* renderer : TheStage().SeenBy(camera)) renderer->Object().Guard([&] { renderer->Draw(list); });
-    device->Draw(list.Batches());
+    return list.Batches();
 }

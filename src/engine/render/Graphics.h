@@ -38,19 +38,22 @@ public:
     int LoadedTextures() const;
 
 private:
-    void OnSceneUnloaded() override;
+    void OnSceneUnloaded() override { isNewScene = true; }
 
     GlDevice& Device();
     Picture Capture(std::span<const Camera* const> cameras);
     void Draw(DrawTarget target, std::span<const Camera* const> cameras);
+    void PrepareScene(PixelSize size);
     void DrawCamera(DrawTarget target, const Camera& camera);
     void DrawRenderers(PixelSize size, const Camera& camera);
+    const Batcher& Gather(PixelSize size, const Camera& camera);
 
     std::unique_ptr<GraphicsContext> ownContext;
     GraphicsContext* context = nullptr;
     std::unique_ptr<GlDevice> device;
     std::shared_ptr<Texture> beforeEffect;
     DrawList list;
+    bool isNewScene = false;
 };
 
 inline Graphics& TheGraphics() {

@@ -3,14 +3,15 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/Picture.h"
 
-/// Something to draw from. A texture needs no graphics device: the device copies it when it is first drawn, and lets
-/// its copy go with the texture. Texture coordinates run from (0, 0) at the top left to (1, 1).
+/// Something to draw from. A texture needs no graphics device: the device takes over its pixels when it is drawn, and
+/// lets them go with the texture. Texture coordinates run from (0, 0) at the top left to (1, 1).
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    /// A texture that keeps its pixels in memory and can be changed.
+    /// A texture that shows a picture.
     static std::shared_ptr<Texture> Create(Picture picture);
     /// A texture for a camera to draw into. Its pixels exist only on the device.
     static std::shared_ptr<Texture> CreateTarget(PixelSize size);
@@ -18,27 +19,25 @@ public:
     static std::shared_ptr<Texture> FromAtlas(std::string file, PixelSize size);
 
     /// Replaces the pixels from (x, y) rightwards and downwards. The part must fit.
-    void Write(int x, int y, const Picture& part);
+    void Write(int x, int y, Picture part);
     /// The same with white of the given coverage, one byte a pixel, as glyphs come.
     void WriteCoverage(int x, int y, PixelSize size, std::span<const std::uint8_t> coverage);
 
     PixelSize Size() const { return size; }
-    const Picture& Pixels() const { return picture; }
     /// Empty unless the texture comes from an atlas.
     const std::string& AtlasPath() const { return atlasPath; }
 
-    /// The rows from `first` up to but not including `last`.
-    struct Rows {
-        int first = 0, last = 0;
+    struct Patch {
+        int x = 0, y = 0;
+        Picture pixels;
     };
     /// For the device: what was written since it last asked.
-    Rows TakeChanges() const;
+    std::vector<Patch> TakePatches() const;
 
 private:
     Texture() = default;
 
     PixelSize size;
-    Picture picture;
     std::string atlasPath;
-    mutable Rows changed;
+    mutable std::vector<Patch> patches;
 };

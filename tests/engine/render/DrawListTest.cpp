@@ -33,6 +33,15 @@ TEST_F(DrawListTest, ABackdropIsDrawnAloneAndBlendsOnlyWhileItFades) {
     EXPECT_TRUE(Batches()[1].blended);
 }
 
+TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmaps) {
+    const auto detailed = Texture::CreateTarget({200, 200});
+    list.Quad(detailed.get(), {}, view, {{0, 0}, {1, 1}});
+    list.Quad(detailed.get(), Affine::From({5, 5}, 30), {{0, 0}, {1, 1}}, {{0, 0}, {0.11f, 0.05f}});
+    ASSERT_EQ(Batches().size(), 2u);
+    EXPECT_FALSE(Batches()[0].mipmapped);
+    EXPECT_TRUE(Batches()[1].mipmapped);
+}
+
 TEST_F(DrawListTest, WhatCannotBeSeenCostsNothing) {
     Add(0, small.Moved({20, 0}));
     Add(0, small, {Color::clear});

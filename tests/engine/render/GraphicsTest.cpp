@@ -162,7 +162,7 @@ TEST_F(GraphicsTest, WhatWasDrawnIntoATextureCanBeShownAsASprite) {
     EXPECT_THAT(At(-2, -2), Looks(blue));
 }
 
-TEST_F(GraphicsTest, AnAtlasIsLoadedWhenItIsDrawnAndDroppedWithTheScene) {
+TEST_F(GraphicsTest, AnAtlasIsLoadedWhenItIsDrawnAndDroppedForASceneThatDoesNotShowIt) {
     const Sprite crate = TheSprites().Named("crate-farm");
     const Picture source = ReadAtlasPixels(crate);
     App().SetScreenSize({source.size.width, source.size.height});
@@ -175,7 +175,10 @@ TEST_F(GraphicsTest, AnAtlasIsLoadedWhenItIsDrawnAndDroppedWithTheScene) {
 
     const int loaded = TheGraphics().LoadedTextures();
     App().TellServices(&Service::OnSceneUnloaded);
+    camera.Object().Translate({100, 0});
+    camera.Capture();
     EXPECT_EQ(TheGraphics().LoadedTextures(), loaded - 1);
+    camera.Object().Translate({-100, 0});
     EXPECT_TRUE(camera.Capture().pixels == source.pixels);
 }
 

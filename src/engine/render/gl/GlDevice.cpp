@@ -31,9 +31,15 @@ void KeepTexturesOffTheHeap() {
     mallopt(M_MMAP_THRESHOLD, smallestTextureBytes);
 }
 
+GlProgram SpriteProgram(int textureCount) {
+    return {Shaders::spriteVertex, "#define TEXTURES " + std::to_string(textureCount) + Shaders::spriteFragment};
+}
+
 }  // namespace
 
-GlDevice::GlDevice() {
+GlDevice::GlDevice()
+    : spritePrograms{SpriteProgram(1), SpriteProgram(2), SpriteProgram(3)},
+      shockwaveProgram(Shaders::screenVertex, Shaders::shockwaveFragment) {
     KeepTexturesOffTheHeap();
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, corners);
@@ -44,6 +50,9 @@ GlDevice::GlDevice() {
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Corner, add));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    glSamplerParameteri(withoutMipmaps, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(withoutMipmaps, axis, GL_CLAMP_TO_EDGE);
 }
 
 void GlDevice::Aim(DrawTarget next) {
@@ -67,28 +76,28 @@ void GlDevice::Upload(const Batcher& shapes) {
     Fill(GL_ELEMENT_ARRAY_BUFFER, shapes.indices);
 }
 
+void GlDevice::BindTextures(const Batcher::Batch& batch) {
+    for (int unit = batch.textureCount - 1; unit >= 0; --unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindSampler(unit, batch.mipmapped ? 0 : static_cast<GLuint>(withoutMipmaps));
+        textures.Bind(*batch.textures[unit]);
+    }
+}
+
 void GlDevice::UseSpriteProgram(int textureCount) {
     static constexpr GLint units[Batcher::maxTextures] = {0, 1, 2};
-    std::optional<GlProgram>& program = spritePrograms[textureCount - 1];
-    if (!program) {
-        program.emplace(Shaders::spriteVertex,
-                        "#define TEXTURES " + std::to_string(textureCount) + Shaders::spriteFragment);
-        program->Use();
-        glUniform1iv(program->Uniform("textures"), textureCount, units);
-    }
-    program->Use();
+    const GlProgram& program = spritePrograms[textureCount - 1];
+    program.Use();
+    glUniform1iv(program.Uniform("textures"), textureCount, units);
     const Vec2 scale = 2.f / Vec2(target.size.width, target.size.height);
-    glUniform4f(program->Uniform("toClip"), scale.x, scale.y * Upwards(), -1, -Upwards());
+    glUniform4f(program.Uniform("toClip"), scale.x, scale.y * Upwards(), -1, -Upwards());
 }
 
 void GlDevice::Draw(const Batcher& shapes) {
     if (shapes.batches.empty()) return;
     Upload(shapes);
     for (const Batcher::Batch& batch : shapes.batches) {
-        for (int unit = batch.textureCount - 1; unit >= 0; --unit) {
-            glActiveTexture(GL_TEXTURE0 + unit);
-            textures.Bind(*batch.textures[unit]);
-        }
+        BindTextures(batch);
         UseSpriteProgram(std::max(batch.textureCount, 1));
         SetBlending(batch.blended);
         const std::size_t offset = batch.firstIndex * sizeof(std::uint32_t);
@@ -98,8 +107,7 @@ void GlDevice::Draw(const Batcher& shapes) {
 }
 
 void GlDevice::DrawShockwave(const Texture& picture, Vec2 centre, float time, bool blended) {
-    if (!shockwaveProgram) shockwaveProgram.emplace(Shaders::screenVertex, Shaders::shockwaveFragment);
-    const GlProgram& program = *shockwaveProgram;
+    const GlProgram& program = shockwaveProgram;
     const Vec2 size(target.size.width, target.size.height);
     program.Use();
     glUniform1f(program.Uniform("upwards"), Upwards());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/Color.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/gl/GlProgram.h"
@@ -32,6 +30,7 @@ public:
 
 private:
     void Upload(const Batcher& shapes);
+    void BindTextures(const Batcher::Batch& batch);
     void UseSpriteProgram(int textureCount);
     /// Textures keep their top row first, so drawing into one is turned upside down.
     float Upwards() const { return target.texture ? -1 : 1; }
@@ -40,6 +39,8 @@ private:
     GlFramebuffer framebuffer;
     GlVertexArray layout, noLayout;
     GlBuffer corners, indices;
-    std::array<std::optional<GlProgram>, Batcher::maxTextures> spritePrograms;
-    std::optional<GlProgram> shockwaveProgram;
+    GlSampler withoutMipmaps;
+    // All are built at the start, since building one in the middle of a run would drop frames.
+    std::array<GlProgram, Batcher::maxTextures> spritePrograms;
+    GlProgram shockwaveProgram;
 };

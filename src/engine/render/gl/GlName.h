@@ -19,5 +19,6 @@ private:
 
 using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
 using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
+using GlSampler = GlName<glGenSamplers, glDeleteSamplers>;
 using GlTexture = GlName<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlName<glGenVertexArrays, glDeleteVertexArrays>;

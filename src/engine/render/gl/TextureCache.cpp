@@ -18,9 +18,8 @@ void Allocate(PixelSize size, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void UploadRows(int level, int width, Texture::Rows rows, const Pixel* pixels) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, rows.first, width, rows.last - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels);
+void Upload(int level, int x, int y, PixelSize size, const Pixel* pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void UploadLevel(std::istream& file, int level, PixelSize size) {
@@ -28,7 +27,7 @@ void UploadLevel(std::istream& file, int level, PixelSize size) {
     for (int first = 0; first < size.height; first += rowsAtOnce) {
         const int count = std::min(rowsAtOnce, size.height - first);
         file.read(reinterpret_cast<char*>(band.pixels.data()), count * size.width * AtlasFile::bytesPerPixel);
-        UploadRows(level, size.width, {first, first + count}, band.pixels.data());
+        Upload(level, 0, first, {size.width, count}, band.pixels.data());
     }
 }
 
@@ -44,10 +43,6 @@ void UploadAtlas(const Texture& texture) {
     if (!file) throw std::runtime_error(texture.AtlasPath() + ": cannot be read");
 }
 
-void UploadPicture(const Picture& picture, Texture::Rows rows) {
-    if (!picture.Empty() && rows.first < rows.last) UploadRows(0, picture.size.width, rows, &picture.At(0, rows.first));
-}
-
 }  // namespace
 
 GLuint TextureCache::Bind(const Texture& texture) {
@@ -57,19 +52,17 @@ GLuint TextureCache::Bind(const Texture& texture) {
     const auto [place, isNew] = copies.try_emplace(&texture);
     Copy& copy = place->second;
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    Texture::Rows changes = texture.TakeChanges();
     if (isNew) {
         copy.original = texture.weak_from_this();
         copy.isAtlas = !texture.AtlasPath().empty();
         copy.isAtlas ? UploadAtlas(texture) : Allocate(texture.Size(), 1);
-        changes = {0, texture.Size().height};
     }
-    UploadPicture(texture.Pixels(), changes);
+    for (const auto& [x, y, picture] : texture.TakePatches()) Upload(0, x, y, picture.size, picture.pixels.data());
     return copy.name;
 }
 
-void TextureCache::DropAtlases() {
-    std::erase_if(copies, [](const auto& each) { return each.second.isAtlas; });
+void TextureCache::DropAtlasesBut(const std::set<const Texture*>& kept) {
+    std::erase_if(copies, [&](const auto& each) { return each.second.isAtlas && !kept.contains(each.first); });
 }
 
 void TextureCache::Sweep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
@@ -11,8 +12,8 @@ public:
     /// Binds the texture's copy to the active unit, first making it or bringing it up to date.
     GLuint Bind(const Texture& texture);
 
-    /// Frees the copies of all atlases. Those that are still needed come back from their files when they are drawn.
-    void DropAtlases();
+    /// Frees the copies of all other atlases. They come back from their files if they are drawn again.
+    void DropAtlasesBut(const std::set<const Texture*>& kept);
     void Drop(const Texture& atlas) { copies.erase(&atlas); }
     /// Frees the copies of textures that are gone.
     void Sweep();
