@@ -7,14 +7,23 @@
 
 // Short cuts to the end of a run, whatever the level and its missions are.
 
-/// Meets every condition of the run's first `count` missions.
+inline void MeetConditions(MissionData& mission) {
+    std::ranges::transform(mission.res->conds, mission.paramlist.begin(), &ResMissionCondition::param);
+}
+
+/// Completes the run's first `count` missions.
 inline void CompleteMissions(int count) {
     MissionManager& missions = MissionManager::Instance();
     for (int slot = 0; slot < count; ++slot) {
-        MissionData& mission = missions.missionDataList.at(slot);
-        std::ranges::transform(mission.res->conds, mission.paramlist.begin(), &ResMissionCondition::param);
+        MeetConditions(missions.missionDataList.at(slot));
         missions.CheckMissionDone(slot, false);
     }
+}
+
+inline void CompleteDailyMission(int index) {
+    MissionManager& missions = MissionManager::Instance();
+    MeetConditions(missions.DailyMissionDataList().at(index));
+    missions.CheckMissionDone(index, true);
 }
 
 inline void ClearStage() {

@@ -56,8 +56,10 @@ TEST_F(PanelTest, ASecondHideDoesNothingAndAShowCancelsTheFirst) {
     Seconds(0.1f);
     panel.Hide();
     EXPECT_EQ(panel.hides, 1);
+    EXPECT_FALSE(object.Need<CanvasGroup>().interactable);
 
     panel.Show();
+    EXPECT_TRUE(object.Need<CanvasGroup>().interactable);
     Seconds(1);
     EXPECT_TRUE(object.IsActive());
     EXPECT_EQ(slider.AnchoredPosition().y, 0);

@@ -47,7 +47,28 @@ TEST_F(TouchButtonTest, TimesAPressInRealTimeAndCountsAReleaseOutside) {
     EXPECT_EQ(Heard("clickbubble"), 1);
 }
 
-TEST_F(TouchButtonTest, DeactivatingReleasesOnceAndHidingNotAtAll) {
+TEST_F(TouchButtonTest, ATapIsDroppedWhenItsButtonGoesOutOfReachUnderTheFinger) {
+    SceneObject& shade = Add<Image>("{like: widgets/Shade, active: false}").Object();
+    const std::function<void(bool)> obstacles[] = {
+        [&](bool on) { shade.SetActive(on); },
+        [&](bool on) { button.SetEnabled(!on); },
+        [&](bool on) { button.Object().SetActive(!on); },
+        [](bool on) { App().SetInBackground(on); },
+    };
+    for (const auto& obstruct : obstacles) {
+        Press(middle);
+        obstruct(true);
+        Release(middle);
+        obstruct(false);
+        EXPECT_EQ(releases, 0);
+        EXPECT_FALSE(button.IsPressed());
+    }
+    Tap();
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(TouchButtonTest, DeactivatingAControlReleasesItOnceAndHidingNotAtAll) {
+    button.ButtonPressedFirstTime->Add(button, [] {});
     Press(middle);
     button.Object().SetActive(false);
     Release(middle);

@@ -13,6 +13,11 @@ namespace {
 constexpr float usualFadein = 0.3f;
 constexpr float usualFadeout = 0.2f;
 
+CanvasGroup& GroupOn(SceneObject& object) {
+    CanvasGroup* group = object.Get<CanvasGroup>();
+    return group ? *group : object.Add<CanvasGroup>();
+}
+
 }  // namespace
 
 void UISlideConfig::Describe(Type<UISlideConfig>& type) {
@@ -72,7 +77,7 @@ void UIBase::Show() {
 void UIBase::SetUpShow() {
     OnShow();
     sequence.Kill();
-    isHiding = false;
+    if (std::exchange(isHiding, false)) GroupOn(Object()).interactable = defaultInteractable;
     sequence = NewSequence().Unscaled(ignoreTimeScale);
     for (const UISlideConfig& config : configs) {
         if (config.fadein < 0) continue;
@@ -89,6 +94,7 @@ void UIBase::Hide() {
     if (!Object().IsActive() || (isHiding && sequence.IsActive())) return;
     if (needReport) LogManager::Log(LogEvent::UIExit, {Object().name});
     isHiding = true;
+    GroupOn(Object()).interactable = false;
     sequence = NewSequence().Unscaled(ignoreTimeScale).OnComplete([this] { Object().SetActive(false); });
     for (const UISlideConfig& config : configs) {
         if (config.fadeout < 0) continue;
@@ -102,6 +108,6 @@ void UIBase::Hide() {
 void UIBase::SetAlpha(float value) {
     if (!rootCanvasGroup) return;
     rootCanvasGroup->alpha = value;
-    rootCanvasGroup->interactable = value == 1 && defaultInteractable;
+    rootCanvasGroup->interactable = value == 1 && defaultInteractable && !isHiding;
     rootCanvasGroup->blocksRaycasts = value == 1 && defaultBlockRaycasts;
 }

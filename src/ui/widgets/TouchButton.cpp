@@ -2,12 +2,25 @@
 
 #include "core/events/MsgType.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/widgets/HitTest.h"
 
 AUTHORABLE(TouchButton);
 
 namespace {
 
 constexpr float holdTimeAtPress = 0.01f;  ///< So that a pressed button never reads 0.
+
+/// A control, whose release ends what its press began. Any other button acts only when it is let go.
+bool ActsOnPress(const TouchButton& button) {
+    return button.ButtonPressedFirstTime && !button.ButtonPressedFirstTime->IsEmpty();
+}
+
+/// Much can happen under a resting finger: a second one opens another page, a pop-up comes, the window loses focus.
+bool IsStillTap(const SceneObject& button, const PointerEventData& data) {
+    const auto reaches = [&](std::optional<Vec2> pixel) { return pixel && HitTest(*pixel).Receiver() == &button; };
+    // It may have shrunk or moved away from where it was pressed, or have its middle out of view.
+    return !data.cancelled && (reaches(data.pressPosition) || reaches(CenterInPixels(button)));
+}
 
 }  // namespace
 
@@ -65,7 +78,9 @@ void TouchButton::OnPointerUp() {
 void TouchButton::OnPointerUp(const PointerEventData& data) {
     if (!Counts(data)) return;
     eventData = data;
-    Release(!(needDragConflict && data.dragging));
+    // Of two fingers on one button, the first to lift ends the press.
+    const bool endsPress = zonePressed && !(needDragConflict && data.dragging);
+    Release(endsPress && (ActsOnPress(*this) || IsStillTap(Object(), data)));
 }
 
 void TouchButton::OnPointerPressed() {
@@ -95,7 +110,7 @@ void TouchButton::Release(bool counts) {
 }
 
 void TouchButton::OnDisable() {
-    if (zonePressed) EndPress(true);
+    if (zonePressed) EndPress(ActsOnPress(*this));
 }
 
 void TouchButton::OnFrame() {

@@ -26,7 +26,9 @@ void GoHome(Script& script, Words) {
         std::vector<SceneObject*> buttons = Screen::Buttons();
         if (std::ranges::any_of(buttons, LeadsOut) && random.Value() < 0.8f)
             std::erase_if(buttons, std::not_fn(LeadsOut));
-        if (!buttons.empty()) Finger(0).Hold(session, *CenterInPixels(*random.Pick(buttons)), Finger::tapSeconds);
+        // A reward card has no button: it takes a touch anywhere.
+        const auto point = buttons.empty() ? Screen::NamedPoint("center") : CenterInPixels(*random.Pick(buttons));
+        Finger(0).Hold(session, *point, Finger::tapSeconds);
         held.Lift();
         if (!Screen::FindAll("UITutorial").empty() && random.Value() < 0.5f)
             held.Press(*Screen::NamedPoint(random.Value() < 0.5f ? "left" : "right"));

@@ -1,12 +1,22 @@
 // A player who does anything at all.
 
+#include "core/rules/Constants.h"
+#include "core/rules/Levels.h"
+#include "core/tables/Res.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/HitTest.h"
+#include "playtest/autopilot/Autopilot.h"
 #include "playtest/script/Vocabulary.h"
 #include "playtest/session/SaveAudit.h"
 #include "playtest/session/Screen.h"
+#include "playtest/session/ScreenAudit.h"
+#include "support/Outcomes.h"
 
 namespace {
+
+bool IsRunLive() {
+    return Screen::TouchablePoint("UIPlay/PauseButton") && Time::Scale() > 0 && !TheHero().IsDead();
+}
 
 class Monkey {
 public:
@@ -18,16 +28,18 @@ public:
             Act();
             session.Wait(random.Value() < 0.8f ? random.Range(0.0f, 0.3f) : random.Range(0.3f, 2.0f));
             audit.Check();
+            screens.Check();
         }
-        second.Lift();
+        GoHome();
     }
 
 private:
     void Act() {
         constexpr std::pair<int, void (Monkey::*)()> habits[] = {
-            {418, &Monkey::TapButton}, {60, &Monkey::MashButton}, {60, &Monkey::TapTwoButtons}, {150, &Monkey::Tap},
-            {100, &Monkey::Hold},      {80, &Monkey::Drag},       {60, &Monkey::SecondFinger},  {40, &Monkey::Key},
-            {10, &Monkey::Background}, {10, &Monkey::Resize},     {8, &Monkey::JumpClock},      {4, &Monkey::Restart}};
+            {340, &Monkey::TapButton}, {60, &Monkey::MashButton}, {60, &Monkey::TapTwoButtons}, {110, &Monkey::Tap},
+            {80, &Monkey::Hold},       {80, &Monkey::Drag},       {70, &Monkey::SecondFinger},  {40, &Monkey::Key},
+            {10, &Monkey::Background}, {10, &Monkey::Resize},     {8, &Monkey::JumpClock},      {4, &Monkey::Restart},
+            {26, &Monkey::EnterLevel}, {40, &Monkey::PlayWell},   {60, &Monkey::EndRun},        {2, &Monkey::GoHome}};
         int perMille = random.Range(0, 1000);
         for (const auto& [weight, habit] : habits)
             if ((perMille -= weight) < 0) return (this->*habit)();
@@ -67,10 +79,12 @@ private:
         first.Drag(session, from, to, random.Range(0.05f, 0.5f), 0);
     }
 
-    void SecondFinger() { second.IsDown() ? second.Lift() : second.Press(Anywhere()); }
+    void SecondFinger() {
+        second.IsDown() ? second.Lift() : second.Press(random.Value() < 0.5f ? Anywhere() : AnyButton());
+    }
 
     void Key() {
-        constexpr const char* keys[] = {"Z", "X", "Space", "Left Shift", "Escape", "Return", "Backspace"};
+        constexpr const char* keys[] = {"Z", "X", "Space", "Left Shift", "Escape", "Return", "Backspace", "F3", "F6"};
         Run({"key", random.Pick(keys)});
         Run({"type", std::to_string(random.Range(0, 1000))});
     }
@@ -95,8 +109,47 @@ private:
     void Restart() {
         if (random.Value() < 0.5f) audit.Kill();
         session.Close();
+        constexpr float frameRates[] = {30, 60, 144};
+        session.frameTime = 1 / random.Pick(frameRates);
         audit.Watch();
         Run({"launch"});
+    }
+
+    /// Few of its taps lead as far as a level.
+    void EnterLevel() {
+        if (!Screen::TouchablePoint("UIHome/HeroTab")) return;
+        const int levels = static_cast<int>(Res::Instance().levelConfigs->size());
+        const int level = random.Range(0, std::min(MyDebug::GetCurrentLevel(), levels)) + 1;
+        const bool mayBeEndless = MyDebug::GetStarNum() >= Res::Instance().endlessConfig->starThreshold;
+        session.Close();
+        audit.Watch();
+        Run({"enter", mayBeEndless && random.Value() < 0.4f ? "endless" : std::to_string(level)});
+    }
+
+    void PlayWell() {
+        if (!IsRunLive()) return;
+        second.Lift();
+        Autopilot pilot({});
+        const auto isOver = [&] {
+            pilot.Tick(session.frameTime);
+            return !IsRunLive();
+        };
+        session.WaitUntil(isOver, random.Range(2.0f, 20.0f));
+        pilot.LetGo();
+    }
+
+    /// Left to itself it would seldom see the screens that follow a run.
+    void EndRun() {
+        if (!IsRunLive() || GameManager::Instance().isTutorial) return;
+        CompleteMissions(random.Range(0, MyDebug::maxStar + 1));
+        if (random.Value() < 0.5f) CompleteDailyMission(random.Range(0, MissionManager::dailyMissionMaxNum));
+        MyDebug::IsEndlessLevel() || random.Value() < 0.4f ? LoseRun() : ClearStage();
+    }
+
+    void GoHome() {
+        second.Lift();
+        Run({"go-home"});
+        screens.CheckAtRest();
     }
 
     void Run(const std::vector<std::string>& words) { script.RunCommand(words); }
@@ -104,6 +157,7 @@ private:
     Script& script;
     Session& session;
     SaveAudit audit{session};
+    ScreenAudit screens{session};
     Random random;
     Finger first{0}, second{1};
 };

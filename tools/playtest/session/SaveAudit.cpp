@@ -36,6 +36,7 @@ void SaveAudit::Watch() {
 }
 
 void SaveAudit::OnWritten(const std::set<std::string>& tags) {
+    if (!save->Load("coin") && std::exchange(coins, 0) > 0) written.clear();  // A developer has reset the save.
     for (const std::string& tag : tags) written[tag] = *save->Load(tag);
     const int price = std::exchange(coins, CoinsIn(*save)) - CoinsIn(*save);
     if (price > 0 && !IsInRun() && std::ranges::none_of(tags, IsGoods))
