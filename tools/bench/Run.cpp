@@ -20,8 +20,11 @@ void GoThroughHome(Testbed& bed) {
 
 void MeasureRun() {
     Testbed bed;
+    const int usually = std::exchange(bed.framesPerPainting, 1);
     bed.Play({"launch"});
+    bed.Frame();  // The title fades in from black, so only this one draws anything.
     Report("first_frame", Milliseconds(), "ms");
+    bed.framesPerPainting = usually;
 
     GoThroughHome(bed);
     bed.TakeCosts();

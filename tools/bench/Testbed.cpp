@@ -31,11 +31,6 @@ bool Testbed::Holds(std::string_view condition) {
     return script.Holds(WordsOf(condition));
 }
 
-void Testbed::ShowFrame() {
-    frame = 0;
-    script.session.Frame();
-}
-
 void Testbed::RunFrame(float seconds) {
     costs.logic.Measure([seconds] { App().Frame(seconds); });
     if (frame % framesPerDrawing == 0) Draw(frame % framesPerPainting == 0);

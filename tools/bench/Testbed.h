@@ -19,11 +19,10 @@ public:
 
     /// Runs the lines of a play script. Words are parted by single spaces.
     void Play(std::initializer_list<std::string_view> lines);
+    void Frame() { script.session.Frame(); }
     bool Holds(std::string_view condition);
     /// What the frames since the last call cost.
     FrameCosts TakeCosts() { return std::exchange(costs, {}); }
-    /// Runs a frame and paints it, whatever its turn.
-    void ShowFrame();
 
     /// Painting every frame in software would take minutes. It must be a multiple of `framesPerDrawing`.
     int framesPerPainting = 30;

@@ -6,6 +6,8 @@
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
+#include "engine/content/ReadAhead.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
@@ -64,7 +66,10 @@ void UILoading::OnStart() {
 }
 
 void UILoading::CheckLoad() {
-    if (!isLoader) return Object().SetActive(false);
+    if (!isLoader) {
+        TheGraphics().DropAtlas(*screenImage->GetSprite()->texture);
+        return Object().SetActive(false);
+    }
     GameManager& game = GameManager::Instance();
     game.Load(ChooseScene());
     isHoldingLoad = true;
@@ -81,6 +86,7 @@ int UILoading::ChooseScene() {
 
 void UILoading::OnFrame() {
     if (paused || !isHoldingLoad) return;
+    App().Use<ReadAhead>().Step();
     const float loaded = std::min(TheScenes().Progress() / Scenes::readyProgress, 1.0f);
     const float shown = progress->FillAmount();
     if (loaded > shown) progress->SetFillAmount(std::min(shown + speed * Time::UnscaledDelta(), loaded));
