@@ -64,6 +64,16 @@ TEST_F(HeroHurtTest, ADeadHeroTakesNoMoreHits) {
     EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(HeroHurtTest, TheSecondOfTwoHazardsMetAtOnceSparesAHeroThatTheFirstHasKilled) {
+    RunChunk("signs: {z: [Pit, Pit]}\nmap: ....z....");
+    const int& hits = Count(MsgType::PlayerHurt);
+    Energy().SetDecreaseMod(0);
+    RunUntil([] { return HeroX() > 0; });
+    Energy().Add(1 - Energy().Curr());
+    RunUntil([] { return Hero().IsDead(); });
+    EXPECT_EQ(hits, 1);
+}
+
 TEST_F(HeroHurtTest, FlightAndDeathNeedNoSound) {
     Data().soundOn = false;
     RunInTheOpen();
