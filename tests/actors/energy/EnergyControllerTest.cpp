@@ -29,6 +29,7 @@ TEST_F(EnergyTest, AHitKillsAtOnceAndTheDeadGainNothing) {
 }
 
 TEST_F(EnergyTest, TheDrainLeavesASecondToWinSomeBack) {
+    Energy().speed = 1000;  // However gentle the level is, a point goes at once.
     Energy().Add(1 - Energy().Curr());
     Energy().SetDecreaseMod(1);
     Seconds(0.9f);
