@@ -1,3 +1,5 @@
+#include "engine/content/Template.h"
+#include "engine/content/Templates.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Toggle.h"
@@ -38,6 +40,20 @@ TEST_F(ContentButtons, EveryButtonOfEverySceneDoesSomething) {
         for (const Canvas* canvas : TheWorld().FindAll<Canvas>())
             if (!canvas->Object().Parent()) ExpectBound(canvas->Object());
     }
+}
+
+TEST_F(ContentButtons, EveryButtonOfEveryTemplateDoesSomething) {
+    Templates& templates = App().Use<Templates>();
+    std::vector<std::string> names = templates.Names();
+    for (const std::string& name : names) templates.Named(name);
+    for (const std::string& scene : TheScenes().Names()) templates.Scene(scene);
+    // What others are like is checked in them, and a part of a kit, such as "ui/Button", leaves its binding to them.
+    std::erase_if(names, [&](const std::string& name) { return Contains(name, "/") || templates.IsInherited(name); });
+    ASSERT_THAT(names, testing::IsSupersetOf({"RewardChest", "ItemAttr", "ItemCostumeEx"}));
+
+    Data().tutFinished = 1;
+    LoadScene(MyDebug::HomeSceneIndex);
+    for (const std::string& name : names) ExpectBound(Template::Named(name).InstantiateInactive());
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void UIEndLevelUpEx::PlayBack() {
 void UIEndLevelUpEx::GrantExperience() {
     const int oldLevel = RuntimeData::Instance().level;
     isLevelUp = MyDebug::AddXp() > oldLevel;
-    for (const RewardData& reward : LevelRewardsSince(oldLevel)) MyDebug::GiveReward(reward.type, reward.param, 1);
+    GiveLevelRewardsSince(oldLevel);
 }
 
 void UIEndLevelUpEx::OnHide(Sequence /*sequence*/) {

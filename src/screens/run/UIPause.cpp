@@ -9,6 +9,7 @@
 #include "screens/run/UIPlay.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UINotification.h"
+#include "ui/toasts/UIMsgText.h"
 #include "ui/widgets/Countdown.h"
 
 AUTHORABLE(UIPause);
@@ -26,6 +27,12 @@ void Pause() {
     ui.countdown->text->SetText("");
     GameManager::Instance().Pause();
     ui.isPaused = true;
+}
+
+/// They would stand still on top of the panel.
+void DismissToasts() {
+    for (UIMsgText* toast : UIManager::Instance().rootTransform->Object().GetAllInChildren<UIMsgText>())
+        toast->Dismiss();
 }
 
 void Resume() {
@@ -52,6 +59,7 @@ void UIPause::UpdateView(Sequence /*sequence*/) {
     UIPlayer::Instance()->staminaRoot->SetActive(true);
 
     Pause();
+    DismissToasts();
     UIPlay::Instance()->Hide();
     UINotification::Instance().Fade(0, notificationFadeTime);
 }

@@ -6,6 +6,8 @@
 #include "screens/rewards/UIRewardEx.h"
 #include "screens/rewards/UIRewardItemBase.h"
 
+namespace {
+
 std::vector<RewardData> LevelRewardsSince(int oldLevel) {
     std::vector<RewardData> rewards;
     for (int level = oldLevel; level < RuntimeData::Instance().level; ++level) {
@@ -13,6 +15,12 @@ std::vector<RewardData> LevelRewardsSince(int oldLevel) {
         if (row && row->rewardtype != ERewardType::None) rewards.push_back({row->rewardtype, row->rewardparam});
     }
     return rewards;
+}
+
+}  // namespace
+
+void GiveLevelRewardsSince(int oldLevel) {
+    for (const RewardData& reward : LevelRewardsSince(oldLevel)) MyDebug::GiveReward(reward.type, reward.param, 1);
 }
 
 void ShowLevelUpSince(int oldLevel) {

@@ -1,12 +1,12 @@
 #include "core/rules/Economy.h"
 #include "core/state/RuntimeData.h"
-#include "core/tables/Res.h"
 #include "core/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "screens/player/UIPlayer.h"
+#include "screens/xp/LevelRewards.h"
 #include "ui/panels/UIManager.h"
 #include "ui/toasts/FloatUI.h"
 #include "ui/toasts/Toasts.h"
@@ -65,8 +65,7 @@ void UIManager::AddXp(int /*add*/, const SceneObject& source, float delay) {
     const int level = RuntimeData::Instance().level;
     if (MyDebug::AddXp(1) > level) {
         NewSequence().InsertCallback(delay + levelUpCardsDelay, MyDebug::ShowLevelUpReward);
-        const ResLevel* left = Res::Instance().resLevelData->Get(level);
-        if (left && left->rewardtype != ERewardType::None) MyDebug::GiveReward(left->rewardtype, left->rewardparam, 1);
+        GiveLevelRewardsSince(level);
     }
     const Vec2 viewport = SimpleCameraController::Instance().cameraUI->WorldToViewport(source.Position());
     const auto show = [this, viewport] { MyDebug::ShowMsg(MyDebug::Text("addxp"), viewport, "MsgTextXp", &Object()); };

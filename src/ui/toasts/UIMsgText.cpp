@@ -45,6 +45,10 @@ void UIMsgText::Despawn() {
     ::Despawn(Object());
 }
 
+void UIMsgText::Dismiss() {
+    if (!isHeld) Despawn();
+}
+
 void UIMsgText::FlashFadeout() {
     if (isDespawned) return;
     const Color color = msgText->GetColor();

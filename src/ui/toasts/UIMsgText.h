@@ -27,6 +27,8 @@ public:
     UIMsgText& Hold();
     /// Doing so twice is harmless.
     void Despawn();
+    /// Takes it away early, unless it is held.
+    void Dismiss();
     /// Flashes the text, then despawns.
     void FlashFadeout();
 
