@@ -65,7 +65,7 @@ TEST_F(HeroHurtTest, ADeadHeroTakesNoMoreHits) {
 }
 
 TEST_F(HeroHurtTest, TheSecondOfTwoHazardsMetAtOnceSparesAHeroThatTheFirstHasKilled) {
-    RunChunk("signs: {z: [Pit, Pit]}\nmap: ....z....");
+    RunChunk("signs: {z: {like: Pit, with: {PitController#second: {damage: 20}}}}\nmap: ....z....");
     const int& hits = Count(MsgType::PlayerHurt);
     Energy().SetDecreaseMod(0);
     RunUntil([] { return HeroX() > 0; });
