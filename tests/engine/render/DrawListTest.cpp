@@ -36,7 +36,7 @@ TEST_F(DrawListTest, ABackdropIsDrawnAloneAndBlendsOnlyWhileItFades) {
 TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmaps) {
     const auto detailed = Texture::CreateTarget({200, 200});
     list.Quad(detailed.get(), {}, view, {{0, 0}, {1, 1}});
-    list.Quad(detailed.get(), Affine::From({5, 5}, 30), {{0, 0}, {1, 1}}, {{0, 0}, {0.11f, 0.05f}});
+    list.Quad(detailed.get(), Affine::From({5, 5}, 30), {{0, 0}, {1, 1}}, {{0, 0}, {0.13f, 0.05f}});
     ASSERT_EQ(Batches().size(), 2u);
     EXPECT_FALSE(Batches()[0].mipmapped);
     EXPECT_TRUE(Batches()[1].mipmapped);
