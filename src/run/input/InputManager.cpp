@@ -39,6 +39,10 @@ void TapRight() {
     UIManager::Instance().OnRightRelease();
 }
 
+void KillHero() {
+    if (GameManager::Instance().IsGameStarted() && TheHero().IsEnabled()) TheHero().Hurt(lethalDamage, "");
+}
+
 void UnlockEveryHero() {
     for (const ResCharacter& hero : Res::Instance().resCharacterData->datalist) MyDebug::UnlockCharacter(hero.id);
 }
@@ -87,5 +91,5 @@ void InputManager::OnFrame() {
     if (input.ButtonWentUp("Action") && TakesTouches(*ui.tapLeftImage)) ui.OnLeftRelease();
     if (input.ButtonWentDown("Skill") && TakesTouches(*ui.tapRightImage)) TapRight();
     if (input.ButtonWentDown("Retry")) GameManager::Instance().Retry();
-    if (input.ButtonWentDown("Kill")) TheHero().Hurt(lethalDamage, "");
+    if (input.ButtonWentDown("Kill")) KillHero();
 }

@@ -45,13 +45,13 @@ void CheckLabel(std::string_view path, int saved) {
 
 void ScreenAudit::Check() {
     CheckMainPages();
-    if (Time::Scale() > 0 || WaitsForPlayer()) lastMoving = session.Elapsed();
+    const bool hasMoved = std::exchange(gameTime, Time::Now()) != Time::Now();
+    if (hasMoved || WaitsForPlayer()) lastMoving = session.Elapsed();
     if (session.Elapsed() - lastMoving > longestFreeze) throw std::runtime_error("the game is frozen");
 }
 
 void ScreenAudit::CheckAtRest() {
     session.Wait(longestFlight);
-    lastMoving = session.Elapsed();
     if (Time::Scale() != 1) throw std::runtime_error("time runs at the wrong speed");
     if (!Screen::TouchablePoint("UIHome/StartButton")) return;  // A guide or a card has come meanwhile.
     CheckLabel("UIPlayer/Coins/Label", RuntimeData::Instance().coin);

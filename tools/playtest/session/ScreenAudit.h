@@ -14,5 +14,6 @@ public:
 
 private:
     Session& session;
+    float gameTime = 0;
     double lastMoving = session.Elapsed();
 };
