@@ -1,5 +1,7 @@
 #include "survey/Survey.h"
 
+#include <algorithm>
+
 #include "survey/Workers.h"
 
 std::vector<Record> Survey::Run() const {

@@ -1,5 +1,6 @@
 #include "survey/Tables.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/ranges.h>

@@ -29,7 +29,7 @@ auto KeyedTable(const char* path, Value Row::*value) {
     return [=] {
         std::vector<Row> rows;
         for (const Node* file : JoinedFiles(path)) {
-            for (const Node& entry : file->Entries()) ReadInto(entry, rows.emplace_back(entry.Key()).*value);
+            for (const Node& entry : file->Entries()) ReadInto(entry, rows.emplace_back(Row{entry.Key()}).*value);
         }
         return ResData<Row, std::string>(std::move(rows), &Row::id);
     };

@@ -19,8 +19,6 @@ public:
     void ResetTrigger(const std::string& name) { Current().parameters.Consume(name); }
     void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
     void SetFloat(const std::string& name, float value) { Current().parameters.Set(name, value); }
-    bool GetBool(std::string_view name) { return GetFloat(name) != 0; }
-    float GetFloat(std::string_view name) { return Current().parameters.Get(name); }
 
     /// Jumps to a state, at a share of its length. An unknown state is logged as an error.
     void Play(std::string_view state, float normalizedTime = 0);

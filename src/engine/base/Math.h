@@ -75,11 +75,6 @@ inline float AngleOf(Vec2 direction) {
     return Degrees(std::atan2(direction.y, direction.x));
 }
 
-inline Vec2 Rotated(Vec2 vector, float degrees) {
-    const Vec2 turn = Direction(degrees);
-    return {vector.x * turn.x - vector.y * turn.y, vector.x * turn.y + vector.y * turn.x};
-}
-
 /// The shortest turn from one angle to another, within -180 to 180.
 inline float DeltaAngle(float from, float to) {
     return Repeat(to - from + 180, 360) - 180;

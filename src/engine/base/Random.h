@@ -19,10 +19,6 @@ public:
         const auto span = static_cast<std::uint64_t>(std::int64_t{to} - from);
         return static_cast<int>(from + static_cast<std::int64_t>(Next() % span));
     }
-    Vec2 InsideUnitCircle() {
-        const float radius = std::sqrt(Value());
-        return Direction(Range(0.0f, 360.0f)) * radius;
-    }
 
     /// One element of a list that is not empty.
     auto& Pick(auto& list) { return list[Range(0, static_cast<int>(std::size(list)))]; }

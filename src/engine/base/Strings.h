@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,12 +19,13 @@ inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-/// The number that the whole text spells, if it does.
+/// The finite number that the whole text spells, if it does.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    const bool isSound = error == std::errc() && end == text.data() + text.size() && std::isfinite(number);
+    return isSound ? std::optional(number) : std::nullopt;
 }
 
 struct StringHash {

@@ -33,13 +33,6 @@ void Bus::Broadcast(std::string_view name, const std::type_info& signature, cons
     --channel.broadcasts;
 }
 
-std::size_t Bus::ListenerCount() const {
-    std::size_t count = 0;
-    for (const auto& [name, channel] : channels)
-        for (const Listener& listener : channel.listeners) count += listener.owner ? 1 : 0;
-    return count;
-}
-
 void Bus::Channel::Remove(const Component& component) {
     for (Listener& listener : listeners)
         if (listener.component == &component) listener.owner = {};

@@ -18,7 +18,6 @@ public:
     void Remove(const Component& listener, std::string_view name = {});
     void Broadcast(std::string_view name, const std::type_info& signature, const void* arguments);
 
-    std::size_t ListenerCount() const;
     /// Told the name of every broadcast, through all scenes. For tools.
     std::function<void(std::string_view)> observer;
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int deepestReentry = 4;
+
 /// "path:className.operation(arguments)"
 struct CallText {
     std::string_view path;
@@ -57,6 +59,16 @@ void Run(const BoundCall& call, Component& target) {
     target.Object().Guard([&] { call(target); });
 }
 
+/// Content can bind calls in a ring, which would otherwise run until the stack is gone.
+std::function<void()> WithoutRings(std::function<void()> call, std::string where) {
+    return [call = std::move(call), where = std::move(where), depth = std::make_shared<int>()] {
+        if (*depth == deepestReentry) return Log::Error("{}: this call keeps calling itself", where);
+        ++*depth;
+        call();
+        --*depth;
+    };
+}
+
 std::function<void()> Bind(const Node& node, SceneObject* from) {
     const CallText text = Parse(node);
     if (text.className.empty()) return BindToObject(node, text, from);
@@ -93,6 +105,6 @@ void EventList::Add(const Component& owner, std::function<void()> call) {
 EventList Reader<EventList>::Read(const Node& node, SceneObject* from) {
     EventList list;
     for (const Node& call : node.IsScalar() ? std::span(&node, 1) : node.Items())
-        list.calls.push_back(Bind(call, from));
+        list.calls.push_back(WithoutRings(Bind(call, from), call.Where()));
     return list;
 }

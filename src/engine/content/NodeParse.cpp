@@ -1,6 +1,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include <yaml-cpp/emitterstyle.h>
 #include <yaml-cpp/eventhandler.h>
@@ -38,7 +39,9 @@ private:
         std::optional<Node> key;
     };
 
-    void OnDocumentStart(const Mark&) override {}
+    void OnDocumentStart(const Mark& mark) override {
+        if (std::exchange(hasBegun, true)) At(mark, Node::Kind::Null).Fail("a file holds only one document");
+    }
     void OnDocumentEnd() override {}
     void OnNull(const Mark& mark, Anchor anchor) override { Add(At(mark, Node::Kind::Null), anchor); }
     void OnAlias(const Mark& mark, Anchor anchor) override {
@@ -90,13 +93,15 @@ private:
     std::shared_ptr<const std::string> file;
     std::vector<Open> open;
     std::map<Anchor, Node> anchors;
+    bool hasBegun = false;
 };
 
 Node Node::Parse(std::string_view text, std::string file) {
     NodeBuilder builder(std::move(file));
     std::istringstream stream{std::string(text)};
     try {
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser parser(stream);
+        while (parser.HandleNextDocument(builder)) continue;
     } catch (const YAML::Exception& error) {
         builder.At(error.mark, Kind::Null).Fail("{}", error.msg);
     }

@@ -34,7 +34,8 @@ SceneObject& ResolveObject(const Node& blame, std::string_view path, SceneObject
         const std::string rest = "." + std::string(path.substr(first.size()));
         found = Nearest(*from, [&](SceneObject& each) { return each.name == first ? each.Find(rest) : nullptr; });
     }
-    if (!found) blame.Fail("no object {} near {}", path, from->Path());
+    // The nameless object that holds a scene together while it is built does not stay.
+    if (!found || found->name.empty()) blame.Fail("no object {} near {}", path, from->Path());
     return *found;
 }
 

@@ -7,7 +7,10 @@ namespace {
 
 void MergeComponent(Node& object, const std::string& name, const Node& fields) {
     Node& components = Section(object, "with");
-    if (fields.IsScalar() && fields.Text() == "none") return components.Erase(name);
+    if (fields.IsScalar() && fields.Text() == "none") {
+        if (!components.Find(name)) fields.Fail("no inherited component {}", name);
+        return components.Erase(name);
+    }
     if (!fields.IsNull() || !components.Find(name)) Merge(components, name, fields);
 }
 

@@ -13,11 +13,6 @@ void Input::BindTouch(std::string key, Owner owner, std::function<std::optional<
     touchKeys.push_back({std::move(key), owner, std::move(where)});
 }
 
-bool Input::IsButtonHeld(std::string_view button) const {
-    const auto bound = buttons.find(button);
-    return bound != buttons.end() && heldKeys.contains(bound->second);
-}
-
 bool Input::HasEdge(std::string_view button, bool down) const {
     const auto bound = buttons.find(button);
     return bound != buttons.end() && std::ranges::any_of(frame.keys, [&](const KeyEvent& event) {

@@ -48,7 +48,6 @@ public:
 
     /// A named button is a key under another name. One that is not bound is never down.
     void BindButton(std::string button, std::string key) { buttons[std::move(button)] = std::move(key); }
-    bool IsButtonHeld(std::string_view button) const;
     bool ButtonWentDown(std::string_view button) const { return HasEdge(button, true); }
     bool ButtonWentUp(std::string_view button) const { return HasEdge(button, false); }
 

@@ -12,7 +12,6 @@ public:
 
     Vec2 Velocity() const { return velocity; }
     void SetVelocity(Vec2 value) { velocity = value; }
-    float GravityScale() const { return gravityScale; }
     void SetGravityScale(float value) { gravityScale = value; }
 
 private:

@@ -28,10 +28,6 @@ std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, LayerMa
     return found;
 }
 
-Vec2 Physics::Gravity() {
-    return Fixtures::FromBox2d(ThePhysics().world.GetGravity());
-}
-
 void Physics::SetGravity(Vec2 gravity) {
     ThePhysics().world.SetGravity(Fixtures::ToBox2d(gravity));
 }

@@ -29,7 +29,6 @@ RayHit RayCast(Vec2 origin, Vec2 direction, float length, LayerMask layers = Lay
 std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, LayerMask layers = LayerMask::All());
 
 /// What pulls on bodies. Debris has its own.
-Vec2 Gravity();
 void SetGravity(Vec2 gravity);
 
 }  // namespace Physics

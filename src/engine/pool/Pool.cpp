@@ -29,6 +29,10 @@ std::vector<SceneObject*> PartsOf(SceneObject& root) {
     return parts;
 }
 
+void EndLives(SceneObject& root) {
+    for (SceneObject* part : PartsOf(root)) part->EndLife();
+}
+
 void Tell(SceneObject& root, void (Behaviour::*hook)()) {
     for (SceneObject* part : PartsOf(root))
         part->Send<Behaviour>([hook](Behaviour& behaviour) { (behaviour.*hook)(); });
@@ -64,7 +68,9 @@ SceneObject& Pool::Take(const Template& source) {
     for (auto& queue = idle[source.Source()]; !queue.empty();) {
         SceneObject* object = queue.front().Get();
         queue.pop_front();
-        if (object) return *object;
+        if (!object) continue;
+        EndLives(*object);  // Code that went on after returning it may have given it more to do.
+        return *object;
     }
 
     SceneObject& object = source.InstantiateInactive();
@@ -97,7 +103,7 @@ void Despawn(SceneObject& object) {
 
     if (pooled) Tell(object, &Behaviour::OnDespawned);
     object.SetActive(false);
-    for (SceneObject* part : PartsOf(object)) part->EndLife();
+    EndLives(object);
     if (!pooled) return;
     object.SetParent(nullptr, SceneObject::Keep::Local);
     pooled->pool->idle[pooled->source].emplace_back(object);

@@ -38,10 +38,6 @@ Vec2 Camera::WorldToViewport(Vec2 point) const {
     return (point - view.min) / view.Size();
 }
 
-Vec2 Camera::ScreenToWorld(Vec2 point) const {
-    return ViewportToWorld(point / App().ScreenSize());
-}
-
 Vec2 Camera::WorldToScreen(Vec2 point) const {
     return WorldToViewport(point) * App().ScreenSize();
 }

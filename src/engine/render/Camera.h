@@ -25,7 +25,6 @@ public:
     Rect View(Vec2 targetSize) const;
     Vec2 ViewportToWorld(Vec2 point) const { return View().At(point); }
     Vec2 WorldToViewport(Vec2 point) const;
-    Vec2 ScreenToWorld(Vec2 point) const;
     Vec2 WorldToScreen(Vec2 point) const;
 
     /// Draws what this camera alone sees now, at the screen's size. It need not be enabled.

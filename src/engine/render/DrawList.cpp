@@ -36,11 +36,6 @@ void DrawList::Begin(Rect view, PixelSize target) {
     batcher.Begin(target);
 }
 
-Vec2 DrawList::Snap(Vec2 point) const {
-    const Vec2 origin = clips.front().min;
-    return origin + glm::round((point - origin) * toPixels) / toPixels;
-}
-
 void DrawList::PushClip(Rect area) {
     clips.push_back(area.Intersection(Visible()));
 }

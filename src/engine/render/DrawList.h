@@ -29,8 +29,6 @@ public:
     Rect Visible() const { return clips.back(); }
     /// Pixels of the target per world unit.
     float PixelsPerUnit() const { return toPixels.y; }
-    /// The nearest point on the target's pixel grid. Text is sharpest when it starts on one.
-    Vec2 Snap(Vec2 point) const;
 
     /// Cuts all that follows to a rectangle of the world, inside any earlier clip. It costs no draw call.
     void PushClip(Rect area);

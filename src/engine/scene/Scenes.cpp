@@ -14,7 +14,7 @@ void Scenes::Load(int index) {
 
 void Scenes::LoadHeldBack(int index) {
     Load(index);
-    if (pending) pending->allowed = false;
+    if (pending && pending->index == index) pending->allowed = false;
 }
 
 void Scenes::AllowActivation() {

@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include <stdexcept>
+
 SceneObject& World::Create(std::string name, SceneObject* parent) {
     SceneObject& object = CreateInactive(std::move(name), parent);
     object.SetActive(true);
@@ -7,6 +9,7 @@ SceneObject& World::Create(std::string name, SceneObject* parent) {
 }
 
 SceneObject& World::CreateInactive(std::string name, SceneObject* parent) {
+    if (parent && parent->destroyed) throw std::runtime_error(parent->Path() + " is gone, and cannot hold " + name);
     SceneObject& object = *objects.emplace_back(new SceneObject(std::move(name)));
     if (parent) object.Link(parent);
     return object;
@@ -35,9 +38,10 @@ void World::Destroy(std::vector<SceneObject*> targets) {
     for (SceneObject* object : doomed) object->Propagate(disabled);
     SceneObject::RunHooks(disabled);
 
+    // By index, since a hook may add a component.
     for (SceneObject* object : doomed)
-        for (const auto& component : object->components)
-            if (component->created) object->Guard([&] { component->OnDestroy(); });
+        for (std::size_t i = 0; i < object->components.size(); ++i)
+            if (object->components[i]->created) object->Guard([&] { object->components[i]->OnDestroy(); });
 
     for (SceneObject* object : doomed) {
         if (object->parent && !object->parent->destroyed) object->Link(nullptr);
@@ -85,11 +89,5 @@ SceneObject* World::Find(std::string_view path) const {
         SceneObject* found = slash == std::string_view::npos ? object.get() : object->Find(path.substr(slash + 1));
         if (found && found->active) return found;
     }
-    return nullptr;
-}
-
-SceneObject* World::FindTagged(std::string_view tag) const {
-    for (const auto& object : objects)
-        if (object->active && object->tag == tag) return object.get();
     return nullptr;
 }

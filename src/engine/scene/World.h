@@ -25,7 +25,6 @@ public:
     std::vector<SceneObject*> Objects() const;
     /// An active object by its name, or by a path whose first name may lie anywhere.
     SceneObject* Find(std::string_view path) const;
-    SceneObject* FindTagged(std::string_view tag) const;
 
     /// The first component of a kind on an active object. It searches the whole scene.
     template <class T>

@@ -1,11 +1,12 @@
 #include "engine/text/Format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
+
+#include "engine/base/Strings.h"
 
 namespace {
 
@@ -17,18 +18,11 @@ struct NumberStyle {
     bool grouped = false;
 };
 
-std::optional<std::size_t> ParseCount(std::string_view text) {
-    std::size_t count = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), count);
-    if (error != std::errc() || end != text.end()) return std::nullopt;
-    return count;
-}
-
 std::optional<NumberStyle> ParseStyle(std::string_view style) {
     if (style.empty()) return std::nullopt;
     if (style.find_first_not_of('0') == style.npos) return NumberStyle{.wholeDigits = style.size()};
 
-    const auto digits = ParseCount(style.substr(1));
+    const auto digits = ParseNumber<std::size_t>(style.substr(1));
     if (digits ? *digits > mostDigits : style.size() > 1) return std::nullopt;
     switch (style.front()) {
     case 'n':
@@ -74,7 +68,7 @@ std::string Write(Number number, std::optional<NumberStyle> style) {
 /// The text for what stands between a pair of braces, if that names one of the arguments.
 std::optional<std::string> Fill(std::string_view place, std::span<const FormatArgument> arguments) {
     const std::size_t colon = place.find(':');
-    const auto index = ParseCount(place.substr(0, colon));
+    const auto index = ParseNumber<std::size_t>(place.substr(0, colon));
     if (!index || *index >= arguments.size()) return std::nullopt;
     return FormatNumber(arguments[*index], colon == place.npos ? "" : place.substr(colon + 1));
 }

@@ -1,7 +1,6 @@
 #include "engine/text/RichText.h"
 
-#include <charconv>
-
+#include "engine/base/Strings.h"
 #include "engine/text/Utf8.h"
 
 namespace {
@@ -15,10 +14,8 @@ constexpr std::pair<std::string_view, std::string_view> namedColors[] = {
 };
 
 std::optional<float> ParseSize(std::string_view text) {
-    float size = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), size);
-    if (error == std::errc() && end == text.end() && size > 0 && size <= largestSize) return size;
-    return std::nullopt;
+    const auto size = ParseNumber<float>(text);
+    return size && *size > 0 && *size <= largestSize ? size : std::nullopt;
 }
 
 std::optional<Color> ParseColor(std::string_view text) {

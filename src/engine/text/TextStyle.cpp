@@ -42,7 +42,3 @@ TextStyle Reader<TextStyle>::Read(const Node& node) {
     Apply(node, style, 0);
     return style;
 }
-
-TextStyle FindTextStyle(std::string_view name) {
-    return Read<TextStyle>(TheContent().File(stylesFile)[name]);
-}

@@ -20,6 +20,3 @@ struct TextStyle {
 
 /// By name, or as a map of its fields that may start `like` a named one.
 DECLARE_READER(TextStyle);
-
-/// Throws when there is no style of that name.
-TextStyle FindTextStyle(std::string_view name);

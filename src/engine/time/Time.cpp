@@ -3,7 +3,6 @@
 void FrameClock::BeginFrame(float seconds) {
     ++frameCount;
     unscaledDelta = std::clamp(seconds, 0.0f, longestFrame);
-    unscaledNow += unscaledDelta;
     delta = unscaledDelta * scale;
 }
 

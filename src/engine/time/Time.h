@@ -23,14 +23,12 @@ public:
     float delta = 0;
     float unscaledDelta = 0;
     double now = 0;
-    double unscaledNow = 0;
     int frameCount = 0;
-
-    float step = 0.02f;   ///< The length of this frame's fixed steps.
     float unstepped = 0;  ///< Game time that the fixed steps lag behind.
 
 private:
     float frameDelta = 0;
+    float step = 0.02f;  ///< The length of this frame's fixed steps.
 };
 
 namespace Time {
@@ -45,9 +43,6 @@ inline float UnscaledDelta() {
 /// Seconds since the application began.
 inline float Now() {
     return static_cast<float>(App().Use<FrameClock>().now);
-}
-inline float UnscaledNow() {
-    return static_cast<float>(App().Use<FrameClock>().unscaledNow);
 }
 inline int FrameCount() {
     return App().Use<FrameClock>().frameCount;
@@ -67,11 +62,6 @@ inline float FixedStep() {
 }
 inline void SetFixedStep(float seconds) {
     App().Use<FrameClock>().fixedStep = seconds;
-}
-
-/// How far the frame has got into the next fixed step, from 0 to 1: for drawing between two steps.
-inline float FixedStepShare() {
-    return Clamp01(App().Use<FrameClock>().unstepped / App().Use<FrameClock>().step);
 }
 
 }  // namespace Time

@@ -2,16 +2,17 @@
 
 void Timeline::Seek(float time) {
     time -= delay;
-    if (IsDead() || (time < 0 && !started)) return;
+    if (IsOver() || (time < 0 && !started)) return;
     if (!started) {
         started = true;
         Run(onStart);
-        if (IsDead()) return;
+        if (IsOver()) return;
         Begin();
     }
 
     ShowPasses(time);
     Run(onUpdate);
+    if (IsOver()) return;  // A callback may have completed it already.
 
     const bool wasCompleted = completed;
     completed = time >= LoopedDuration();
@@ -26,14 +27,14 @@ void Timeline::ShowPasses(float time) {
     const auto goesBack = [this] { return loopType == LoopType::Yoyo && pass % 2 == 1; };
 
     // Every pass is played to its end, so that a long frame skips no callback.
-    for (; pass < due && !IsDead(); ++pass) {
+    for (; pass < due && !IsOver(); ++pass) {
         Show(goesBack() ? -1 : length);
-        if (loopType == LoopType::Restart && !IsDead()) Show(-1);
+        if (loopType == LoopType::Restart && !IsOver()) Show(-1);
     }
     pass = due;
 
     const float within = atEnd ? length : hasPasses ? std::max(time - length * static_cast<float>(pass), 0.0f) : time;
-    if (!IsDead()) Show(goesBack() ? length - within : within);
+    if (!IsOver()) Show(goesBack() ? length - within : within);
 }
 
 void Timeline::Run(const std::function<void()>& callback) const {
@@ -45,9 +46,13 @@ void Timeline::Release() {
     onStart = onUpdate = onComplete = nullptr;
 }
 
+void ChangeTimeline::Begin() {
+    owner.Run([this] { apply = prepare(relative); });
+}
+
 void ChangeTimeline::Show(float time) {
     const float share = time < 0 ? 0 : time >= Duration() ? 1 : time / Duration();
-    if (apply) apply(easing(share));
+    if (apply) owner.Run([&] { apply(easing(share)); });
 }
 
 void ChangeTimeline::Release() {
@@ -72,7 +77,7 @@ float SequenceTimeline::Duration() const {
 void SequenceTimeline::Show(float time) {
     // By index and by copy, since a callback may add to the sequence.
     if (time >= shown) {
-        for (std::size_t i = 0; i < entries.size() && !IsDead(); ++i)
+        for (std::size_t i = 0; i < entries.size() && !IsOver(); ++i)
             if (entries[i].Start() <= time && !entries[i].child->IsCompleted()) Entry(entries[i]).Seek(time);
     } else {
         for (std::size_t i = entries.size(); i-- > 0;)

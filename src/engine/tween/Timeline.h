@@ -52,8 +52,6 @@ protected:
     /// The state at a time within one pass; below 0 means before it.
     virtual void Show(float /*time*/) {}
 
-    bool IsDead() const { return killed || !owner; }
-
 private:
     void Run(const std::function<void()>& callback) const;
     void ShowPasses(float time);
@@ -65,7 +63,7 @@ private:
     bool killed = false;
 };
 
-/// Changes something by the eased share of its time.
+/// Changes something by the eased share of its time. A change that throws is logged, and the tween still ends.
 class ChangeTimeline final : public Timeline {
 public:
     using Apply = std::function<void(float share)>;
@@ -76,7 +74,7 @@ public:
         : Timeline(owner, duration), prepare(std::move(prepare)) {}
 
 private:
-    void Begin() override { apply = prepare(relative); }
+    void Begin() override;
     void Show(float time) override;
     void Release() override;
 

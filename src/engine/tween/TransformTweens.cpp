@@ -43,9 +43,6 @@ Tween MoveY(TweenTarget target, float to, float seconds) {
 Tween MoveLocal(TweenTarget target, Vec2 to, float seconds) {
     return localPosition.To(target, to, seconds);
 }
-Tween MoveLocalX(TweenTarget target, float to, float seconds) {
-    return localPosition.AxisTo(target, 0, to, seconds);
-}
 Tween MoveLocalY(TweenTarget target, float to, float seconds) {
     return localPosition.AxisTo(target, 1, to, seconds);
 }

@@ -23,7 +23,7 @@ void Tweens::OnAnimate() {
         Timeline& timeline = *playing[i];
         if (timeline.nested || timeline.paused || timeline.IsOver()) continue;
         timeline.elapsed += (timeline.unscaled ? unscaledDelta : delta) * timeline.speed;
-        timeline.owner.Run([&] { timeline.Seek(timeline.elapsed); });
+        timeline.Seek(timeline.elapsed);
     }
     std::erase_if(playing, [](const auto& timeline) {
         if (!timeline->nested && timeline->IsOver()) timeline->Release();

@@ -54,7 +54,6 @@ Tween Move(TweenTarget target, Vec2 to, float seconds);
 Tween MoveX(TweenTarget target, float to, float seconds);
 Tween MoveY(TweenTarget target, float to, float seconds);
 Tween MoveLocal(TweenTarget target, Vec2 to, float seconds);
-Tween MoveLocalX(TweenTarget target, float to, float seconds);
 Tween MoveLocalY(TweenTarget target, float to, float seconds);
 Tween Scale(TweenTarget target, Vec2 to, float seconds);
 Tween Scale(TweenTarget target, float to, float seconds);

@@ -25,7 +25,6 @@ public:
     /// The room that the text wants at its full size. A label that wraps measures its height at its present width.
     Vec2 PreferredSize();
     float PreferredWidth() { return PreferredSize().x; }
-    float PreferredHeight() { return PreferredSize().y; }
 
     /// Characters are counted without tags, and with spaces.
     int CharacterCount();

@@ -68,16 +68,6 @@ void RectTransform::SuggestSize(Vec2 content) {
     if (std::exchange(extraSize, wanted) != wanted) Place();
 }
 
-void RectTransform::SetAnchors(Rect shares) {
-    anchors = shares;
-    Place();
-}
-
-void RectTransform::SetPivot(Vec2 shares) {
-    pivot = shares;
-    Place();
-}
-
 Rect RectTransform::Offsets() const {
     const Vec2 min = AnchoredPosition() - extraSize * pivot;
     return {min, min + extraSize};
@@ -95,10 +85,6 @@ Rect RectTransform::WorldBounds() const {
 
 void RectTransform::PlaceCorner(Vec2 corner) {
     SetAnchoredPosition(corner - area.min - AnchorPoint(ParentArea()));
-}
-
-Vec2 RectTransform::AnchoredPositionIn(const RectTransform& other) const {
-    return other.Object().ToWorld().Inverse() * Object().Position() - AnchorPoint(other.area);
 }
 
 void RectTransform::OnReparented(bool keptPlace) {

@@ -29,10 +29,6 @@ public:
     void SuggestSize(Vec2 content);
     glm::bvec2 FollowsContent() const;
 
-    /// These two keep the anchored position.
-    void SetAnchors(Rect shares);
-    void SetPivot(Vec2 shares);
-    Rect Anchors() const { return anchors; }
     Vec2 Pivot() const { return pivot; }
 
     /// From the anchors to the corners: `min` at the bottom left and `max` at the top right.
@@ -45,8 +41,6 @@ public:
 
     /// Moves it so that its bottom left corner lies at a point of the parent's own space.
     void PlaceCorner(Vec2 corner);
-    /// The anchored position that it would have as a child of `other`, standing where it stands now.
-    Vec2 AnchoredPositionIn(const RectTransform& other) const;
 
     /// Takes no place in its parent's layout.
     bool floating = false;

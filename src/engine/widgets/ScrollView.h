@@ -24,7 +24,6 @@ public:
     /// Of the content, in interface units a second.
     Vec2 Velocity() const;
     void StopMovement() { velocity = 0; }
-    bool IsDragging() const { return drag.has_value(); }
 
     bool AcceptsDrag(Vec2 direction) const override;
     void OnTouched(const PointerEventData&) override { StopMovement(); }

@@ -16,7 +16,6 @@ public:
     std::string Text() const;
     void SetText(std::string_view value);
 
-    bool IsEditing() const { return editing; }
     void SetEditing(bool value);
 
     void OnPointerDown(const PointerEventData& event) override;

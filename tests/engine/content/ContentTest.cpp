@@ -38,12 +38,20 @@ TEST_F(ContentTest, AnEventListCallsInOrderAndSkipsWhatIsGone) {
     EXPECT_EQ(Diary::Take(), "ProbePair.Ping");
 }
 
+TEST_F(ContentTest, CallsThatAreBoundInARingAreBrokenOff) {
+    ExpectError("test:1: this call keeps calling itself");
+    Make("{name: Ring, with: {Probe: {event: Probe.Fire}}}").Need<Probe>().Fire();
+}
+
 TEST_F(ContentTest, BadContentNamesItsLineAndLeavesNothingBehind) {
     const std::pair<const char*, const char*> faults[] = {
         {"name: Twice", "test:2: duplicate key name"},
         {"colour: red", "test:2: an object has no field colour"},
         {"at: [1, 2", "test:"},
         {"at: [1, 2, 3]", "test:2: expected 2 values"},
+        {"at: [nan, 0]", "test:2: nan is not a number"},
+        {"---\nname: Second", "test:2: a file holds only one document"},
+        {"with: {Probe: none}", "test:2: no inherited component Probe"},
         {"layer: Sky", "test:2: unknown layer Sky"},
         {"like: Nothing", "test:2: unknown template Nothing"},
         {"like: ProbeLoop", "templates/probes.yaml:10: ProbeLoop inherits from itself"},

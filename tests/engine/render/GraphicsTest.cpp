@@ -58,7 +58,7 @@ TEST_F(GraphicsTest, SpritesStandUprightAndFollowTheirObjectAndTheCamera) {
     EXPECT_THAT(shot.At(135, 25), Looks(green));
     EXPECT_THAT(shot.At(125, 35), Looks(blue));
     EXPECT_THAT(shot.At(135, 35), Looks(sky));
-    EXPECT_EQ(camera.ScreenToWorld({150, 100}), Vec2(105, 5));
+    EXPECT_EQ(camera.ViewportToWorld(Vec2(150, 100) / App().ScreenSize()), Vec2(105, 5));
 
     renderer.flipX = true;
     EXPECT_THAT(At(102.5f, 2.5f), Looks(green));

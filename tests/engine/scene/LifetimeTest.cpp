@@ -14,6 +14,11 @@ Routine NoteLater() {
     Diary::Note("routine");
 }
 
+Routine PingLater(Ref<Probe> probe) {
+    co_await Wait::NextFrame();
+    probe->Ping();
+}
+
 class LifetimeTest : public ProbeTest {
 protected:
     /// One of everything that has an owner.
@@ -77,6 +82,22 @@ TEST_F(LifetimeTest, AHookMayDestroyItselfAndOthers) {
     EXPECT_EQ(Diary::Take(), "C.Frame C.Late");
 }
 
+TEST_F(LifetimeTest, WhatIsBeingDestroyedTakesNoChildren) {
+    Probe& probe = NewProbe("A");
+    probe.on["Destroy"] = [&] { TheWorld().Create("Orphan", &probe.Object()); };
+    ExpectError("A is gone");
+    probe.Object().Destroy();
+    EXPECT_TRUE(TheWorld().Objects().empty());
+}
+
+TEST_F(LifetimeTest, ARoutineThatThrowsEnds) {
+    ExpectError("A: empty reference");
+    Probe& probe = NewProbe("A");
+    probe.StartRoutine(PingLater(nullptr));
+    Frames(3);
+    EXPECT_EQ(errors.Lines().size(), 1u);
+}
+
 TEST_F(LifetimeTest, NothingFiresForAnOwnerThatIsGoneOrRespawned) {
     Schedule(NewProbe("Stays"));
     EXPECT_EQ(WhatFires(), "sequence routine call message");
@@ -90,6 +111,7 @@ TEST_F(LifetimeTest, NothingFiresForAnOwnerThatIsGoneOrRespawned) {
     Schedule(pooled);
     Schedule(*pooled.other);
     Despawn(pooled.Object());
+    Schedule(pooled);
     ASSERT_EQ(&SpawnPair(), &pooled);
     EXPECT_EQ(WhatFires(), "");
 

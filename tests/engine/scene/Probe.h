@@ -24,10 +24,11 @@ public:
     static void Describe(Type<Probe>& type) {
         type.Field("number", &Probe::number).Field("mood", &Probe::mood).Field("other", &Probe::other);
         type.Field("source", &Probe::source).Field("event", &Probe::event).Field("frames", &Probe::notesFrames);
-        type.Operation("Ping", &Probe::Ping).Operation("Say", &Probe::Say);
+        type.Operation("Ping", &Probe::Ping).Operation("Say", &Probe::Say).Operation("Fire", &Probe::Fire);
     }
 
     void Ping() { Note("Ping"); }
+    void Fire() { event.Invoke(); }
     void Say(const std::string& word, int times) { Note(word + std::to_string(times)); }
 
     int number = 0;

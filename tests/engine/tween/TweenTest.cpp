@@ -76,6 +76,21 @@ TEST_F(TweenTest, ASequencePlaysOnWithoutATargetThatIsGone) {
     EXPECT_EQ(Diary::Take(), "end");
 }
 
+TEST_F(TweenTest, ASequenceThatCompletesItselfDoesSoOnce) {
+    const Sequence sequence = box.NewSequence().Append(Slide(8, 1)).OnComplete(Noting("done"));
+    sequence.InsertCallback(0.25f, [sequence] { sequence.Complete(); });
+    EXPECT_EQ(XAfter(0.5f), 8);
+    Seconds(1);
+    EXPECT_EQ(Diary::Take(), "done");
+}
+
+TEST_F(TweenTest, AChangeThatThrowsDoesNotHoldItsSequenceUp) {
+    ExpectError("Box: empty reference");
+    box.NewSequence().Append(TweenFloat(box, 0, 1, 0.25f, [this](float) { box.other->Ping(); })).OnComplete(Noting("done"));
+    Seconds(0.5f);
+    EXPECT_EQ(Diary::Take(), "done");
+}
+
 TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeStands) {
     Time::SetScale(0);
     Slide(1, 0.5f);

@@ -28,13 +28,10 @@ TEST_F(Rectangles, KeepTheirPlacementUnderANewParent) {
         rect: {anchor: top-left, at: [100, -50], size: [200, 60]}
         children: [{name: Icon, rect: {anchor: left, stretch: y, size: [40, 0], at: [20, 0]}}])");
     RectTransform& icon = RectOf("Icon");
-    EXPECT_THAT(icon.AnchoredPositionIn(RectOf("Canvas")), IsAt(20, 175));
-
     icon.Object().SetParent(canvas);
     EXPECT_THAT(icon.AnchoredPosition(), IsAt(20, 175));
     EXPECT_THAT(icon.Size(), IsAt(40, 60));
-    Add("{name: Frame, rect: {}}");
-    RectOf("Frame").SetAnchors(icon.Anchors());
+    Add("{name: Frame, rect: {anchor: left, stretch: y}}");
     RectOf("Frame").SetOffsets(icon.Offsets());
     EXPECT_THAT(Center("Frame"), IsAt(20, 400));
     EXPECT_THAT(RectOf("Frame").Size(), IsAt(40, 60));

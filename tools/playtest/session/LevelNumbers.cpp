@@ -1,6 +1,9 @@
 #include "playtest/session/LevelNumbers.h"
 
 #include <numeric>
+#include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "core/configs/LevelConfig.h"
 #include "core/rules/Constants.h"
