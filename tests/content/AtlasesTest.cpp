@@ -27,7 +27,10 @@ const std::map<std::string, std::vector<Choice>> atlasesOfScenes{
     {"comic", {{{"ui", "title", "comic"}}, {loaders, 1}}},
     {"home", {{{"ui", "home", "rewards"}}, {heroes}, {loaders}}},
     {"run",
-     {{{"ui", "run", "powerup", "rewards", "title"}}, {{"farm", "canyon", "marsh", "foundry"}, 1}, {heroes, 2}, {loaders, 1}}},
+     {{{"ui", "run", "powerup", "rewards", "title"}},
+      {{"farm", "canyon", "marsh", "foundry"}, 1},
+      {heroes, 2},
+      {loaders, 1}}},
 };
 
 double MiBOf(const std::string& atlas) {
@@ -89,7 +92,8 @@ TEST_F(ContentAtlases, NoSceneNamesASpriteOfAnyOther) {
     for (const std::filesystem::path file : TheContent().Files("scenes")) {
         const std::string scene = file.stem();
         std::set<std::string> allowed;
-        for (const Choice& choice : atlasesOfScenes.at(scene)) allowed.insert(choice.atlases.begin(), choice.atlases.end());
+        for (const Choice& choice : atlasesOfScenes.at(scene))
+            allowed.insert(choice.atlases.begin(), choice.atlases.end());
 
         SpriteSearch search;
         const Node& objects = App().Use<Templates>().Scene(scene);

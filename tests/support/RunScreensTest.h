@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/widgets/Label.h"
 #include "core/tables/Res.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
 #include "screens/end/UIEndRetry.h"
 #include "support/Outcomes.h"
 #include "support/RunTest.h"

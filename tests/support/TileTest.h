@@ -14,7 +14,9 @@ protected:
         RunChunk("{length: 900, map: .}");
         Seconds(2);
     }
-    static SceneObject& Lay(std::string_view name, float ahead, float y = groundRow) { return *Level().SpawnTile(name, {HeroX() + ahead, y}); }
+    static SceneObject& Lay(std::string_view name, float ahead, float y = groundRow) {
+        return *Level().SpawnTile(name, {HeroX() + ahead, y});
+    }
     static int Heard(const std::string& sound) { return App().Use<Mixer>().TimesStarted(sound); }
     /// How many copies of a template are out of a pool.
     static int Out(std::string_view pool, std::string_view name) {

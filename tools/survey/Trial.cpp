@@ -40,7 +40,8 @@ void BringUpPlayer(const Trial& trial) {
 std::unique_ptr<Pilot> Hire(const Trial& trial) {
     if (trial.pilot == PilotKind::Idle) return nullptr;
     if (trial.pilot == PilotKind::Random) return std::make_unique<RandomPilot>(trial.seed);
-    const MissionData* mission = MissionManager::Instance().GetMissionData(trial.missionID != 0 ? 0 : trial.missionSlot);
+    const MissionData* mission =
+        MissionManager::Instance().GetMissionData(trial.missionID != 0 ? 0 : trial.missionSlot);
     Style style = mission && mission->res ? StyleFor(*mission->res) : Style();
     ReadInto(Node::Parse("{" + trial.style + "}", "style"), style);
     return std::make_unique<Autopilot>(style, trial.seed);

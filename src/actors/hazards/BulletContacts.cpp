@@ -133,7 +133,8 @@ void BulletController::ExplodeDestruct(Collider& hit, float delay) {
     if (target.tag == "Laser") {
         PutOutLaser(target, GetDestructReason(true));
     } else if (target.tag == "Respawn") {
-        if (auto* robot = target.Get<EnemyController>()) robot->BumpExplode(Object().Position(), GetDestructReason(true));
+        if (auto* robot = target.Get<EnemyController>())
+            robot->BumpExplode(Object().Position(), GetDestructReason(true));
     } else {
         Destruct(hit, delay, true);
     }

@@ -28,7 +28,9 @@ void BulletController::Describe(Type<BulletController>& type) {
     using Missile = BulletController;
     type.Required("rb", &Missile::rb).Required("ar", &Missile::ar).Required("col", &Missile::col);
     type.Field("speed", &Missile::speed).Field("acceleration", &Missile::acceleration);
-    type.Field("speedMinY", &Missile::speedMinY).Field("speedMaxY", &Missile::speedMaxY).Field("initDir", &Missile::initDir);
+    type.Field("speedMinY", &Missile::speedMinY)
+        .Field("speedMaxY", &Missile::speedMaxY)
+        .Field("initDir", &Missile::initDir);
     type.Field("damage", &Missile::damage).Field("despawnDistance", &Missile::despawnDistance);
     type.Field("speedMultiplier", &Missile::speedMultiplier).Field("bumpSpeedMin", &Missile::bumpSpeedMin);
     type.Field("layer", &Missile::layer).Field("raycastPoints", &Missile::raycastPoints);
@@ -38,7 +40,9 @@ void BulletController::Describe(Type<BulletController>& type) {
     type.Field("explodeOnHitBullet", &Missile::explodeOnHitBullet);
 }
 
-float BulletController::AdaptedSpeed() const { return currSpeed * SimpleCameraController::Instance().bulletAdapter; }
+float BulletController::AdaptedSpeed() const {
+    return currSpeed * SimpleCameraController::Instance().bulletAdapter;
+}
 
 void BulletController::OnSpawned() {
     SoundManager::Instance().Play("bulletfly");
@@ -55,14 +59,19 @@ void BulletController::OnSpawned() {
     dir = initDir;
 }
 
-void BulletController::OnDespawned() { LevelManager::Instance().bulletList.Remove(*this); }
+void BulletController::OnDespawned() {
+    LevelManager::Instance().bulletList.Remove(*this);
+}
 
-void BulletController::Despawn() { ::Despawn(Object()); }
+void BulletController::Despawn() {
+    ::Despawn(Object());
+}
 
 void BulletController::OnFixedStep() {
     if (!col->IsEnabled()) return;
     if (isBumped) {
-        ProbeAhead(Object(), raycastPoints, rb->Velocity(), AdaptedSpeed() * Time::Delta(), layer, [this](Collider& hit) { Destruct(hit, 0, false); });
+        ProbeAhead(Object(), raycastPoints, rb->Velocity(), AdaptedSpeed() * Time::Delta(), layer,
+                   [this](Collider& hit) { Destruct(hit, 0, false); });
     } else if (IsCurveBullet()) {
         Swing();
     } else if (IsReverse() && acceleration != 0) {
@@ -87,8 +96,10 @@ void BulletController::Chase() {
     const Vec2 lead = Object().Position() - hero.Position();
     const bool isReachedFor = hero.IsDashup() || (hero.IsDashing() && hero.IsFloating());
     float pace = AdaptedSpeed();
-    if (lead.x < -behindDistance) pace = std::max(pace, hero.IsDashing() ? hero.Speed() : currSpeed);
-    else if (lead.x > 0 && lead.x < reachDistance && lead.y > 0 && isReachedFor) pace = std::min(currSpeed, reachableSpeed);
+    if (lead.x < -behindDistance)
+        pace = std::max(pace, hero.IsDashing() ? hero.Speed() : currSpeed);
+    else if (lead.x > 0 && lead.x < reachDistance && lead.y > 0 && isReachedFor)
+        pace = std::min(currSpeed, reachableSpeed);
     rb->SetVelocity({pace, 0});
 }
 
@@ -115,6 +126,8 @@ bool BulletController::IsOutOfRange() const {
 
 void BulletController::OnTileEvent(ETileEvent eventType) {
     if (!Object().IsActive()) return;
-    if (eventType == ETileEvent::ClearBullet) Despawn();
-    else if (ClearsHazards(eventType) && IsTileInView(Object())) Explode();
+    if (eventType == ETileEvent::ClearBullet)
+        Despawn();
+    else if (ClearsHazards(eventType) && IsTileInView(Object()))
+        Explode();
 }

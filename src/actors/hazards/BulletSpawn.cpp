@@ -15,7 +15,9 @@ constexpr float aimError = 0.7f;
 constexpr float scatter = 2;
 constexpr int lastLevelWithoutCurves = 4;
 
-Vec2 AtEdge(float y, bool isReverse = false) { return {SimpleCameraController::Instance().GetBulletSpawnX(isReverse), y}; }
+Vec2 AtEdge(float y, bool isReverse = false) {
+    return {SimpleCameraController::Instance().GetBulletSpawnX(isReverse), y};
+}
 
 float HeightNearHero(float error) {
     const LevelManager& level = LevelManager::Instance();
@@ -52,16 +54,23 @@ void BulletSpawn::Describe(Type<BulletSpawn>& type) {
         .Operation("AimMultiRandShootCurve", &BulletSpawn::AimMultiRandShootCurve);
 }
 
-void BulletSpawn::Follow() { Shoot("BulletHint", AtEdge(TheHero().Position().y)); }
+void BulletSpawn::Follow() {
+    Shoot("BulletHint", AtEdge(TheHero().Position().y));
+}
 
-void BulletSpawn::ShootLevel(std::string_view marker, bool isReverse) { Shoot(marker, AtEdge(Object().Position().y, isReverse)); }
+void BulletSpawn::ShootLevel(std::string_view marker, bool isReverse) {
+    Shoot(marker, AtEdge(Object().Position().y, isReverse));
+}
 
 void BulletSpawn::WarningMultiShoot() {
     constexpr float rise = 1.5f, interval = 0.18f;
-    for (const float step : {0.0f, 1.0f, 2.0f}) Shoot("BulletWarning", AtEdge(Object().Position().y + rise * step), interval * step);
+    for (const float step : {0.0f, 1.0f, 2.0f})
+        Shoot("BulletWarning", AtEdge(Object().Position().y + rise * step), interval * step);
 }
 
-void BulletSpawn::AimShoot() { Shoot("BulletWarning", AtEdge(HeightNearHero(aimError))); }
+void BulletSpawn::AimShoot() {
+    Shoot("BulletWarning", AtEdge(HeightNearHero(aimError)));
+}
 
 void BulletSpawn::AimShootRand() {
     const bool isCurve = RuntimeData::Instance().level > lastLevelWithoutCurves && Chance().Range(0, 2) == 1;
@@ -78,7 +87,9 @@ void BulletSpawn::AimMultiShoot(int num) {
     for (int i = 0; i < num; ++i) Shoot("BulletWarning", AtEdge(first + spacing * order * i), interval * i);
 }
 
-void BulletSpawn::AimMultiShootCurve(int num) { ShootCurves(num, Chance().Range(0.3f, 0.5f)); }
+void BulletSpawn::AimMultiShootCurve(int num) {
+    ShootCurves(num, Chance().Range(0.3f, 0.5f));
+}
 
 void BulletSpawn::AimMultiRandShootCurve() {
     const int count = Chance().Range(3, 5);
@@ -89,7 +100,9 @@ void BulletSpawn::ShootCurves(int count, float interval) {
     for (int i = 0; i < count; ++i) ShootEx("CurveBulletWarning", interval * i);
 }
 
-void BulletSpawn::Shoot(std::string_view marker, Vec2 position) { Pool::Named("FloatUI").Spawn(Template::Named(marker), position); }
+void BulletSpawn::Shoot(std::string_view marker, Vec2 position) {
+    Pool::Named("FloatUI").Spawn(Template::Named(marker), position);
+}
 
 void BulletSpawn::Shoot(std::string_view marker, Vec2 position, float delay) {
     delay <= 0 ? Shoot(marker, position) : StartRoutine(ShootCo(std::string(marker), position, delay));
@@ -101,7 +114,9 @@ Routine BulletSpawn::ShootCo(std::string marker, Vec2 position, float delay) {
     Shoot(marker, AtEdge(position.y));
 }
 
-void BulletSpawn::ShootEx(std::string_view marker) { Shoot(marker, AtEdge(HeightNearHero(scatter))); }
+void BulletSpawn::ShootEx(std::string_view marker) {
+    Shoot(marker, AtEdge(HeightNearHero(scatter)));
+}
 
 void BulletSpawn::ShootEx(std::string_view marker, float delay) {
     delay <= 0 ? ShootEx(marker) : StartRoutine(ShootExCo(std::string(marker), delay));

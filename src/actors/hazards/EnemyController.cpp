@@ -36,7 +36,9 @@ void EnemyController::Describe(Type<EnemyController>& type) {
     using Robot = EnemyController;
     type.Required("rb", &Robot::rb).Required("col", &Robot::col).Field("cols", &Robot::cols);
     type.Required("anim", &Robot::anim).Required("ar", &Robot::ar).Required("sr", &Robot::sr);
-    type.Field("shieldUp", &Robot::shieldUp).Field("shieldLeft", &Robot::shieldLeft).Field("shieldDown", &Robot::shieldDown);
+    type.Field("shieldUp", &Robot::shieldUp)
+        .Field("shieldLeft", &Robot::shieldLeft)
+        .Field("shieldDown", &Robot::shieldDown);
     type.Field("canFly", &Robot::canFly).Field("isHorizontal", &Robot::isHorizontal);
     type.Field("flyRangeMin", &Robot::flyRangeMin).Field("flyRangeMax", &Robot::flyRangeMax);
     type.Field("flySpeedMin", &Robot::flySpeedMin).Field("flySpeedMax", &Robot::flySpeedMax);
@@ -88,9 +90,13 @@ void EnemyController::OnSpawned() {
     LevelManager::Instance().enemyList.Add(*this);
 }
 
-void EnemyController::OnDespawned() { LevelManager::Instance().enemyList.Remove(*this); }
+void EnemyController::OnDespawned() {
+    LevelManager::Instance().enemyList.Remove(*this);
+}
 
-SceneObject& EnemyController::Figure() const { return ar->Object(); }
+SceneObject& EnemyController::Figure() const {
+    return ar->Object();
+}
 
 void EnemyController::Paint(Color color, SortingLayer layer) {
     for (SpriteRenderer* part : root->GetAllInChildren<SpriteRenderer>()) {

@@ -96,7 +96,8 @@ void EnemyController::CheckBounce() {
         return BeforeDespawn();
     }
     const Vec2 velocity = rb->Velocity();
-    ProbeAhead(Object(), raycastPoints, velocity, glm::length(velocity) * Time::Delta(), bumpLayer, [this](Collider& hit) { Destruct(hit); });
+    ProbeAhead(Object(), raycastPoints, velocity, glm::length(velocity) * Time::Delta(), bumpLayer,
+               [this](Collider& hit) { Destruct(hit); });
 }
 
 std::optional<Vec2> EnemyController::Rebound() const {

@@ -5,9 +5,11 @@
 namespace {
 /// A robot that is flying at the hero from this near does not turn back.
 constexpr float chargeDistance = 10;
-}
+}  // namespace
 
-float EnemyController::PatrolPosition() const { return isHorizontal ? Object().Position().x : Object().Position().y; }
+float EnemyController::PatrolPosition() const {
+    return isHorizontal ? Object().Position().x : Object().Position().y;
+}
 
 void EnemyController::StartPatrol() {
     const float range = Chance().Range(flyRangeMin, flyRangeMax);

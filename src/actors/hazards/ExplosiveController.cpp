@@ -38,7 +38,8 @@ void ExplosiveController::Describe(Type<ExplosiveController>& type) {
     using Drum = ExplosiveController;
     type.Required("rb", &Drum::rb).Required("forces", &Drum::forces).Required("explosionFX", &Drum::explosionFX);
     type.Field("offset", &Drum::offset).Field("radius", &Drum::radius).Field("layer", &Drum::layer);
-    type.Field("bulletBumpSpeed", &Drum::bulletBumpSpeed).Field("powerupSpeedMultiplier", &Drum::powerupSpeedMultiplier);
+    type.Field("bulletBumpSpeed", &Drum::bulletBumpSpeed)
+        .Field("powerupSpeedMultiplier", &Drum::powerupSpeedMultiplier);
     type.Field("needFlashOnSpawn", &Drum::needFlashOnSpawn).Field("checkTNTRange", &Drum::checkTNTRange);
 }
 

@@ -17,7 +17,6 @@ public:
 
     Ref<Body> rb;
 
-
 private:
     void OnSpawned() override;
     void OnFixedStep() override;

@@ -26,7 +26,9 @@ void UIBulletHint::OnFrame() {
     Object().SetY(MoveTowards(Object().Position().y, target, followSpeed * Time::Delta()));
 }
 
-void UIBulletHint::OnCameraMove() { Object().SetX(SimpleCameraController::Instance().GetBulletSpawnX(false)); }
+void UIBulletHint::OnCameraMove() {
+    Object().SetX(SimpleCameraController::Instance().GetBulletSpawnX(false));
+}
 
 void UIBulletHint::OnComplete() {
     Pool::Named("FloatUI").Spawn(Template::Named("BulletWarning"), Object().Position());

@@ -20,7 +20,9 @@ void UIBulletWarning::Describe(Type<UIBulletWarning>& type) {
     using Warning = UIBulletWarning;
     type.Required("missileTemplate", &Warning::missileTemplate).Field("bulletOffset", &Warning::bulletOffset);
     type.Required("ui", &Warning::ui).Required("uitransform", &Warning::uitransform).Field("shake", &Warning::shake);
-    type.Field("time", &Warning::time).Field("followSpeed", &Warning::followSpeed).Field("needListener", &Warning::needListener);
+    type.Field("time", &Warning::time)
+        .Field("followSpeed", &Warning::followSpeed)
+        .Field("needListener", &Warning::needListener);
 }
 
 void UIBulletWarning::OnSpawned() {
@@ -35,8 +37,10 @@ void UIBulletWarning::OnSpawned() {
     const float levelTime = level.Config().bulletSpawnTime;
     ui->SetLocalPosition({0, 0});
     const Tween alarm = ShakePosition(ui, levelTime != 0 ? levelTime : time, {.strength = 2 * shake, .vibrato = 60});
-    if (needListener) level.bulletWarningList.emplace_back(*this);
-    else alarm.OnComplete([this] { Shoot(); });
+    if (needListener)
+        level.bulletWarningList.emplace_back(*this);
+    else
+        alarm.OnComplete([this] { Shoot(); });
 }
 
 void UIBulletWarning::OnFrame() {
@@ -44,7 +48,9 @@ void UIBulletWarning::OnFrame() {
         Object().SetY(MoveTowards(Object().Position().y, hero->Position().y, followSpeed * Time::Delta()));
 }
 
-void UIBulletWarning::OnCameraMove() { Object().SetX(SimpleCameraController::Instance().GetBulletSpawnX(isReverse)); }
+void UIBulletWarning::OnCameraMove() {
+    Object().SetX(SimpleCameraController::Instance().GetBulletSpawnX(isReverse));
+}
 
 void UIBulletWarning::Shoot() {
     const SimpleCameraController& camera = SimpleCameraController::Instance();

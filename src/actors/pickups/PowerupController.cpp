@@ -44,7 +44,8 @@ void PowerupController::Describe(Type<PowerupController>& type) {
 
 void PowerupController::OnCreate() {
     rigid = Object().Need<Body>();
-    std::ranges::transform(raycastDirs, raycastOffsets.begin(), [this](Vec2 towards) { return towards * (col->Radius() + probeGap); });
+    std::ranges::transform(raycastDirs, raycastOffsets.begin(),
+                           [this](Vec2 towards) { return towards * (col->Radius() + probeGap); });
 }
 
 void PowerupController::OnSpawned() {

@@ -9,7 +9,9 @@
 AUTHORABLE(FireballController);
 
 void FireballController::Describe(Type<FireballController>& type) {
-    type.Base<BulletController>().Field("despawnTime", &FireballController::despawnTime).Field("powerupSpeedMultiplier", &FireballController::powerupSpeedMultiplier);
+    type.Base<BulletController>()
+        .Field("despawnTime", &FireballController::despawnTime)
+        .Field("powerupSpeedMultiplier", &FireballController::powerupSpeedMultiplier);
 }
 
 void FireballController::OnSpawned() {

@@ -11,7 +11,7 @@ constexpr float fireballDelay = 0.1f, fireballInterval = 0.8f;
 constexpr float bombDelay = 0.15f, bombInterval = 1;
 constexpr float muzzleDistance = 2;
 constexpr float powerupFireballScale = 1.5f;
-}
+}  // namespace
 
 AUTHORABLE(SkillFireball);
 AUTHORABLE(SkillBomb2);
@@ -29,14 +29,17 @@ void DashLauncher::OnEnable() {
     });
 }
 
-void DashLauncher::OnDisable() { Unlisten(MsgType::DashStart); }
+void DashLauncher::OnDisable() {
+    Unlisten(MsgType::DashStart);
+}
 
 SkillFireball::SkillFireball() : DashLauncher(fireballDelay, fireballInterval) {}
 
 void SkillFireball::Launch(PlayerController& hero) {
     const Vec2 aim = hero.IsRising() ? Normalized({hero.BoostModifier(), 1}) : Vec2(1, 0);
     const Template fireball = Template::Named(hero.IsRising() ? "FireballUp" : "Fireball");
-    SceneObject& shot = Pool::Named("Misc").Spawn(fireball, Placement{hero.Position() + aim * muzzleDistance, AngleOf(aim)});
+    SceneObject& shot =
+        Pool::Named("Misc").Spawn(fireball, Placement{hero.Position() + aim * muzzleDistance, AngleOf(aim)});
     shot.SetLocalScale(hero.IsPowerup() ? powerupFireballScale : 1);
     SoundManager::Instance().Play("fireball");
 }

@@ -14,12 +14,13 @@
 namespace {
 /// What each use takes, against the first. The last holds from there on.
 constexpr std::array powerRates{100, 150, 250, 350, 450, 550};
-}
+}  // namespace
 
 AUTHORABLE(PlayerSkillController);
 
 void PlayerSkillController::Describe(Type<PlayerSkillController>& type) {
-    type.Field("thresholdMin", &PlayerSkillController::thresholdMin).Field("thresholdMax", &PlayerSkillController::thresholdMax);
+    type.Field("thresholdMin", &PlayerSkillController::thresholdMin)
+        .Field("thresholdMax", &PlayerSkillController::thresholdMax);
 }
 
 int PlayerSkillController::SkillMinLevel() {
@@ -27,7 +28,9 @@ int PlayerSkillController::SkillMinLevel() {
     return skillMinLevel;
 }
 
-bool PlayerSkillController::SkillLocked() { return RuntimeData::Instance().level < SkillMinLevel() || skillLocked; }
+bool PlayerSkillController::SkillLocked() {
+    return RuntimeData::Instance().level < SkillMinLevel() || skillLocked;
+}
 
 void PlayerSkillController::OnStart() {
     player = GameManager::Instance().Player;

@@ -3,8 +3,8 @@
 #include "actors/skills/PlayerSkillController.h"
 #include "core/events/MsgType.h"
 #include "core/state/RuntimeData.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/widgets/RectTransform.h"
 #include "run/audio/SoundManager.h"
 #include "ui/widgets/TouchButton.h"
@@ -61,9 +61,13 @@ void PowerBarController::Pulse() {
     fillAnim->SetTrigger("Glow");
 }
 
-void PowerBarController::OnTap() { PlayerSkillController::Instance().UseSkill(); }
+void PowerBarController::OnTap() {
+    PlayerSkillController::Instance().UseSkill();
+}
 
-void PowerBarController::FillDelay() { fillImage2->SetFillAmount(filldelay); }
+void PowerBarController::FillDelay() {
+    fillImage2->SetFillAmount(filldelay);
+}
 
 void PowerBarController::OnPowerFull() {
     fillAnim->SetTrigger("Full");

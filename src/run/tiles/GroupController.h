@@ -25,7 +25,9 @@ private:
     int CountMembers() const;
     void OnTileSpawned(TileController& tile);
     void OnPickup(TileController& tile);
-    void OnCrash(TileController* tile, EDestructReason /*reason*/) { if (tile) OnPickup(*tile); }
+    void OnCrash(TileController* tile, EDestructReason /*reason*/) {
+        if (tile) OnPickup(*tile);
+    }
     void OnComplete();
 
     Ref<BoxCollider> col;  ///< Only its size counts.

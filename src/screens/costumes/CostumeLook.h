@@ -12,7 +12,7 @@ public:
     /// Greys the picture and its ground, or brings them back.
     void Lock(bool locked);
 
-    int avatarid = 0;  ///< 0 for none.
+    int avatarid = 0;   ///< 0 for none.
     bool isOn = false;  ///< Worn.
 
 protected:

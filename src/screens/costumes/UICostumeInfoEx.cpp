@@ -101,10 +101,9 @@ void UICostumeInfoEx::OnClose(float delay) {
     canvasGroup->interactable = canvasGroup->blocksRaycasts = false;
     const Ref<SceneObject> mask = UIManager::Instance().mask->Object();
     mask->SetActive(true);
-    Scale(rectTransform, 0, popTime)
-        .Delay(delay)
-        .OnStart([] { UIHero::Instance()->Deselect(); })
-        .OnComplete([mask] { mask->SetActive(false); });
+    Scale(rectTransform, 0, popTime).Delay(delay).OnStart([] { UIHero::Instance()->Deselect(); }).OnComplete([mask] {
+        mask->SetActive(false);
+    });
 }
 
 void UICostumeInfoEx::OnWear() {

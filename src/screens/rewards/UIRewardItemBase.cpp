@@ -18,8 +18,8 @@ namespace {
 void SetPresenting(bool isPresenting) {
     UIWorldManager::Instance().rewardSparkle->SetActive(isPresenting);
     // The current page comes last, because the hero screen hides the strip again.
-    for (UIBase* panel :
-         std::initializer_list<UIBase*>{UIHomeScroll::Instance().Get(), UIPlayer::Instance().Get(), UIManager::Instance().currUI.Get()}) {
+    for (UIBase* panel : std::initializer_list<UIBase*>{UIHomeScroll::Instance().Get(), UIPlayer::Instance().Get(),
+                                                        UIManager::Instance().currUI.Get()}) {
         if (panel) panel->SetAlpha(isPresenting ? 0 : 1);
     }
 }

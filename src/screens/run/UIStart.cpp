@@ -77,7 +77,8 @@ void UIStart::OnSelect(UIMissionItemEx& missionItem) {
     replaceBtn->Hide();
     EndSelection();
     const auto& items = missionPanel->MissionItems();
-    missionIndexToReplace = static_cast<int>(std::ranges::find(items, &missionItem, &Ref<UIMissionItemEx>::Get) - items.begin());
+    missionIndexToReplace =
+        static_cast<int>(std::ranges::find(items, &missionItem, &Ref<UIMissionItemEx>::Get) - items.begin());
     Log::Info("to replace {}", missionIndexToReplace);
 }
 

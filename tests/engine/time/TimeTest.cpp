@@ -57,7 +57,8 @@ TEST_F(TimeTest, TheSameSeedAndTouchesGiveTheSameState) {
         Restart(seed);
         Probe& box = NewProbe("Box");
         box.on["Frame"] = [&] {
-            if (TheInput().AnyPointerWentDown()) Move(box, Direction(Chance().Range(0.0f, 360.0f)), Chance().Value()).Relative();
+            if (TheInput().AnyPointerWentDown())
+                Move(box, Direction(Chance().Range(0.0f, 360.0f)), Chance().Value()).Relative();
         };
         for (int tap = 0; tap < 20; ++tap) {
             Press({10, 10});

@@ -86,7 +86,9 @@ TEST_F(TweenTest, ASequenceThatCompletesItselfDoesSoOnce) {
 
 TEST_F(TweenTest, AChangeThatThrowsDoesNotHoldItsSequenceUp) {
     ExpectError("Box: empty reference");
-    box.NewSequence().Append(TweenFloat(box, 0, 1, 0.25f, [this](float) { box.other->Ping(); })).OnComplete(Noting("done"));
+    box.NewSequence()
+        .Append(TweenFloat(box, 0, 1, 0.25f, [this](float) { box.other->Ping(); }))
+        .OnComplete(Noting("done"));
     Seconds(0.5f);
     EXPECT_EQ(Diary::Take(), "done");
 }

@@ -1,7 +1,6 @@
-#include "run/flow/StartButton.h"
-
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Toggle.h"
+#include "run/flow/StartButton.h"
 #include "screens/loading/UILoading.h"
 #include "support/GameTest.h"
 #include "ui/widgets/TouchButton.h"

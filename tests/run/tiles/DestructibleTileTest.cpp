@@ -1,10 +1,9 @@
-#include "run/tiles/DestructibleTile.h"
-
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/tiles/Blasts.h"
 #include "run/tiles/CoinTile.h"
+#include "run/tiles/DestructibleTile.h"
 #include "run/tiles/TileController.h"
 #include "support/TileTest.h"
 

@@ -26,12 +26,8 @@ TEST_F(EndScreens, TheWaysOnDependOnTheLevelAndItsStars) {
         int level, stars;
         std::string_view buttons;
     } cases[] = {
-        {1, 1, "Home"},
-        {3, 0, "HomeRetry(Next)"},
-        {3, 1, "HomeRetryNext"},
-        {10, 1, "HomeRetryLock"},
-        {40, 3, "HomeRetry(Next)"},
-        {MyDebug::endlessLevelNumber, 0, "HomeNext"},
+        {1, 1, "Home"},           {3, 0, "HomeRetry(Next)"},  {3, 1, "HomeRetryNext"},
+        {10, 1, "HomeRetryLock"}, {40, 3, "HomeRetry(Next)"}, {MyDebug::endlessLevelNumber, 0, "HomeNext"},
     };
     for (const auto& [level, stars, buttons] : cases) {
         StartAfresh();

@@ -1,7 +1,6 @@
-#include "screens/loading/UILoading.h"
-
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
+#include "screens/loading/UILoading.h"
 #include "support/RunScreensTest.h"
 
 namespace {
