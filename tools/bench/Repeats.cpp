@@ -29,7 +29,7 @@ void Gather(std::vector<Figure>& figures, const std::string& output) {
     std::string name, unit;
     for (double value = 0; lines >> name >> value >> unit;) {
         const auto known = std::ranges::find(figures, name, &Figure::name);
-        (known != figures.end() ? *known : figures.emplace_back(name, unit)).values.Add(value);
+        (known != figures.end() ? *known : figures.emplace_back(Figure{name, unit})).values.Add(value);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "bench/Samples.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "playtest/script/Script.h"

@@ -3,7 +3,12 @@
 //     bench [MEASUREMENT...]      the medians of several processes
 //     bench --once MEASUREMENT    in this process, as a profiler wants it
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include "bench/Measurements.h"
 #include "bench/Repeats.h"

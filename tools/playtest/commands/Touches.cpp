@@ -1,5 +1,7 @@
 // What a player's hands do.
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "playtest/script/Vocabulary.h"
 #include "playtest/session/Screen.h"
