@@ -115,7 +115,7 @@ TEST_F(HeroScreen, AnOwnedPieceIsWornAndNoLongerNewAndALockedOneOnlyShowsItsBonu
     EXPECT_EQ(ListHeight(), plainHeight + 26);
 
     Screen().OnTapCostume(Piece(1051));
-    EXPECT_THAT(Words(Set(5).setBonusRoot->Object()), EndsWith("stars in Endless mode"));
+    EXPECT_THAT(Words(Set(5).setBonusRoot->Object()), EndsWith("Endless stars to unlock: 1"));
 
     Restart();
     EXPECT_THAT(Pip().avatars, testing::ElementsAre(1001, 1012, 1003));
