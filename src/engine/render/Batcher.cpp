@@ -28,6 +28,10 @@ bool IsShrunk(std::span<const Batcher::Corner> shape, PixelSize texture) {
     return texels > mostTexelsUnshrunk * std::abs(a.x * b.y - a.y * b.x);
 }
 
+bool IsUntinted(const Batcher::Corner& corner) {
+    return corner.multiply == Pixel{255, 255, 255, 255} && corner.add.r + corner.add.g + corner.add.b == 0;
+}
+
 /// The texture's number in the batch, from 1; 0 when it is not there.
 int NumberOf(const Batcher::Batch& batch, const Texture* texture) {
     for (int i = 0; i < batch.textureCount; ++i)
@@ -44,10 +48,12 @@ void Batcher::Begin(PixelSize target) {
     manyPixels = largeShare * static_cast<float>(target.width * target.height);
 }
 
-bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk) const {
+bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk,
+                    bool plain) const {
     const bool isLarge = pixels >= manyPixels;
     if (batch.blended ? opaque && isLarge : !opaque) return false;
     if (batch.mipmapped ? !shrunk && isLarge : shrunk && batch.pixels >= manyPixels) return false;
+    if (batch.plain ? !plain && batch.pixels >= manyPixels : plain && isLarge) return false;
     const int textureCount = batch.textureCount + (texture && !NumberOf(batch, texture));
     if (textureCount <= 1) return true;
     const bool slowsLargeBatch = batch.textureCount == 1 && batch.pixels >= manyPixels;
@@ -58,11 +64,13 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     const float pixels = AreaOf(shape);
     if (!(pixels > 0)) return;
     const bool shrunk = texture && IsShrunk(shape, texture->Size());
-    if (batches.empty() || !Suits(batches.back(), texture, pixels, opaque, shrunk))
+    const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
+    if (batches.empty() || !Suits(batches.back(), texture, pixels, opaque, shrunk, plain))
         batches.push_back({.blended = !opaque || pixels < manyPixels, .firstIndex = static_cast<int>(indices.size())});
     Batch& batch = batches.back();
     batch.mipmapped |= shrunk;
     if (texture && !NumberOf(batch, texture)) batch.textures[batch.textureCount++] = texture;
+    batch.plain &= plain && batch.textureCount == 1;
 
     const auto first = static_cast<std::uint32_t>(corners.size());
     for (const Corner& corner : shape) corners.emplace_back(corner).add.a = NumberOf(batch, texture);

@@ -29,6 +29,7 @@ public:
         int textureCount = 0;
         bool blended = true;
         bool mipmapped = false;
+        bool plain = true;  ///< All of it shows one texture as it is, which a quicker shader can do.
         int firstIndex = 0, indexCount = 0;
         float pixels = 0;  ///< How many it fills.
     };
@@ -42,7 +43,7 @@ public:
     std::vector<Batch> batches;
 
 private:
-    bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk) const;
+    bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain) const;
 
     float manyPixels = 0;
 };

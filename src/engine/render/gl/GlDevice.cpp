@@ -39,6 +39,7 @@ GlProgram SpriteProgram(int textureCount) {
 
 GlDevice::GlDevice()
     : spritePrograms{SpriteProgram(1), SpriteProgram(2), SpriteProgram(3)},
+      plainProgram(Shaders::spriteVertex, Shaders::plainFragment),
       shockwaveProgram(Shaders::screenVertex, Shaders::shockwaveFragment) {
     KeepTexturesOffTheHeap();
     glBindVertexArray(layout);
@@ -84,9 +85,10 @@ void GlDevice::BindTextures(const Batcher::Batch& batch) {
     }
 }
 
-void GlDevice::UseSpriteProgram(int textureCount) {
+void GlDevice::UseSpriteProgram(const Batcher::Batch& batch) {
     static constexpr GLint units[Batcher::maxTextures] = {0, 1, 2};
-    const GlProgram& program = spritePrograms[textureCount - 1];
+    const int textureCount = std::max(batch.textureCount, 1);
+    const GlProgram& program = batch.plain ? plainProgram : spritePrograms[textureCount - 1];
     program.Use();
     glUniform1iv(program.Uniform("textures"), textureCount, units);
     const Vec2 scale = 2.f / Vec2(target.size.width, target.size.height);
@@ -98,7 +100,7 @@ void GlDevice::Draw(const Batcher& shapes) {
     Upload(shapes);
     for (const Batcher::Batch& batch : shapes.batches) {
         BindTextures(batch);
-        UseSpriteProgram(std::max(batch.textureCount, 1));
+        UseSpriteProgram(batch);
         SetBlending(batch.blended);
         const std::size_t offset = batch.firstIndex * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));

@@ -31,7 +31,7 @@ public:
 private:
     void Upload(const Batcher& shapes);
     void BindTextures(const Batcher::Batch& batch);
-    void UseSpriteProgram(int textureCount);
+    void UseSpriteProgram(const Batcher::Batch& batch);
     /// Textures keep their top row first, so drawing into one is turned upside down.
     float Upwards() const { return target.texture ? -1 : 1; }
 
@@ -42,5 +42,6 @@ private:
     GlSampler withoutMipmaps;
     // All are built at the start, since building one in the middle of a run would drop frames.
     std::array<GlProgram, Batcher::maxTextures> spritePrograms;
+    GlProgram plainProgram;
     GlProgram shockwaveProgram;
 };

@@ -42,6 +42,16 @@ void main() {
     color = texel * multiply + vec4(add.rgb * texel.a, 0.0);
 })";
 
+/// The same, for one texture that nothing tints.
+inline constexpr const char* plainFragment = R"(
+uniform sampler2D textures[1];
+in vec2 uv;
+out vec4 color;
+
+void main() {
+    color = texture(textures[0], uv, -0.6);
+})";
+
 /// One triangle that covers the target. `viewport` runs from (0, 0) at its bottom left.
 inline constexpr const char* screenVertex = R"(
 uniform float upwards;
