@@ -17,12 +17,15 @@ struct PointerEvent {
     Vec2 wheel{0, 0};  ///< In notches; up and right are positive.
 };
 
-/// Keys go by name: "Z", "Left", "Space", "Left Shift", "Escape", "Backspace", "Return", "F1".
+/// Keys go by name: "Z", "Left", "Space", "Left Shift", "Escape", "Backspace", "Return", "F1". The mouse's right button
+/// is a key too, `rightMouseButton`: its left button is the one pointer.
 struct KeyEvent {
     std::string key;
     bool down = true;
     bool repeat = false;
 };
+
+inline constexpr const char* rightMouseButton = "Right Button";
 
 /// Touches, keys and typing. What is pushed between two frames shows in the next, and no press is too short for it.
 /// Going to the background releases everything.

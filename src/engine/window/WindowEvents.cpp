@@ -52,6 +52,8 @@ void WindowEvents::TakeMouse(const SDL_Event& event) {
     if (isButton && event.button.button == SDL_BUTTON_LEFT) {
         MoveMouse(event.button.x, event.button.y);
         TheInput().Push(PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, mouseId, mouse});
+    } else if (isButton && event.button.button == SDL_BUTTON_RIGHT) {
+        TheInput().Push(KeyEvent{rightMouseButton, event.type == SDL_MOUSEBUTTONDOWN});
     } else if (event.type == SDL_MOUSEMOTION) {
         MoveMouse(event.motion.x, event.motion.y);
         TheInput().Push(PointerEvent{Kind::Move, mouseId, mouse});

@@ -8,7 +8,8 @@
 class Window;
 union SDL_Event;
 
-/// Hands what happens to a window on to the application: touches, the mouse as one touch, the wheel, keys, typing,
+/// Hands what happens to a window on to the application: touches, the mouse as one touch and its right
+/// button as a key, the wheel, keys, typing,
 /// focus and closing.
 class WindowEvents {
 public:

@@ -69,6 +69,9 @@ void InputManager::BindFingers() {
     };
     bind({"Z", "Left"}, [] { return App().ScreenSize() * leftFinger; });
     bind({"X", "Right"}, [] { return App().ScreenSize() * rightFinger; });
+    // A mouse has one pointer, which flies on its side; so its right button dashes, upward while the left one flies.
+    bind({rightMouseButton},
+         [] { return App().ScreenSize() * (UIManager::Instance().IsSwitching() ? leftFinger : rightFinger); });
     bind({"Left Shift", "Right Shift"}, [] { return Reach(UIManager::Instance().skillBtn); });
     bind({"Escape"}, [] { return Reach(UIManager::Instance().pauseBtn); });
     bind({"Space"}, [] {

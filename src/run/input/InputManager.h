@@ -2,7 +2,8 @@
 
 #include "core/base/Singleton.h"
 
-/// The run's keyboard. Keys act as fingers on the controls; under --developer there are six test keys too.
+/// The run's keyboard, and the mouse's right button. They act as fingers on the controls; under --developer there are
+/// six test keys too.
 class InputManager : public Singleton<InputManager> {
 public:
     static void Describe(Type<InputManager>& type);

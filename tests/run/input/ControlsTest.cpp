@@ -50,6 +50,26 @@ TEST_F(ControlsTest, KeysAreFingersOnTheHalvesAndTheSettingSwapsThem) {
     }
 }
 
+TEST_F(ControlsTest, WithAMouseTheRightButtonDashesAndUpwardWhileTheLeftOneFlies) {
+    using Kind = PointerEvent::Kind;
+    Begin();
+    for (const bool swapped : {false, true}) {
+        Data().switchOn = swapped;
+        Strike(rightMouseButton);
+        EXPECT_TRUE(TheHero().IsDashing() && !TheHero().IsDashup()) << swapped;
+        Seconds(1);
+
+        const Vec2 flySide = App().ScreenSize() * Vec2(swapped ? 0.7f : 0.3f, 0.5f);
+        TheInput().Push(PointerEvent{Kind::Down, 0, flySide});
+        Seconds(0.3f);
+        EXPECT_TRUE(TheHero().IsFloating()) << swapped;
+        Strike(rightMouseButton);
+        EXPECT_TRUE(TheHero().IsDashing() && TheHero().IsDashup()) << swapped;
+        TheInput().Push(PointerEvent{Kind::Up, 0, flySide});
+        Seconds(1);
+    }
+}
+
 TEST_F(ControlsTest, EscapeTouchesThePauseButtonOnlyWhileAFingerCould) {
     Begin();
     int pauses = 0;

@@ -4,6 +4,7 @@
 
 #include "actors/hero/PlayerController.h"
 #include "actors/skills/PlayerSkillController.h"
+#include "engine/input/Input.h"
 #include "playtest/session/Screen.h"
 #include "run/flow/GameManager.h"
 #include "ui/panels/UIManager.h"
@@ -28,7 +29,9 @@ bool IsRunLive() {
 
 void Thumbs::Tick(float seconds) {
     sincePress += seconds;
-    if (sincePress > Finger::tapSeconds) tapping.Lift();
+    if (sincePress <= Finger::tapSeconds) return;
+    tapping.Lift();
+    SetRightButton(false);
 }
 
 void Thumbs::Do(Act act) {
@@ -36,16 +39,20 @@ void Thumbs::Do(Act act) {
     // The ceiling, a bounce or a hit ends a flight under the thumb, and it takes a new press to fly again.
     if (act == Act::Fly && !(flying.IsDown() && (TheHero().IsRising() || TheHero().IsDashing())))
         Press(flying, Side(true));
-    if (act == Act::Dash || act == Act::DashUp) Press(tapping, Side(false));
+    if (act == Act::Dash || act == Act::DashUp) isMouse ? ClickRight() : Press(tapping, Side(false));
 }
 
 void Thumbs::TapSkill() {
-    if (const auto button = Screen::TouchablePoint("SkillBar")) Press(tapping, *button);
+    const auto button = Screen::TouchablePoint("SkillBar");
+    if (!button || sincePress < shortestPressGap) return;
+    if (isMouse) flying.Lift();
+    Press(tapping, *button);
 }
 
 void Thumbs::Lift() {
     flying.Lift();
     tapping.Lift();
+    SetRightButton(false);
 }
 
 void Thumbs::Press(Finger& finger, Vec2 pixel) {
@@ -53,6 +60,16 @@ void Thumbs::Press(Finger& finger, Vec2 pixel) {
     sincePress = 0;
     finger.Lift();
     finger.Press(pixel);
+}
+
+void Thumbs::ClickRight() {
+    if (sincePress < shortestPressGap) return;
+    sincePress = 0;
+    SetRightButton(true);
+}
+
+void Thumbs::SetRightButton(bool down) {
+    if (std::exchange(isRightDown, down) != down) TheInput().Push(KeyEvent{rightMouseButton, down});
 }
 
 void Pilot::Tick(float seconds) {

@@ -6,9 +6,12 @@
 #include "playtest/autopilot/Forecast.h"
 #include "playtest/session/Finger.h"
 
-/// Two thumbs on the run's controls. They make at most six presses a second.
+/// Two thumbs on the run's controls, or a mouse. They make at most six presses a second.
 class Thumbs {
 public:
+    /// A mouse flies with its one pointer and dashes with its right button, and it lets go of a flight to press a
+    /// button.
+    void UseMouse() { isMouse = true; }
     /// Call it before each frame.
     void Tick(float seconds);
     /// What cannot be pressed yet is left undone.
@@ -18,10 +21,14 @@ public:
 
 private:
     void Press(Finger& finger, Vec2 pixel);
+    void ClickRight();
+    void SetRightButton(bool down);
 
     Finger flying{101};
     Finger tapping{102};
     float sincePress = 1;
+    bool isMouse = false;
+    bool isRightDown = false;
 };
 
 /// Whoever plays a run in a script, by touches alone.
@@ -32,6 +39,7 @@ public:
     /// Call it before each frame. Outside a live run it touches nothing.
     void Tick(float seconds);
     void LetGo() { thumbs.Lift(); }
+    void UseMouse() { thumbs.UseMouse(); }
 
 protected:
     virtual void TakeTurn() = 0;

@@ -16,6 +16,7 @@ std::pair<Words, Words> SplitAtUntil(Words words) {
 }
 
 void Fly(Script& script, Pilot&& pilot, Words condition) {
+    if (script.onePointer) pilot.UseMouse();
     const auto isOver = [&] {
         if (script.Holds(condition)) return true;
         pilot.Tick(script.session.frameTime);

@@ -10,6 +10,13 @@ namespace {
 
 constexpr int pointingFinger = 0;
 
+/// Under `one-pointer` no finger goes down while another is.
+void NeedPointerFree(const Script& script) {
+    const auto isDown = [](const auto& each) { return each.second.IsDown(); };
+    if (script.onePointer && std::ranges::any_of(script.pressed, isDown))
+        throw std::runtime_error("a mouse has one pointer, and it is pressed already");
+}
+
 std::string WhyNot(const std::string& path) {
     return Screen::Obstacle(Screen::Find(path));
 }
@@ -34,11 +41,14 @@ Vec2 PointWhenReady(Session& session, const std::string& where) {
 }
 
 void Hold(Script& script, const std::string& where, float seconds) {
+    NeedPointerFree(script);
     Finger(pointingFinger).Hold(script.session, PointWhenReady(script.session, where), seconds);
 }
 
 void Press(Script& script, Words where) {
-    const int id = script.pressed.contains(where[0]) ? 0 : static_cast<int>(script.pressed.size()) + 1;
+    NeedPointerFree(script);
+    const bool isNew = !script.pressed.contains(where[0]) && !script.onePointer;
+    const int id = isNew ? static_cast<int>(script.pressed.size()) + 1 : pointingFinger;
     script.pressed.try_emplace(where[0], id).first->second.Press(PointWhenReady(script.session, where[0]));
     script.session.Frame();
 }
@@ -51,6 +61,7 @@ void Release(Script& script, Words where) {
 }
 
 void Drag(Script& script, Words arguments, float seconds, float restSeconds) {
+    NeedPointerFree(script);
     script.session.Opened();
     const Vec2 from = PointNow(arguments[0]);
     const Vec2 by = Vec2(ToNumber(arguments[1]), ToNumber(arguments[2])) * App().ScreenSize();
@@ -58,6 +69,7 @@ void Drag(Script& script, Words arguments, float seconds, float restSeconds) {
 }
 
 void SetKey(Script& script, const std::string& key, bool down) {
+    if (script.onePointer && key != rightMouseButton) throw std::runtime_error("a mouse has no key " + key);
     script.session.Opened();
     TheInput().Push(KeyEvent{key, down});
     script.session.Frame();
@@ -78,15 +90,24 @@ const bool added = AddCommands({
     {"flick", 3, [](Script& script, Words arguments) { Drag(script, arguments, 0.1f, 0); }},
     {"mash", 2,
      [](Script& script, Words arguments) {
+         NeedPointerFree(script);
          const Vec2 point = PointWhenReady(script.session, arguments[0]);
          for (int left = RoundToInt(ToNumber(arguments[1])); left > 0; --left)
              Finger(pointingFinger).Hold(script.session, point, 0);
      }},
     {"key", 1, Key},
+    {"right-click", 0,
+     [](Script& script, Words time) {
+         SetKey(script, rightMouseButton, true);
+         script.session.Wait(time.empty() ? Finger::tapSeconds : ToSeconds(time[0]));
+         SetKey(script, rightMouseButton, false);
+     }},
+    {"one-pointer", 0, [](Script& script, Words) { script.onePointer = true; }},
     {"key-down", 1, [](Script& script, Words key) { SetKey(script, key[0], true); }},
     {"key-up", 1, [](Script& script, Words key) { SetKey(script, key[0], false); }},
     {"type", 1,
      [](Script& script, Words text) {
+         if (script.onePointer) throw std::runtime_error("a mouse cannot type");
          script.session.Opened();
          TheInput().PushText(Joined(text));
          script.session.Frame();

@@ -24,6 +24,8 @@ public:
     std::map<std::string, std::string, std::less<>> variables;
     /// The fingers that `press` has put down, by where.
     std::map<std::string, Finger> pressed;
+    /// Set by `one-pointer`: from there on, the script has only what a mouse has.
+    bool onePointer = false;
     /// What `serve` has started, by the host setting that it answers for.
     std::map<std::string, std::shared_ptr<struct Server>, std::less<>> servers;
 
