@@ -25,7 +25,7 @@ void UIRewardCharacter::Describe(Type<UIRewardCharacter>& type) {
     using C = UIRewardCharacter;
     type.Base<UIRewardItemBase>().Required("rewardText", &C::rewardText).Required("nameText", &C::nameText);
     type.Required("profileBG", &C::profileBG).Required("profile", &C::profile);
-    type.Required("rewardVertexAnim", &C::rewardVertexAnim);
+    type.Required("rewardVertexAnim", &C::rewardVertexAnim).Field("silhouette", &C::silhouette);
 }
 
 void UIRewardCharacter::UpdateView() {
@@ -56,7 +56,10 @@ void UIRewardCharacter::Next() {
 
 void UIRewardCharacter::SetHidden(bool isHidden) {
     isBefore = isHidden;
-    profile->SetColor(isHidden ? Color::black : Color::white);
+    // Flat, so that nothing of the hero shows before the touch: a tint would leave its face readable.
+    const Material& look = profile->GetMaterial();
+    look->flashAmount = isHidden ? 1.0f : 0.0f;
+    look->flashColor = silhouette;
     rewardText->Object().SetActive(isHidden);
     nameText->Object().SetActive(!isHidden);
 }

@@ -22,5 +22,6 @@ private:
     Ref<Label> rewardText, nameText;
     Ref<Image> profileBG, profile;
     Ref<GlyphVertexAnimator> rewardVertexAnim;
-    bool isBefore = true;  ///< The hero is still a silhouette.
+    Color silhouette = Color::black;  ///< The hero's one flat colour before it is revealed.
+    bool isBefore = true;             ///< The hero is still a silhouette.
 };

@@ -73,12 +73,13 @@ TEST_F(RewardCards, TheGiftAndTheLevelShowWhatAGiftIsWorth) {
 TEST_F(RewardCards, AHeroIsRevealedByOneTouchAndClosedByAnother) {
     UIRewardItemBase::Show(Character, 2);
     EXPECT_EQ(TextOf("RewardCharacter/Name"), "Clover");
-    const Image& portrait = Element("RewardCharacter/Portrait").Need<Image>();
-    for (const Color before : {Color::black, Color::white}) {
+    Image& portrait = Element("RewardCharacter/Portrait").Need<Image>();
+    for (const float flatInk : {1, 0}) {
         Seconds(0.3f);
         Touch();
         EXPECT_EQ(Card(), "RewardCharacter");
-        EXPECT_EQ(portrait.GetColor(), before);
+        EXPECT_EQ(portrait.GetMaterial()->flashAmount, flatInk);
+        EXPECT_EQ(portrait.GetMaterial()->flashColor, *Color::Parse("#3A1C32"));
         Seconds(0.4f);
         Touch();
     }
