@@ -111,4 +111,12 @@ TEST_F(PanelTest, NotificationsWaitWhileTheirLayerIsFaded) {
     EXPECT_EQ(missions.currMessage, "first");
 }
 
+TEST_F(PanelTest, ALayerWithoutItsConfigsSaysSoOnceAndShowsNothing) {
+    auto& layer = Add<UINotification>("{name: N, with: {CanvasGroup: {alpha: 1}, UINotification: {group: .}}}");
+    ExpectError("the notification layer N has no config");
+    layer.GetData(ENotifyType::Mission).messageList = {"101"};
+    Frames(2);
+    EXPECT_EQ(layer.GetData(ENotifyType::Mission).currMessage, "");
+}
+
 }  // namespace
