@@ -55,7 +55,7 @@ TEST_F(MissionPanelTest, APanelThatIsUsedAgainKeepsNothingOfItsLastView) {
     EXPECT_FALSE(second.MissionItems()[2]->checkmark->Object().IsActive());
 }
 
-TEST_F(MissionPanelTest, AClaimPaysOnceAndIsSavedWhollyAtOnce) {
+TEST_F(MissionPanelTest, AClaimPaysOnceAndSavesItsXpWithItSoALeaveAtOnceLosesNone) {
     StartEmptyRun();
     const int coins = Data().coin;
     UIMissionDailyItem& row = FirstDailyRow();

@@ -49,7 +49,7 @@ TEST_F(PanelTest, SlidesInAndOutInTheUsualTimes) {
     EXPECT_EQ(slider.AnchoredPosition().y, 100);
 }
 
-TEST_F(PanelTest, ASecondHideDoesNothingAndAShowCancelsTheFirst) {
+TEST_F(PanelTest, ASecondHideIsIgnoredSoNoHideHookRunsTwiceAndAShowCancelsTheFirst) {
     panel.Show();
     Seconds(0.4f);
     panel.Hide();
