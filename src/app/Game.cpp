@@ -18,6 +18,7 @@ PlatformOptions DeviceOf(const GameOptions& options) {
         .isDeveloper = options.isDeveloper,
     };
     if (options.store) device.settings.store = options.store;
+    GiveStandInPlacements(device.settings);
     return device;
 }
 

@@ -55,7 +55,7 @@ TEST_F(MissionPanelTest, APanelThatIsUsedAgainKeepsNothingOfItsLastView) {
     EXPECT_FALSE(second.MissionItems()[2]->checkmark->Object().IsActive());
 }
 
-TEST_F(MissionPanelTest, AClaimPaysOnceAndIsSavedWhollyAtOnce) {
+TEST_F(MissionPanelTest, AClaimPaysOnceAndSavesItsXpWithItSoALeaveAtOnceLosesNone) {
     StartEmptyRun();
     const int coins = Data().coin;
     UIMissionDailyItem& row = FirstDailyRow();
@@ -85,7 +85,8 @@ TEST_F(MissionPanelTest, AClaimAfterMidnightComesTooLate) {
 TEST_F(MissionPanelTest, ANotificationHidesItselfOnlyWhenItsNewsIsGood) {
     StartEmptyRun();
     GetCoins(30);
-    for (const auto& [message, secondsShown] : {std::pair{"102", 1.0f}, {"0", 3.0f}, {"101", 0.0f}}) {
+    ExpectError("\"news\" names no mission");
+    for (const auto& [message, secondsShown] : {std::pair{"102", 1.0f}, {"0", 3.0f}, {"101", 0.0f}, {"news", 3.0f}}) {
         UINotification::Instance().GetData(ENotifyType::Mission).currMessage = message;
         UIMissionNotify::Instance()->Show();
         Seconds(secondsShown * 0.9f);

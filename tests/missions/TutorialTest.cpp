@@ -42,6 +42,18 @@ TEST_F(TutorialTest, AReplayCountsAsNoLevelAndReportsNothing) {
     EXPECT_EQ(TheHero().DamageMod(), TheHero().config->damageMod);
 }
 
+TEST_F(TutorialTest, AStepToACameraPositionThatIsMissingIsReportedAndEndsAllTheSame) {
+    ExpectError("CameraPositions/CameraPosition7");
+    ExpectError("no time for the move to camera position 7");
+    auto& steps = Make(R"(
+        name: Steps
+        with: {TutorialEventManager: {events: [TutorialEventManager.CameraToPosEvent(7), TutorialEventManager.Sleep(9)]}}
+        )")
+                      .Need<TutorialEventManager>();
+    Seconds(0.5f);
+    EXPECT_EQ(steps.currEventIndex, 1);
+}
+
 TEST_F(TutorialTest, StepsPassOverEmptyOnesAndAreNotEndedTwice) {
     auto& steps = Make(R"(
         name: Steps

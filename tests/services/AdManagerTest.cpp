@@ -70,9 +70,8 @@ TEST_F(AdManagerTest, TheUnrewardedOneWaitsForPlayTimeAndCoolDownAndSparesBuyers
     EXPECT_FALSE(Ads().CanWatch(EAdScene::Ads));
 }
 
-TEST_F(AdManagerTest, OneAtATimeAndOnlyARewardThatIsThenClosedCounts) {
+TEST_F(AdManagerTest, OnlyARewardThatIsThenClosedCounts) {
     ASSERT_TRUE(Ads().WatchAd(EAdScene::DoubleGift));
-    EXPECT_FALSE(Ads().WatchAd(EAdScene::Stamina));
     Report(AdReport::RewardGranted);
     Report(AdReport::ShowFailed);
 
@@ -85,6 +84,18 @@ TEST_F(AdManagerTest, OneAtATimeAndOnlyARewardThatIsThenClosedCounts) {
     Report(AdReport::Closed);
     EXPECT_FALSE(MyDebug::IsTimePassed(Data().vidmasktime));
     EXPECT_EQ(service->shown.size(), 3u);
+}
+
+TEST_F(AdManagerTest, AShowThatNeverReportsBackGivesWayToTheNextRequest) {
+    const int coins = Data().coin;
+    ASSERT_TRUE(Ads().WatchAd(EAdScene::Double));
+    Frames();
+    ASSERT_TRUE(Ads().WatchAd(EAdScene::DoubleGift));
+    Report(AdReport::RewardGranted);
+    Report(AdReport::Closed);
+    EXPECT_EQ(Data().coin.Get(), coins);
+    EXPECT_FALSE(MyDebug::IsTimePassed(Data().vidmasktime));
+    EXPECT_EQ(service->shown.size(), 2u);
 }
 
 TEST_F(AdManagerTest, PreloadsFourTimesAtMost) {

@@ -135,6 +135,21 @@ TEST_F(OrdersTest, AReplyIsHonouredAfterItsAskerHasGone) {
     EXPECT_THAT(*Data().orders, IsEmpty());
 }
 
+// Waiting for the home screen, the check would drop a verdict that came after the player left it: a paid order would
+// then wait for another launch, and be lost if the service has by then marked it claimed.
+TEST_F(OrdersTest, AStartUpVerdictThatComesAfterTheHomeScreenIsLeftIsStillGranted) {
+    LoopbackServer server(Reply{paid.text, 200, true});
+    Connect(server);
+    Orders::Open("coinpkg1");
+    Sdk().StartQuery();
+    ASSERT_TRUE(server.WaitForRequests(1));
+    TheWorld().DestroyScene();
+    server.Release();
+    Settle();
+    EXPECT_EQ(PacksGranted(), 1);
+    EXPECT_THAT(*Data().orders, IsEmpty());
+}
+
 TEST_F(OrdersTest, ANewOrderIsAskedAboutAHundredTimesAndNeverRefused) {
     const LoopbackServer server(invalid);
     Connect(server);
@@ -152,18 +167,40 @@ TEST_F(OrdersTest, AnOrderThatNeverSettlesDoesNotBlockTheNext) {
     const LoopbackServer server(
         [](const std::string& target) { return Contains(target, "stamina") ? Reply{"?"} : paid; });
     Connect(server);
-    Data().openid = "user_with_freesave_in_it";
     const std::string stuck = Orders::Open("stamina");
     Orders::Open("coinpkg1");
     Orders::Open("nothing");
-    ExpectError("invalid order: ");
+    Data().orders->push_back("garbled");
+    ExpectError("invalid order: garbled");
+    Sdk().StartQuery();
+    Settle();
+    EXPECT_EQ(PacksGranted(), 1);
+    EXPECT_EQ(Data().shopitem, 1);
+    EXPECT_THAT(*Data().orders, ElementsAre(stuck));
+    // An item that this version does not sell was still paid for; a garbled order is no charge.
+    const std::string reports = folders.back().Read("analytics.jsonl");
+    EXPECT_THAT(Split(reports, '\n'), testing::Contains(testing::HasSubstr("chargeSuccess")).Times(2));
+}
+
+// Counted from the left, the fields of such an id would be too many, and the paid pack would be lost.
+TEST_F(OrdersTest, AUserIdWithUnderscoresStillGetsThePackThatItPaidFor) {
+    const LoopbackServer server(paid);
+    Connect(server);
+    Data().openid = "user_with_freesave_in_it";
+    Orders::Open("coinpkg1");
     Sdk().StartQuery();
     Settle();
     EXPECT_EQ(PacksGranted(), 1);
     EXPECT_EQ(Data().freeSave, 0);
-    EXPECT_THAT(*Data().orders, ElementsAre(stuck));
-    const std::string reports = folders.back().Read("analytics.jsonl");
-    EXPECT_THAT(Split(reports, '\n'), testing::Contains(testing::HasSubstr("chargeSuccess")).Times(1));
+}
+
+TEST_F(OrdersTest, AStartUpSceneWithoutALoaderIsReportedAndStillLogsIn) {
+    options.store = GamePlatform::AndroidChina;
+    Restart();
+    ExpectError("has no loader to hold");
+    TheWorld().Create("Channel").Add<AndroidSDKScript>();
+    Seconds(0.6f);
+    EXPECT_NE(TheWorld().Find("LoginDialog"), nullptr);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(PanelTest, SlidesInAndOutInTheUsualTimes) {
     EXPECT_EQ(slider.AnchoredPosition().y, 100);
 }
 
-TEST_F(PanelTest, ASecondHideDoesNothingAndAShowCancelsTheFirst) {
+TEST_F(PanelTest, ASecondHideIsIgnoredSoNoHideHookRunsTwiceAndAShowCancelsTheFirst) {
     panel.Show();
     Seconds(0.4f);
     panel.Hide();
@@ -109,6 +109,14 @@ TEST_F(PanelTest, NotificationsWaitWhileTheirLayerIsFaded) {
     Seconds(0.2f);
     EXPECT_EQ(panel.Shows(), 1);
     EXPECT_EQ(missions.currMessage, "first");
+}
+
+TEST_F(PanelTest, ALayerWithoutItsConfigsSaysSoOnceAndShowsNothing) {
+    auto& layer = Add<UINotification>("{name: N, with: {CanvasGroup: {alpha: 1}, UINotification: {group: .}}}");
+    ExpectError("the notification layer N has no config");
+    layer.GetData(ENotifyType::Mission).messageList = {"101"};
+    Frames(2);
+    EXPECT_EQ(layer.GetData(ENotifyType::Mission).currMessage, "");
 }
 
 }  // namespace

@@ -93,6 +93,19 @@ TEST_F(WidgetTest, ABubbleFitsItsTextAndLeavesAtTheShortestTap) {
     EXPECT_FALSE(bubble.Object().IsActive());
 }
 
+TEST_F(WidgetTest, ABubblePopsAndLeavesInAPause) {
+    auto& bubble = Add<UIBubble>("{name: Hint, rect: {}, with: {UIBubble: {rootTransform: .}}}");
+    Time::SetScale(0);
+    bubble.Show();
+    Seconds(0.21f);
+    EXPECT_FLOAT_EQ(bubble.Object().LocalScale().x, 1);
+
+    TheInput().Push(PointerEvent{.kind = PointerEvent::Kind::Down});
+    Release({0, 0});
+    Seconds(0.21f);
+    EXPECT_FALSE(bubble.Object().IsActive());
+}
+
 TEST_F(WidgetTest, ABestBadgeThudsAsItLands) {
     auto& badge = Add<RectTransform>("{name: Best, scale: 3, angle: 40, rect: {}, with: {BestTween: {target: .}}}");
     Seconds(0.24f);

@@ -20,7 +20,7 @@ constexpr Vec2 heroView{cell.x * poses.size() * moments.size(), cell.y};
 void Pose(Studio& studio, int hero, int set, const char* pose, float speed, float x) {
     SceneObject& stand = TheWorld().Create("Stand", &studio.Props());
     stand.SetPosition({x + 0.3f, -0.15f});
-    AvatarController& avatar = MyDebug::InstantiateSkelAnim(hero, stand, false);
+    AvatarController& avatar = *MyDebug::InstantiateSkelAnim(hero, stand, false);
     avatar.useLocalAvatarData = true;
     avatar.avatarData = CharacterData(hero);
     for (int part = 1; part <= MyDebug::avatarPartNum; ++part)

@@ -7,16 +7,22 @@
 #include "engine/animation/Armature.h"
 #include "run/effects/Flashes.h"
 
-AvatarController& MyDebug::InstantiateSkelAnim(int characterid, SceneObject& parent, bool isUI) {
+AvatarController* MyDebug::InstantiateSkelAnim(int characterid, SceneObject& parent, bool isUI) {
+    // Reports a hero without a configuration.
     const CharacterConfig* config = GetCharacterConfig(characterid);
-    if (!config) throw std::runtime_error(fmt::format("hero {} has no avatar", characterid));
+    if (!config) return nullptr;
 
     SceneObject& object = (isUI ? config->skelAvatarUI : config->skelAvatar).Instantiate(&parent);
     object.SetLocalPosition(isUI ? config->skelAnimUIOffset : config->skelAnimOffset);
     object.SetLocalScale(isUI ? config->skelAnimUIScale : config->skelAnimScale);
-    AvatarController& avatar = object.Need<AvatarController>();
-    avatar.SetCharacterID(characterid);
-    avatar.InitSlotDict();
+    AvatarController* avatar = object.Get<AvatarController>();
+    if (!avatar) {
+        Log::Error("the avatar {} of hero {} has no AvatarController", object.name, characterid);
+        object.Destroy();
+        return nullptr;
+    }
+    avatar->SetCharacterID(characterid);
+    avatar->InitSlotDict();
     return avatar;
 }
 

@@ -12,8 +12,9 @@ struct CharacterConfig;
 
 namespace MyDebug {
 
-/// Makes a hero's avatar under `parent`, for the interface or for the run. It dresses itself when it starts.
-AvatarController& InstantiateSkelAnim(int characterid, SceneObject& parent, bool isUI);
+/// Makes a hero's avatar under `parent`, for the interface or for the run. It dresses itself when it starts. None, and
+/// an error, when the hero's configuration gives none.
+AvatarController* InstantiateSkelAnim(int characterid, SceneObject& parent, bool isUI);
 
 /// Flashes an avatar in the interface, and with it all others of that hero that have flashed before.
 void FlashAvatar(int characterid, AvatarController& avatarController, float duration, float value, float delay,

@@ -55,11 +55,12 @@ const std::vector<float>& EnergyController::Rates() const {
 }
 
 int EnergyController::CurrLevel() const {
-    return std::min(currlevel, static_cast<int>(Rates().size()) - 1);
+    return std::clamp(currlevel, 0, std::max(static_cast<int>(Rates().size()) - 1, 0));
 }
 
 float EnergyController::Rate() const {
-    return Rates().at(CurrLevel());
+    // An energy configuration without rates is reported when the run starts; the meter then drains at its own speed.
+    return Rates().empty() ? 1 : Rates()[CurrLevel()];
 }
 
 float EnergyController::CurrSpeed() const {
@@ -69,10 +70,17 @@ float EnergyController::CurrSpeed() const {
 void EnergyController::OnStart() {
     player = TheHero();
     player->energyController = *this;
-    const auto life = static_cast<float>(player->Attrs().at(EHeroAttr::Life));
+    const auto& attrs = player->Attrs();
+    const auto found = attrs.find(EHeroAttr::Life);
+    if (found == attrs.end()) {
+        Log::Error("hero {} has no Life attribute", RuntimeData::Instance().currCharacterID.Get());
+    }
+    const float life = found == attrs.end() ? total : static_cast<float>(found->second);
     rectTransform->SetWidth(RoundToInt(rectTransform->Width() * life / total + framePadding));
     total = curr = life;
     speed *= DifficultyFactor(RuntimeData::Instance().levelBase);
+    if (Rates().empty())
+        Log::Error("the energy configuration of level {} has no rates", GameManager::Instance().levelIndex + 1);
 }
 
 void EnergyController::OnFrame() {

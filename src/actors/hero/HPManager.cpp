@@ -27,26 +27,35 @@ void HPManager::Describe(Type<HPManager>& type) {
     type.Operation("ShowUp", &HPManager::ShowUp).Operation("OnPlayerHurt", &HPManager::OnPlayerHurt);
 }
 
+int HPManager::HeartCount() const {
+    const auto count = std::min({std::ssize(hearts), std::ssize(heartTransforms), std::ssize(heartImages)});
+    if (count < std::ssize(hearts)) Log::Error("{} has fewer heart transforms or images than hearts", Object().name);
+    return static_cast<int>(count);
+}
+
 void HPManager::ShowUpPre() {
-    for (int i = 0; i < std::ssize(hearts); ++i) {
+    const int count = HeartCount();
+    for (int i = 0; i < count; ++i) {
         hearts[i]->Object().SetActive(i < TheHero().MaxHp());
-        heartTransforms.at(i)->Object().SetLocalScale(0);
-        heartImages.at(i)->SetSprite(heartFullSprite);
-        heartImages.at(i)->SetColor(Color());
+        heartTransforms[i]->Object().SetLocalScale(0);
+        heartImages[i]->SetSprite(heartFullSprite);
+        heartImages[i]->SetColor(Color());
     }
 }
 
 void HPManager::ShowUp() {
     ShowUpPre();
     const Sequence sequence = NewSequence().Unscaled();
-    for (int i = 0; i < std::min<int>(std::ssize(hearts), TheHero().MaxHp()); ++i)
+    const int count = std::min(HeartCount(), TheHero().MaxHp());
+    for (int i = 0; i < count; ++i)
         sequence.Insert(i * showupInterval, Scale(heartTransforms[i], 1, showupDuration).Ease(curve));
 }
 
 void HPManager::OnPlayerHurt(int damage, int currhp) {
-    for (int i = std::max(currhp, 0); i < std::min<int>(std::ssize(hearts), currhp + damage); ++i) {
-        heartImages.at(i)->SetSprite(heartEmptySprite);
-        Scale(heartTransforms.at(i), lossScale, lossTime);
+    const int count = std::min(HeartCount(), currhp + damage);
+    for (int i = std::max(currhp, 0); i < count; ++i) {
+        heartImages[i]->SetSprite(heartEmptySprite);
+        Scale(heartTransforms[i], lossScale, lossTime);
         Fade(*heartImages[i], 0, lossTime);
     }
     RectTransform* row = rectTransform.Get();

@@ -21,6 +21,8 @@ public:
 
 private:
     void OnEnable() override { ShowUpPre(); }
+    /// The hearts that have a transform and an image each.
+    int HeartCount() const;
 
     std::vector<Ref<CanvasGroup>> hearts;
     std::vector<Ref<Image>> heartImages;

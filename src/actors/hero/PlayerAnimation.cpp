@@ -22,17 +22,18 @@ constexpr float diagonalTilt = 45;
 void PlayerController::InitAvatar() {
     if (skelanimator) skelanimator->Object().Destroy();
     currAnimName.clear();
-    skelanimator =
-        MyDebug::InstantiateSkelAnim(RuntimeData::Instance().currCharacterID, *avatarRoot, false).skelanimator;
+    const AvatarController* avatar =
+        MyDebug::InstantiateSkelAnim(RuntimeData::Instance().currCharacterID, *avatarRoot, false);
+    skelanimator = avatar ? avatar->skelanimator : nullptr;
 }
 
 void PlayerController::ShowAvatar(bool value) {
-    skelanimator->Object().SetActive(value);
+    if (skelanimator) skelanimator->Object().SetActive(value);
 }
 
 void PlayerController::PlayAvatar(const std::string& animation) {
     currAnimName = animation;
-    if (!skelanimator->IsPlaying(animation)) skelanimator->Play(animation);
+    if (skelanimator && !skelanimator->IsPlaying(animation)) skelanimator->Play(animation);
 }
 
 void PlayerController::UpdateAnimator(float speed) {

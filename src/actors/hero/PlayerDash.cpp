@@ -1,5 +1,6 @@
 #include "actors/effects/CorrectorController.h"
 #include "actors/hero/PlayerController.h"
+#include "core/base/Lookup.h"
 #include "core/events/MsgType.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SpriteTrail.h"
@@ -89,7 +90,9 @@ void PlayerController::StartDash(bool upward, bool isburst) {
         dashShieldAnim->SetTrigger("Dash");
     }
     rd->sprite = spriteDash;
-    dashTrail->preset = (isBurst ? trailPresetsBurst : trailPresets).at(0);
+    const auto& presets = isBurst ? trailPresetsBurst : trailPresets;
+    if (const TrailPreset* preset = Entry(presets, 0, isBurst ? "trailPresetsBurst" : "trailPresets"))
+        dashTrail->preset = *preset;
     dashTrail->Play();
     animator->SetBool("Dash", true);
     MsgType::DashStart.Broadcast();

@@ -24,7 +24,11 @@ void PowerBarController::OnStart() {
     button->SetEnabled(false);
     if (PlayerSkillController::Instance().SkillLocked()) return HideForGood();
     button->Group().alpha = 0;
-    icon->SetSprite(heroIcons.at(RuntimeData::Instance().currCharacterID - 1));
+    const int hero = RuntimeData::Instance().currCharacterID;
+    if (hero >= 1 && hero <= std::ssize(heroIcons))
+        icon->SetSprite(heroIcons[hero - 1]);
+    else
+        Log::Error("the skill bar has no icon for hero {}", hero);
     Listen(MsgType::PowerFull, &PowerBarController::OnPowerFull);
     Listen(MsgType::SkillStartUse, &PowerBarController::OnSkillStartUse);
     Listen(MsgType::SkillStop, [this] { fillAnim->SetTrigger("Cooldown"); });

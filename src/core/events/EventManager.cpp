@@ -88,7 +88,10 @@ void EventManager::CameraToPosEvent(int to) {
 }
 
 float EventManager::MoveTimeTo(int position) const {
-    return cameraMoveTime.at(position - firstTimedPosition);
+    const int index = position - firstTimedPosition;
+    if (index >= 0 && index < std::ssize(cameraMoveTime)) return cameraMoveTime[index];
+    Log::Error("the scene's events have no time for the move to camera position {}", position);
+    return 0;
 }
 
 void EventManager::LoadScene(int index) {

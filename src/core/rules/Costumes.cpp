@@ -29,7 +29,9 @@ int CountCostumes(int characterid, bool (*test)(int avatarid)) {
 int NeededForNextLevel(int avatarid, std::vector<int> ResUpgradeCostume::*needs) {
     const ResUpgradeCostume* tier = MyDebug::GetUpgradeCostume(avatarid);
     if (!tier || MyDebug::IsCostumeLevelMax(avatarid)) return -1;
-    return (tier->*needs).at(MyDebug::GetCostumeLevel(avatarid));
+    const int* needed =
+        Entry(tier->*needs, MyDebug::GetCostumeLevel(avatarid), fmt::format("costume tier {}", tier->id));
+    return needed ? *needed : -1;
 }
 
 int BonusLevel(int avatarid) {

@@ -6,6 +6,7 @@
 #include "actors/skills/PlayerSkillController.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Levels.h"
+#include "core/state/RuntimeData.h"
 #include "missions/combo/UIComboManager.h"
 #include "missions/model/MissionManager.h"
 #include "missions/panels/UIMissionTimer.h"
@@ -50,7 +51,11 @@ void ComboManager::RunEnd() {
 
 int ComboManager::ScoreRate() const {
     const std::vector<int>& rates = TheHero().ComboScoreRate();
-    return std::min(maxRate, rates.at(std::min<std::size_t>(combo / stepsPerRate, rates.size() - 1)));
+    if (rates.empty()) {
+        Log::Error("hero {} has no comboScoreRate", RuntimeData::Instance().currCharacterID.Get());
+        return percent;
+    }
+    return std::min(maxRate, rates[std::min<std::size_t>(combo / stepsPerRate, rates.size() - 1)]);
 }
 
 int ComboManager::GetMultiPercentage(int count) const {

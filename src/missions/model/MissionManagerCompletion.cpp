@@ -26,7 +26,7 @@ void SaveAsDone(CachedObject<std::vector<MissionSaveData>>& records, int index) 
 }
 
 void Congratulate() {
-    SlideText::Show(MyDebug::Text("youdidit"), UIManager::Instance().rootTransform->Object());
+    SlideText::Show(MyDebug::Text("youdidit"), UIManager::Instance().Object());
     SoundManager::Instance().Play("youdidit");
 }
 

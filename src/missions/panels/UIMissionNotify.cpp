@@ -19,7 +19,11 @@ void UIMissionNotify::Describe(Type<UIMissionNotify>& type) {
 }
 
 int UIMissionNotify::NotifiedMission() {
-    return std::stoi(UINotification::Instance().GetData(ENotifyType::Mission).currMessage);
+    const std::string& message = UINotification::Instance().GetData(ENotifyType::Mission).currMessage;
+    if (const std::optional<int> id = ParseNumber<int>(message)) return *id;
+    // Shown as news that every mission is done, which hides itself.
+    Log::Error("the mission notification \"{}\" names no mission", message);
+    return 0;
 }
 
 void UIMissionNotify::UpdateView(Sequence sequence) {

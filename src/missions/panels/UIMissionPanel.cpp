@@ -1,5 +1,6 @@
 #include "missions/panels/UIMissionPanel.h"
 
+#include "core/base/Lookup.h"
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
@@ -88,7 +89,8 @@ void UIMissionPanel::HighlightStar(int missionid) {
     for (std::size_t slot = 0; slot < std::min(stars.size(), missionItems.size()); ++slot) {
         if (missionItems[slot]->missionid != missionid) continue;
         ShowStar(*stars[slot], true);
-        MyDebug::HighlightMasks({&starMasks.at(slot), 1}, 0, 0.3f, 2, "", true);
+        const Ref<Image>* mask = Entry(starMasks, static_cast<std::ptrdiff_t>(slot), "starMasks of " + Object().name);
+        if (mask) MyDebug::HighlightMasks({mask, 1}, 0, 0.3f, 2, "", true);
     }
 }
 

@@ -50,8 +50,8 @@ public:
     void SetTimeScale(float value);
     /// Cheers, with confetti.
     void ShowEmoji();
-    /// Camera positions are numbered from 2.
-    SceneObject& GetCameraPos(int index) const;
+    /// Camera positions are numbered from 2. None, and an error, when the scene lacks it.
+    SceneObject* GetCameraPos(int index) const;
     void CameraToPos(int to, float time);
     /// Ends the step on arrival.
     void CameraToPosEvent(int to);
@@ -75,7 +75,7 @@ public:
     bool isAutoStarted = true;
     std::vector<EventList> events;
     ETutorialAction currAction = ETutorialAction::Any;
-    std::vector<float> cameraMoveTime;
+    std::vector<float> cameraMoveTime;  ///< From camera position 2.
     int currEventIndex = 0;
 
 private:
@@ -94,6 +94,7 @@ private:
 
     void WaitForFlight();
     void WaitForRelease();
+    float MoveTimeTo(int to) const;
 
     bool needFlyListener = false;
     bool needFallListener = false;

@@ -46,26 +46,38 @@ void TutorialEventManager::ShowEmoji() {
     GameManager::Instance().SlowDown(cheerTimeScale, cheerTime);
 }
 
-SceneObject& TutorialEventManager::GetCameraPos(int index) const {
+SceneObject* TutorialEventManager::GetCameraPos(int index) const {
     const std::string path = fmt::format("CameraPositions/CameraPosition{}", index);
     SceneObject* position = TheWorld().Find(path);
-    if (!position) throw std::runtime_error("the scene has no " + path);
+    if (!position) {
+        Log::Error("the tutorial's scene has no {}", path);
+        return nullptr;
+    }
     Log::Info("{}", position->name);
-    return *position;
+    return position;
 }
 
 void TutorialEventManager::CameraToPos(int to, float time) {
+    const SceneObject* target = GetCameraPos(to);
+    if (!target) return;
     TableTween::MoveTo(Camera::Main().Object(),
-                       {.position = GetCameraPos(to).Position(), .time = time, .easetype = Ease::Linear});
+                       {.position = target->Position(), .time = time, .easetype = Ease::Linear});
+}
+
+float TutorialEventManager::MoveTimeTo(int to) const {
+    const int index = to - firstCameraPos;
+    if (index >= 0 && index < std::ssize(cameraMoveTime)) return cameraMoveTime[index];
+    Log::Error("the tutorial has no time for the move to camera position {}", to);
+    return 0;
 }
 
 void TutorialEventManager::CameraToPosOnly(int to) {
-    CameraToPos(to, cameraMoveTime.at(to - firstCameraPos));
+    CameraToPos(to, MoveTimeTo(to));
 }
 
 void TutorialEventManager::CameraToPosEvent(int to) {
     CameraToPosOnly(to);
-    After(cameraMoveTime.at(to - firstCameraPos) + cameraRest, &TutorialEventManager::EventEnd).Unscaled();
+    After(MoveTimeTo(to) + cameraRest, &TutorialEventManager::EventEnd).Unscaled();
 }
 
 void TutorialEventManager::SetDamageMod(int value) {

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/HitTest.h"
 #include "run/flow/GameManager.h"
+#include "screens/run/UIPause.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TouchButton.h"
 
@@ -73,7 +74,12 @@ void InputManager::BindFingers() {
     bind({rightMouseButton},
          [] { return App().ScreenSize() * (UIManager::Instance().IsSwitching() ? leftFinger : rightFinger); });
     bind({"Left Shift", "Right Shift"}, [] { return Reach(UIManager::Instance().skillBtn); });
-    bind({"Escape"}, [] { return Reach(UIManager::Instance().pauseBtn); });
+    // The key that pauses also resumes, as the pause panel's own button does.
+    bind({"Escape"}, [] {
+        if (const std::optional<Vec2> pause = Reach(UIManager::Instance().pauseBtn)) return pause;
+        const Ref<UIPause> panel = UIPause::Instance();
+        return panel ? Reach(panel->ResumeButton()) : std::nullopt;
+    });
     bind({"Space"}, [] {
         const Ref<PowerBarController> bar = UIManager::Instance().powerbar;
         return bar ? Reach(bar->button) : std::nullopt;

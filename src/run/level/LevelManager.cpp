@@ -6,6 +6,7 @@
 #include "actors/hazards/LaserController.h"
 #include "actors/hazards/UIBulletWarning.h"
 #include "actors/hero/PlayerController.h"
+#include "core/base/Lookup.h"
 #include "core/events/EventManager.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Heroes.h"
@@ -51,7 +52,9 @@ const LevelConfig& LevelManager::Config() {
 const LevelConfig& LevelManager::ChooseConfig() {
     GameManager& game = GameManager::Instance();
     game.CheckTutorial();
-    if (game.isTutorial && game.tutorialIndex == 0) return *tutorialConfigs.at(0);
+    if (game.isTutorial && game.tutorialIndex == 0) {
+        if (const LevelConfig* const* tutorial = Entry(tutorialConfigs, 0, "tutorialConfigs")) return **tutorial;
+    }
     if (MyDebug::IsEndlessLevel()) return *Res::Instance().endlessConfig;
     const int index = std::max(game.levelIndex, 0);
     return index < std::ssize(configs) ? *configs[index] : *Res::Instance().levelConfigs->at(index);

@@ -1,5 +1,6 @@
 #include "screens/costumes/CostumeLook.h"
 
+#include "core/base/Lookup.h"
 #include "core/rules/Costumes.h"
 #include "core/tables/Res.h"
 
@@ -19,7 +20,9 @@ void CostumeLook::Lock(bool locked) {
     const ResAvatar* row = Row();
     if (!row) return;
     itemImage->SetColor(locked ? lockedItemColor : Color::white);
-    bgImage->SetColor((locked ? lockedNormalColors : unlockedNormalColors).at(row->upgradeid - 1));
+    const auto& colors = locked ? lockedNormalColors : unlockedNormalColors;
+    if (const Color* color = Entry(colors, row->upgradeid - 1, "the tier colours of " + Object().name))
+        bgImage->SetColor(*color);
 }
 
 void CostumeLook::ShowStars() {

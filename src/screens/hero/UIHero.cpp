@@ -50,7 +50,7 @@ void UIHero::OnShow() {
 void UIHero::ShowAvatar() {
     if (avatarAnim) avatarAnim->Object().Destroy();
     avatarAnim = MyDebug::InstantiateSkelAnim(RuntimeData::Instance().currCharacterID, avatarRoot->Object(), true);
-    avatarAnim->skelanimator->Play(currTab == EHeroPage::Costumes ? "Idle" : "Run");
+    if (avatarAnim) avatarAnim->skelanimator->Play(currTab == EHeroPage::Costumes ? "Idle" : "Run");
 }
 
 void UIHero::ShowRoom() {

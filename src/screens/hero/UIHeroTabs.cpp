@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/base/Lookup.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "screens/costumes/UIAvatarItemController.h"
 #include "screens/hero/UIAttrItemController.h"
@@ -33,7 +34,8 @@ void UIHero::OnTab(Ref<Image> tab) {
 
 void UIHero::OnSwitchTab() {
     for (int i = 0; i < std::ssize(tabs); ++i) StyleTab(i);
-    MyDebug::HighlightMasks(std::array{tabMasks.at(currTabIndex)}, 0, 0.3f, 1.1f, "", false);
+    if (const Ref<Image>* mask = Entry(tabMasks, currTabIndex, "tabMasks of " + Object().name))
+        MyDebug::HighlightMasks({mask, 1}, 0, 0.3f, 1.1f, "", false);
 
     const bool showsAbilities = Contains(tabs[currTabIndex]->Object().name, "Ability");
     abilityCountText->Object().SetActive(showsAbilities);

@@ -1,5 +1,6 @@
 #include "screens/home/UIHomeHeroInfo.h"
 
+#include "core/base/Lookup.h"
 #include "core/rules/Heroes.h"
 #include "core/rules/Tuning.h"
 #include "core/state/RuntimeData.h"
@@ -55,7 +56,8 @@ bool UIHomeHeroInfo::ShowSelectedHero() {
     }
     refusal.Complete();
     ShowProfile(*hero);
-    skillImage->SetSprite(skillSprites.at(index));
+    if (const Sprite* skill = Entry(skillSprites, index, "skillSprites of " + Object().name))
+        skillImage->SetSprite(*skill);
     const bool isUnlocked = MyDebug::IsCharacterUnlocked(hero->id);
     ShowButtons(isUnlocked);
     if (!isUnlocked) ShowPrice(hero->coinprice);

@@ -1,4 +1,5 @@
 #include "core/analytics/LogManager.h"
+#include "core/base/Lookup.h"
 #include "core/rules/Economy.h"
 #include "core/rules/Heroes.h"
 #include "core/state/RuntimeData.h"
@@ -95,7 +96,9 @@ void UIHome::OnTapUnlock() {
     UIManager::Instance().OnPurchaseAudio();
     UIRewardItemBase::Show(ERewardType::Character, hero->id);
 
-    const std::string item = fmt::format("解锁角色{}", hero->names.at(LanguageIndex::simplifiedChinese));
+    const std::string* name =
+        Entry(hero->names, LanguageIndex::simplifiedChinese, fmt::format("the names of hero {}", hero->id));
+    const std::string item = fmt::format("解锁角色{}", name ? *name : "");
     Platform::Current().analytics.ItemPurchase(item, 1, hero->coinprice);
     LogManager::Log(LogEvent::UnlockHero, {hero->id});
 }

@@ -1,3 +1,4 @@
+#include "core/base/Lookup.h"
 #include "engine/widgets/Layout.h"
 #include "screens/home/Cues.h"
 #include "screens/home/UIHome.h"
@@ -32,7 +33,7 @@ void UIHome::OnSwitch() {
 }
 
 void UIHome::PulsePage(int page) {
-    PulseMasks({&tabMasks.at(page), 1});
+    if (const Ref<Image>* mask = Entry(tabMasks, page, "tabMasks of " + Object().name)) PulseMasks({mask, 1});
 }
 
 void UIHome::LayOutPages() {

@@ -1,5 +1,6 @@
 #include "screens/levels/UIEntryItem.h"
 
+#include "core/base/Lookup.h"
 #include "core/rules/Levels.h"
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
@@ -70,7 +71,8 @@ void UIEntryItem::ShowProgress() {
 void UIEntryItem::ShowThreshold(const LevelConfig& config) {
     unlockRoot->Object().SetActive(LacksStars(config));
     if (!LacksStars(config)) return;
-    unlockRoot->SetColor(unlockBGColors.at(config.chapter));
+    if (const Color* color = Entry(unlockBGColors, config.chapter, "unlockBGColors of " + Object().name))
+        unlockRoot->SetColor(*color);
     unlockCond->SetText(MyDebug::Text("levelunlockcond", std::to_string(config.starThreshold)));
 }
 

@@ -1,5 +1,6 @@
 #include "actors/avatar/AvatarController.h"
 #include "actors/avatar/Avatars.h"
+#include "core/base/Lookup.h"
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
@@ -39,7 +40,7 @@ void UIEntry::PlaceHero() {
 
     const int hero = RuntimeData::Instance().currCharacterID;
     avatarAnim = MyDebug::InstantiateSkelAnim(hero, *entryItems[index]->avatarRoot, true);
-    avatarAnim->skelanimator->Play("Run");
+    if (avatarAnim) avatarAnim->skelanimator->Play("Run");
     const float share = static_cast<float>(index) / static_cast<float>(std::max(entryNum - 1, 1));
     ScrollTo(std::clamp(std::lerp(firstEntryPosition, lastEntryPosition, share), 0.0f, 1.0f));
 }
@@ -56,7 +57,9 @@ void UIEntry::ShowChapter(int chapter) {
                                  MyDebug::GetStarTotal(chapter)));
     pagepoints->SetCurrPage(chapter);
 
-    const Ref<BackgroundController> previous = std::exchange(currBackground, backgrounds.at(chapter));
+    const Ref<BackgroundController>* background = Entry(backgrounds, chapter, "the map's backgrounds");
+    if (!background) return;
+    const Ref<BackgroundController> previous = std::exchange(currBackground, *background);
     currBackground->Object().SetActive(true);
     if (previous && previous != currBackground) previous->Hide();
 }

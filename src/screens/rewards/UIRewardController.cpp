@@ -30,9 +30,10 @@ void UIRewardController::ShowHero(int characterid) {
     const ResCharacter* hero = Res::Instance().resCharacterData->Get(characterid);
     if (!hero) return;
     ShowPartsFor(ERewardType::Character, MyDebug::Localised(hero->names));
-    AvatarController& avatar = MyDebug::InstantiateSkelAnim(characterid, rewardImage->Object(), true);
-    avatar.useLocalAvatarData = true;
-    characterReward = avatar.Object();
+    AvatarController* avatar = MyDebug::InstantiateSkelAnim(characterid, rewardImage->Object(), true);
+    if (!avatar) return;
+    avatar->useLocalAvatarData = true;
+    characterReward = avatar->Object();
 }
 
 void UIRewardController::ShowCostume(int avatarid) {

@@ -44,7 +44,8 @@ void UIRewardCostume::UpdateView() {
     rewardText->SetText(MyDebug::Text(record->count <= 1 ? "costumeunlocked" : "costumeget"));
     itemImage->SetSprite(MyDebug::GetAvatarSprite(row->id));
     nameText->SetText(MyDebug::Localised(row->names));
-    tierImage->SetColor(glowColors.at(row->upgradeid - 1));
+    if (const Color* glow = Entry(glowColors, row->upgradeid - 1, "glowColors of " + Object().name))
+        tierImage->SetColor(*glow);
 
     const int needed = MyDebug::GetUpgradeCostumeCount(row->id);
     const int before = record->count - AvatarNum();

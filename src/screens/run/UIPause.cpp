@@ -48,6 +48,7 @@ void ReportAbandoned(const std::string& cause) {
 
 void UIPause::Describe(Type<UIPause>& type) {
     type.Base<UIBase>().Required("missionRoot", &UIPause::missionRoot).Field("leaveBtn", &UIPause::leaveBtn);
+    type.Field("resumeBtn", &UIPause::resumeBtn);
     type.Operation("OnRetry", &UIPause::OnRetry).Operation("OnLeave", &UIPause::OnLeave);
 }
 

@@ -14,6 +14,8 @@ public:
     void OnRetry();
     void OnLeave();
 
+    Ref<TouchButton> ResumeButton() const { return resumeBtn; }
+
 private:
     void UpdateView(Sequence sequence) override;
     void OnHide(Sequence sequence) override;
@@ -22,5 +24,6 @@ private:
 
     Ref<RectTransform> missionRoot;
     Ref<TouchButton> leaveBtn;
+    Ref<TouchButton> resumeBtn;
     Ref<UIMissionPanel> missionPanel;
 };

@@ -1,6 +1,7 @@
 #include "screens/run/UIPlay.h"
 
 #include "actors/hero/PlayerController.h"
+#include "core/base/Lookup.h"
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
@@ -88,10 +89,11 @@ void UIPlay::UpdateMissions() {
 }
 
 void UIPlay::ShowStar(int slot, bool isEarned) {
-    if (std::exchange(shownStars[slot], isEarned) == isEarned) return;
+    const Ref<Image>* shown = Entry(missionStars, slot, "missionStars of " + Object().name);
+    if (!shown || std::exchange(shownStars[slot], isEarned) == isEarned) return;
     const bool isEndless = isEarned && MyDebug::IsEndlessLevel();
     const std::string_view earned = isEndless ? "levelstar_active2" : "levelstar_active";
-    Image& star = *missionStars.at(slot);
+    Image& star = **shown;
     star.SetSprite(Res::Instance().GetSprite(isEarned ? earned : "levelstar_inactive"));
     star.SetColor(isEndless ? endlessStarTint : Color::white);
 }

@@ -88,9 +88,11 @@ bool AdManager::IsUnrewardedAdDue() const {
 }
 
 bool AdManager::WatchAd(EAdScene adScene) {
-    if (stat != EAdScene::None || adScene == EAdScene::HeroTrial || adScene == EAdScene::Item) return false;
+    if (adScene == EAdScene::None || adScene == EAdScene::HeroTrial || adScene == EAdScene::Item) return false;
     const std::string placement = GetAdSceneStr(adScene);
-    if (placement.empty() || !Ads().CanShow(placement)) return false;
+    if (!Ads().CanShow(placement)) return false;
+
+    // A show that never reports back must not hold up every later one, so a new request takes the place of the last.
 
     stat = adScene;
     isReward = false;

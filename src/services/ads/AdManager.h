@@ -11,8 +11,8 @@ class AdManager : public PersistentSingleton<AdManager> {
 public:
     /// Whether the placement may be offered now.
     bool CanWatch(EAdScene adScene) const;
-    /// True when the service has been asked to show it. It does not apply the rules of `CanWatch`, and refuses while
-    /// another advertisement is under way.
+    /// True when the service has been asked to show it. It does not apply the rules of `CanWatch`; a request while
+    /// another advertisement is under way replaces it, and the reports that follow are taken as the new one's.
     bool WatchAd(EAdScene adScene);
     void PreloadAd();
 

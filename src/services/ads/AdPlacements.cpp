@@ -40,10 +40,7 @@ AccountId OfThisBuild(const Placement& placement) {
 
 std::string GetAdSceneStr(EAdScene adScene) {
     const auto* placement = std::ranges::find(placements, adScene, &Placement::scene);
-    const AccountId id = placement == std::end(placements) ? AccountId() : OfThisBuild(*placement);
-    if (id.name.empty()) return "";
-    const std::string value = id.Value();
-    return value.empty() && adScene != EAdScene::Ads ? "placeholder" : value;
+    return placement == std::end(placements) ? "" : OfThisBuild(*placement).Value();
 }
 
 std::string GetAdAppID() {

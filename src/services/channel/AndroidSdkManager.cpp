@@ -74,9 +74,13 @@ void AndroidSDKScript::Describe(Type<AndroidSDKScript>& type) {
 
 void AndroidSDKScript::OnStart() {
     if (!MyDebug::IsAndroidChina()) return;
-    const Ref<UILoading> loading = TheWorld().FindFirst<UILoading>();
-    loading->paused = true;
-    loading->progress->SetColor(Color::white.WithAlpha(0));
+    // Without a loader to hold there is nothing to wait for, but the login is still asked for.
+    if (const Ref<UILoading> loading = TheWorld().FindFirst<UILoading>()) {
+        loading->paused = true;
+        loading->progress->SetColor(Color::white.WithAlpha(0));
+    } else {
+        Log::Error("the scene of {} has no loader to hold", Object().name);
+    }
     Invoke("Login", loginDelay);
 }
 

@@ -90,10 +90,11 @@ void AndroidSdkManager::OnPurchase(const std::string& order) {
         if (!item.empty()) ShopItems::Grant(item);
         Orders::File(order, Verdict::Paid);
     }
-    if (item.empty()) return Log::Error("invalid order: {}", order);
+    if (!Orders::IsWellFormed(order)) return Log::Error("invalid order: {}", order);
 
+    // The service says that it was paid for, so it is a charge even when this version sells no such item.
     Log::Info("order success: {}", order);
     Platform::Current().analytics.ChargeSuccess(order);
     MsgType::Purchased.Broadcast();
-    Announce(item);
+    if (!item.empty()) Announce(item);
 }

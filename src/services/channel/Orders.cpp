@@ -29,6 +29,10 @@ void File(const std::string& order, Verdict verdict) {
     data.orders.Save();
 }
 
+bool IsWellFormed(std::string_view order) {
+    return Split(order, '_').size() >= 3;
+}
+
 std::string_view ItemOf(std::string_view order) {
     const auto fields = Split(order, '_');
     if (fields.size() < 3) return {};

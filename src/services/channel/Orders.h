@@ -16,6 +16,8 @@ bool IsPending(const std::string& order);
 /// Takes a pending order off the list, and files it as claimed or invalid.
 void File(const std::string& order, Verdict verdict);
 
+/// Whether its fields can be told apart at all.
+bool IsWellFormed(std::string_view order);
 /// Which of the shop's items it is for; empty when that cannot be told.
 std::string_view ItemOf(std::string_view order);
 Verdict ReadVerdict(std::string_view reply);

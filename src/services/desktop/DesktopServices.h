@@ -5,6 +5,8 @@
 #include "platform/outside/Leaderboards.h"
 #include "platform/outside/Sharing.h"
 
+struct Settings;
+
 // What stands in on a desktop for the services of a phone. Each really answers, and says what it is.
 
 /// Plays a short placeholder for any placement that has a name.
@@ -51,6 +53,10 @@ public:
 private:
     int requests = 0;
 };
+
+/// A desktop has no advertisement account, so each rewarded placement that the settings leave without an id is given
+/// one that the placeholder plays. The unrewarded one plays only with an id of its own, since it holds up a run's end.
+void GiveStandInPlacements(Settings& settings);
 
 inline void ProvideDesktopServices() {
     App().Provide<AdService>(std::make_unique<PlaceholderAds>());

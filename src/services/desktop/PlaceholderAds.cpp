@@ -1,12 +1,27 @@
 #include "engine/widgets/Image.h"
+#include "platform/settings/Settings.h"
+#include "platform/settings/StrType.h"
 #include "services/desktop/DesktopDialog.h"
 #include "services/desktop/DesktopServices.h"
 
 namespace {
 
 constexpr float videoSeconds = 4;
+constexpr std::string_view standInPlacement = "placeholder";
+
+bool IsRewardedPlacement(std::string_view id) {
+    return Contains(id, "Scene") && !id.ends_with("SceneAds");
+}
 
 }  // namespace
+
+void GiveStandInPlacements(Settings& settings) {
+    for (const AccountId& id : StrType::all) {
+        if (!IsRewardedPlacement(id.name)) continue;
+        std::string& value = settings.ids[std::string(id.name)];
+        if (value.empty()) value = standInPlacement;
+    }
+}
 
 void PlaceholderAds::Preload() {
     isLoaded = true;

@@ -1,8 +1,14 @@
 #include "services/store/StorePage.h"
 
+#include "core/state/RuntimeData.h"
 #include "engine/base/Log.h"
 #include "platform/Platform.h"
 #include "platform/outside/Opener.h"
+
+void MyDebug::Rate() {
+    // The read stores the default of a new save.
+    static_cast<void>(RuntimeData::Instance().rated.Get());
+}
 
 void MyDebug::GoToAppStore() {
     const std::string& link = Platform::Current().settings.storePage;

@@ -19,6 +19,16 @@ void UINotification::Fade(float alpha, float time) {
     if (group) fadeTween = ::Fade(*group, alpha, time).Unscaled();
 }
 
+UINotificationConfig& UINotification::GetData(ENotifyType notifyType) {
+    const auto index = static_cast<std::size_t>(notifyType);
+    if (index >= configs.size()) {
+        Log::Error("the notification layer {} has no config for the notifications of kind {}", Object().name, index);
+        // An empty one, so that the mistake is reported once and those notifications wait.
+        configs.resize(index + 1);
+    }
+    return configs[index];
+}
+
 void UINotification::UpdateText(ENotifyType notifyType) {
     UINotificationConfig& config = GetData(notifyType);
     config.currMessage = config.messageList.empty() ? "" : config.messageList.front();
@@ -31,7 +41,7 @@ void UINotification::OnFrame() {
 
 void UINotification::ShowNext(ENotifyType notifyType) {
     UINotificationConfig& config = GetData(notifyType);
-    if (config.messageList.empty() || config.notification->Object().IsActive()) return;
+    if (config.messageList.empty() || !config.notification || config.notification->Object().IsActive()) return;
     UpdateText(notifyType);
     config.messageList.erase(config.messageList.begin());
     config.notification->Show();

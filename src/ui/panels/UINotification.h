@@ -24,7 +24,7 @@ public:
 
     /// In real time, in place of any fade under way.
     void Fade(float alpha, float time);
-    UINotificationConfig& GetData(ENotifyType notifyType) { return configs.at(static_cast<std::size_t>(notifyType)); }
+    UINotificationConfig& GetData(ENotifyType notifyType);
     /// Makes the first waiting message the current one.
     void UpdateText(ENotifyType notifyType);
 

@@ -32,15 +32,16 @@ void UIBubble::Describe(Type<UIBubble>& type) {
     type.Required("rootTransform", &UIBubble::rootTransform).Operation("Show", &UIBubble::Show);
 }
 
+// The pause panel shows a bubble too, so it moves on unscaled time.
 void UIBubble::Show() {
     Object().SetActive(true);
-    PopOpen(rootTransform);
+    PopOpen(rootTransform).Unscaled();
 }
 
 void UIBubble::OnFrame() {
     if (isExiting || (TheInput().Touches().empty() && !TheInput().AnyPointerWentDown())) return;
     isExiting = true;
-    Scale(rootTransform, 0, 0.2f).Ease(NamedCurve("inback")).OnComplete([this] {
+    Scale(rootTransform, 0, 0.2f).Ease(NamedCurve("inback")).Unscaled().OnComplete([this] {
         Object().SetActive(false);
         isExiting = false;
     });

@@ -9,7 +9,7 @@ protected:
     static constexpr int pip = 1, head = 1, body = 2;
 
     AvatarController& Show(int hero, bool isUI = true) {
-        AvatarController& avatar = MyDebug::InstantiateSkelAnim(hero, TheWorld().Create("Stand"), isUI);
+        AvatarController& avatar = *MyDebug::InstantiateSkelAnim(hero, TheWorld().Create("Stand"), isUI);
         Frames();
         return avatar;
     }
@@ -54,4 +54,9 @@ TEST_F(AvatarTest, AnotherHerosCostumeIsIgnored) {
     avatar.WearAvatar(head, 2011, true);
     EXPECT_EQ(In(avatar, "head"), "pip_head0");
     EXPECT_EQ(Data().characterDict->at(pip).avatars[0], 1001);
+}
+
+TEST_F(AvatarTest, AHeroWithoutAConfigurationGetsNoAvatarAndAnError) {
+    ExpectError("invalid characterid 99");
+    EXPECT_EQ(MyDebug::InstantiateSkelAnim(99, TheWorld().Create("Stand"), true), nullptr);
 }

@@ -35,7 +35,7 @@ TEST_F(Feedback, OverlappingShakesEndAtTheRestPose) {
 
 TEST_F(Feedback, AnAvatarFlashesOnItsHerosSharedMaterial) {
     const int hero = Data().currCharacterID;
-    AvatarController& avatar = MyDebug::InstantiateSkelAnim(hero, Make("{like: widgets/Canvas}"), true);
+    AvatarController& avatar = *MyDebug::InstantiateSkelAnim(hero, Make("{like: widgets/Canvas}"), true);
     MyDebug::FlashAvatar(hero, avatar, 0.5f, 0.8f, 0.2f, Ease::Linear);
     Seconds(0.15f);
     EXPECT_EQ(avatar.skelanimator->GetMaterial()->flashAmount, 0.8f);

@@ -87,6 +87,17 @@ TEST_F(ControlsTest, EscapeTouchesThePauseButtonOnlyWhileAFingerCould) {
     EXPECT_EQ(coins.rectTransform->AnchoredPosition(), coins.DefaultPos());
 }
 
+TEST_F(ControlsTest, EscapeResumesFromThePausePanelAsItsButtonWould) {
+    Begin();
+    Strike("Escape");
+    Seconds(1);
+    ASSERT_TRUE(Ui().isPaused);
+    Strike("Escape");
+    Seconds(2.2f);
+    EXPECT_FALSE(Ui().isPaused);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(ControlsTest, ShiftBoostsAndTheButtonCoolsDown) {
     constexpr int astronautSet = 4;
     for (int part = 1; part <= MyDebug::avatarPartNum; ++part) {

@@ -80,7 +80,7 @@ TEST_F(HomeScene, APageBeyondEitherEndCountsAsThatEnd) {
     }
 }
 
-TEST_F(HomeScene, AGuideKeepsItsPageInView) {
+TEST_F(HomeScene, AGuideKeepsItsPageInViewSoItsButtonStaysWithinReach) {
     Data().level = 2;
     Flow().HomeInitTab = 0;
     GoHome();
