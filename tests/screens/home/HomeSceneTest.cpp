@@ -88,7 +88,7 @@ TEST_F(HomeScene, AGuideKeepsItsPageInView) {
     EXPECT_EQ(UIHome::Instance()->CurrPage(), 1);
 }
 
-TEST_F(HomeScene, EarlyGiftsComeSoonerAndTheClockShowsNoDays) {
+TEST_F(HomeScene, EarlyGiftsComeSoonerAndTheClockShowsDays) {
     Tune("giftspecialcount", 1);
     Tune("gifttime0", 2);
     Tune("gifttime", 25 * 3600 + 3 * 60 + 5);
@@ -101,7 +101,7 @@ TEST_F(HomeScene, EarlyGiftsComeSoonerAndTheClockShowsNoDays) {
     gift.OnTapGift();
     EXPECT_EQ(Data().coin.Get(), 3 * MyDebug::GetGiftCoinNum());
     Seconds(0.5f);
-    EXPECT_EQ(TextOf("GiftButton/Clock/Label"), "1:03:04");
+    EXPECT_EQ(TextOf("GiftButton/Clock/Label"), "1d 1:03:04");
 }
 
 TEST_F(HomeScene, TheBarEndsOnTheSavedBalance) {
