@@ -93,6 +93,7 @@ void SaveStore::MoveAside() {
 void SaveStore::Flush() {
     if (!transactions.empty() || !database) return;
     if (contents.unwrittenTags.empty() && !contents.needsEmptying) return;
+    if (beforeWrite && !contents.unwrittenTags.empty()) beforeWrite();
     try {
         database->Atomically([this] {
             if (contents.needsEmptying) database->DeleteAll();

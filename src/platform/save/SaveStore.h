@@ -35,6 +35,8 @@ public:
 
     /// Told the tags of each write that reaches the file. For tools.
     std::function<void(const std::set<std::string>& tags)> observer;
+    /// Called just before each write goes to the file, in time to add to it with `SaveWithNext`.
+    std::function<void()> beforeWrite;
 
 private:
     /// What the file holds once it has caught up, and what it takes to get it there.
