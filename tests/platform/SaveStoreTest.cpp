@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -85,6 +86,56 @@ TEST_F(SaveStoreTest, NestedTransactionsReachTheFileWhenTheOutermostEnds) {
         EXPECT_EQ(store.Load("coin"), "5");
         EXPECT_EQ(SaveStore(path).Load("coin"), std::nullopt);
     }
+    EXPECT_EQ(SaveStore(path).Load("coin"), "5");
+}
+
+TEST_F(SaveStoreTest, ATransactionThatBreaksOffTakesBackItsOwnWritesOnly) {
+    SaveStore store(path);
+    store.Save("coin", "5");
+    store.Save("xp", "1");
+    const auto breakOff = [&store](auto writes) {
+        const SaveStore::Transaction transaction(store);
+        writes();
+        throw std::runtime_error("broken off");
+    };
+    {
+        const SaveStore::Transaction outer(store);
+        store.Save("coin", "6");
+        EXPECT_THROW(breakOff([&store] {
+                         store.Save("coin", "7");
+                         store.Save("hero", "2");
+                         store.DeleteAll();
+                         store.Save("level", "3");
+                     }),
+                     std::runtime_error);
+        EXPECT_EQ(store.Load("coin"), "6");
+        EXPECT_EQ(store.Load("hero"), std::nullopt);
+    }
+    EXPECT_THROW(breakOff([&store] { store.Save("xp", "2"); }), std::runtime_error);
+    const SaveStore reopened(path);
+    for (const SaveStore* seen : {&std::as_const(store), &reopened}) {
+        EXPECT_EQ(seen->Load("coin"), "6");
+        EXPECT_EQ(seen->Load("xp"), "1");
+        EXPECT_EQ(seen->Load("hero"), std::nullopt);
+        EXPECT_EQ(seen->Load("level"), std::nullopt);
+    }
+}
+
+TEST_F(SaveStoreTest, ATransactionCopiesNoTagThatItLeavesAlone) {
+    SaveStore store(path);
+    store.Save("bulk", std::string(32 << 20, 'a'));
+    const auto memoryInUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const std::size_t before = memoryInUse();
+    std::size_t during = 0;
+    {
+        const SaveStore::Transaction transaction(store);
+        store.Save("coin", "5");
+        during = memoryInUse();
+    }
+    EXPECT_LT(during, before + (1 << 20));
     EXPECT_EQ(SaveStore(path).Load("coin"), "5");
 }
 

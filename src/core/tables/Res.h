@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/base/Lazy.h"
 #include "core/base/Singleton.h"
 #include "core/configs/BuildConfig.h"
@@ -36,7 +38,17 @@ public:
     /// Empty when there is none, which a tween takes as the default ease.
     Curve GetCurve(std::string_view curveName) const;
 
-    /// Takes in the remote configuration. It stops, with an error in the log, at the first key that is bad.
+    /// A whole number that the remote configuration may send, and the values that make sense for it.
+    struct RemoteInteger {
+        const char* name;
+        int least;
+        int most;
+    };
+    /// In the order in which they are taken in.
+    static std::span<const RemoteInteger> RemoteIntegers();
+
+    /// Takes in the remote configuration. It stops, with an error in the log, at the first key that is bad: one that
+    /// is not a top-level member, or a whole number out of its range.
     void Processjson(std::string_view jsonString);
     /// As the remote configuration sent it; 0 if it did not. Tuning values come from MyDebug::Hardcode.
     int GetIntValue(std::string_view keyName) const;

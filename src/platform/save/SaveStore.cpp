@@ -47,13 +47,26 @@ void SaveStore::Save(std::string_view tag, std::string text) {
 }
 
 void SaveStore::SaveWithNext(std::string_view tag, std::string text) {
+    Changing(tag);
     contents.values[std::string(tag)] = std::move(text);
     contents.unwrittenTags.emplace(tag);
 }
 
 void SaveStore::DeleteAll() {
+    if (!transactions.empty()) {
+        for (const auto& [tag, text] : contents.values) Changing(tag);
+        for (const std::string& tag : contents.unwrittenTags) Changing(tag);
+    }
     contents = {.needsEmptying = true};
     Flush();
+}
+
+void SaveStore::Changing(std::string_view tag) {
+    for (Transaction* transaction : transactions) {
+        if (transaction->changed.contains(tag)) continue;
+        transaction->changed.emplace(tag,
+                                     Transaction::Before{Load(tag), contents.unwrittenTags.contains(std::string(tag))});
+    }
 }
 
 void SaveStore::Checkpoint() {
@@ -78,8 +91,9 @@ void SaveStore::MoveAside() {
 }
 
 void SaveStore::Flush() {
-    if (openTransactions > 0 || !database) return;
+    if (!transactions.empty() || !database) return;
     if (contents.unwrittenTags.empty() && !contents.needsEmptying) return;
+    if (beforeWrite && !contents.unwrittenTags.empty()) beforeWrite();
     try {
         database->Atomically([this] {
             if (contents.needsEmptying) database->DeleteAll();
@@ -96,13 +110,26 @@ void SaveStore::Flush() {
 }
 
 SaveStore::Transaction::Transaction(SaveStore& store)
-    : store(store), before(store.contents), exceptionsAtStart(std::uncaught_exceptions()) {
-    ++store.openTransactions;
+    : store(store), neededEmptying(store.contents.needsEmptying), exceptionsAtStart(std::uncaught_exceptions()) {
+    store.transactions.push_back(this);
 }
 
 SaveStore::Transaction::~Transaction() {
-    if (IsFailing()) store.contents = std::move(before);
-    --store.openTransactions;
+    store.transactions.pop_back();
+    if (IsFailing()) {
+        Contents& contents = store.contents;
+        for (auto& [tag, before] : changed) {
+            if (before.text)
+                contents.values.insert_or_assign(tag, std::move(*before.text));
+            else
+                contents.values.erase(tag);
+            if (before.wasUnwritten)
+                contents.unwrittenTags.insert(tag);
+            else
+                contents.unwrittenTags.erase(tag);
+        }
+        contents.needsEmptying = neededEmptying;
+    }
     store.Flush();
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SaveDatabase;
 
@@ -34,6 +35,8 @@ public:
 
     /// Told the tags of each write that reaches the file. For tools.
     std::function<void(const std::set<std::string>& tags)> observer;
+    /// Called just before each write goes to the file, in time to add to it with `SaveWithNext`.
+    std::function<void()> beforeWrite;
 
 private:
     /// What the file holds once it has caught up, and what it takes to get it there.
@@ -45,7 +48,7 @@ private:
 
 public:
     /// While one lives, writes are held back; they reach the file together when the outermost one ends.
-    /// One that is left by an exception takes its writes back.
+    /// One that is left by an exception takes its writes back. It keeps only what the tags that it changes held.
     class Transaction {
     public:
         explicit Transaction(SaveStore& store);
@@ -57,12 +60,23 @@ public:
         bool IsFailing() const;
 
     private:
+        friend class SaveStore;
+
+        /// What a tag was before the transaction first changed it.
+        struct Before {
+            std::optional<std::string> text;
+            bool wasUnwritten;
+        };
+
         SaveStore& store;
-        Contents before;
+        std::map<std::string, Before, std::less<>> changed;
+        bool neededEmptying;
         int exceptionsAtStart;
     };
 
 private:
+    /// Lets every open transaction keep what a tag holds, before it changes.
+    void Changing(std::string_view tag);
     void Open();
     void MoveAside();
     void Flush();
@@ -71,6 +85,6 @@ private:
     std::string movedAsideTo;
     std::unique_ptr<SaveDatabase> database;  ///< None when the game has to run without a file.
     Contents contents;
-    int openTransactions = 0;
+    std::vector<Transaction*> transactions;  ///< Those open, the outermost first.
     bool lastWriteFailed = false;
 };

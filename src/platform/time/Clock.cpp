@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view readingTag = "clock";
 constexpr std::int64_t millisecondsPerDay = 86'400'000;
+/// Far more than anyone stays away from the game, and far less than a broken boot clock leaps.
+constexpr std::int64_t implausibleLeap = 20 * 365 * millisecondsPerDay;
 
 /// What the clock last showed.
 struct Reading {
@@ -34,19 +36,34 @@ struct Serialiser<Reading> : RecordSerialiser<Reading, &Reading::bootId, &Readin
 Clock::Clock(const ClockSource& source, SaveStore& store) : source(source), store(store), bootId(source.BootId()) {
     const Reading last = FromSaveText<Reading>(store.Load(readingTag).value_or("")).value_or(Reading{});
     const bool isSameBoot = !bootId.empty() && bootId == last.bootId;
-    bootDate = isSameBoot ? last.bootDate : std::max(source.Date(), last.date) - source.Uptime();
+    bootDate = isSameBoot ? last.bootDate : source.Date() - source.Uptime();
+    shown = last.date;
     Now();
+    // A date that the game saves is never later than the reading that goes with it, so the clock can carry on
+    // from there in the next launch.
+    store.beforeWrite = [this] { Remember(); };
 }
 
 Clock::~Clock() {
-    Now();
+    store.beforeWrite = nullptr;
+    Remember();
 }
 
 PackedDate Clock::Now() {
-    const PackedDate now = bootDate + source.Uptime();
-    // The reading rides along with the next write, so no saved date is ever later than the saved reading.
-    store.SaveWithNext(readingTag, ToSaveText(Reading{bootId, bootDate, now}));
-    return now;
+    const PackedDate reading = bootDate + source.Uptime();
+    const bool isFirst = shown == 0;
+    if (!isFirst && (reading < shown || reading - shown > implausibleLeap)) {
+        // No passing time explains this: the date was set back before a reboot, or the boot clock itself jumped.
+        // The clock carries on from where it was, so that nothing is granted and nothing waits twice.
+        bootDate = shown - source.Uptime();
+        return shown;
+    }
+    return shown = reading;
+}
+
+void Clock::Remember() {
+    std::string text = ToSaveText(Reading{bootId, bootDate, shown});
+    if (store.Load(readingTag) != text) store.SaveWithNext(readingTag, std::move(text));
 }
 
 PackedDate Clock::NextMidnight() {

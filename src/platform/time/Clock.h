@@ -8,7 +8,9 @@ class ClockSource;
 class SaveStore;
 
 /// The clock that resists changes of the device's date. While the device stays up it follows the uptime, also
-/// from one launch to the next. After a reboot it has to trust the date, but it never runs backwards.
+/// from one launch to the next. After a reboot it has to trust the date. It never runs backwards, and it does not
+/// follow a leap of decades: from either it carries on from its last reading. Its reading rides along with the
+/// store's writes.
 class Clock {
 public:
     /// Carries on from the reading that `store` remembers. Both must outlive the clock.
@@ -17,6 +19,7 @@ public:
     Clock& operator=(const Clock&) = delete;
     ~Clock();
 
+    /// Cheap enough for every frame.
     PackedDate Now();
     /// The start of tomorrow in local time.
     PackedDate NextMidnight();
@@ -29,8 +32,12 @@ public:
     std::int64_t UnixSeconds() const;
 
 private:
+    /// Hands the reading to the store's next write, unless the store holds it already.
+    void Remember();
+
     const ClockSource& source;
     SaveStore& store;
     std::string bootId;
     PackedDate bootDate;
+    PackedDate shown;  ///< The latest reading; 0 before the first.
 };

@@ -37,6 +37,11 @@ public:
     void Advance(double seconds) { uptime += seconds; }
     /// Sets the date forwards or back, as a user might. No time passes.
     void ShiftDate(double seconds) { bootDate += seconds; }
+    /// Makes the boot clock alone leap forwards or back, as a faulty one may. The date stays.
+    void LeapBootClock(double seconds) {
+        uptime += seconds;
+        bootDate -= seconds;
+    }
     /// Restarts the device.
     void Reboot();
     void SetTimeZone(int hoursAheadOfUtc) { timeZone = hoursAheadOfUtc; }

@@ -5,6 +5,7 @@
 #include "core/rules/Economy.h"
 #include "core/rules/Tuning.h"
 #include "core/state/RuntimeData.h"
+#include "core/text/Text.h"
 #include "engine/animation/Animator.h"
 #include "platform/Platform.h"
 #include "screens/rewards/UIRewardItemBase.h"
@@ -41,7 +42,9 @@ void UIGift::OnFrame() {
 
 void UIGift::ShowClock(std::int64_t seconds) {
     if (std::exchange(shownSeconds, seconds) == seconds) return;
-    labelText->SetText(fmt::format("{}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
+    const std::string clock = fmt::format("{}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    const std::int64_t days = seconds / (24 * 3600);
+    labelText->SetText(days == 0 ? clock : MyDebug::Text("home_giftdays", std::to_string(days), clock));
 }
 
 void UIGift::OnTapGift() {

@@ -97,4 +97,27 @@ TEST_F(ProgressTest, GiftsAndDailyMissionsComeDueWithTheClockNotWithTheDate) {
     EXPECT_TRUE(NeedRefreshDailyMission());
 }
 
+TEST_F(ProgressTest, ALeapOfTheBootClockGrantsNothingAndAFallHoldsNothingBack) {
+    constexpr double decades = 57 * 365 * 24 * 3600.0;
+    Tune("staminacd", 120);
+    ChangeStamina(-1);
+    Data().gifttime = AddSeconds(Now(), 60);
+    Data().dailyMissionList->emplace_back();
+    Data().dailyMissionList.Save();
+
+    clock.LeapBootClock(decades);
+    EXPECT_FALSE(IsGiftReady() || NeedRefreshDailyMission());
+    EXPECT_EQ(Data().staminaused, 1);
+    Restart();
+    clock.LeapBootClock(-decades - 3600);
+    const PackedDate fallen = Now();
+    clock.Advance(120);
+    EXPECT_EQ(SecondsBetween(fallen, Now()), 120);
+    EXPECT_TRUE(IsGiftReady());
+    EXPECT_EQ(Data().staminaused, 0);
+    EXPECT_FALSE(NeedRefreshDailyMission());
+    clock.Advance(12 * 3600 - 120);
+    EXPECT_TRUE(NeedRefreshDailyMission());
+}
+
 }  // namespace

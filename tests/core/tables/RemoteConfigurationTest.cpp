@@ -104,4 +104,27 @@ TEST_F(RemoteConfigurationTest, ProcessingStopsAtTheFirstBadKey) {
     EXPECT_THAT(errors.Lines(), testing::Not(testing::Contains("done")));
 }
 
+TEST_F(RemoteConfigurationTest, AWholeNumberOutsideItsRangeIsRefusedAndTheTableStays) {
+    ExpectError("outside");
+    Res& res = Res::Instance();
+    const auto take = [&res](const char* key, std::int64_t value) {
+        res.intValueDict.clear();
+        res.Processjson(fmt::format(R"({{"{}": {}}})", key, value));
+        return Hardcode(key);
+    };
+    for (const auto [key, least, most] : Res::RemoteIntegers()) {
+        const int table = Hardcode(key);
+        if (table != -1) {
+            EXPECT_TRUE(table >= least && table <= most) << key;
+        }
+        for (const std::int64_t wrong : {std::int64_t{least} - 1, std::int64_t{most} + 1}) {
+            if (wrong < std::numeric_limits<int>::min() || wrong > std::numeric_limits<int>::max()) continue;
+            EXPECT_EQ(take(key, wrong), table) << key << " " << wrong;
+            EXPECT_THAT(errors.Lines().back(), HasSubstr(key));
+        }
+        EXPECT_EQ(take(key, least), least) << key;
+        EXPECT_EQ(take(key, most), most) << key;
+    }
+}
+
 }  // namespace

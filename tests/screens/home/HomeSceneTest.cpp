@@ -3,6 +3,7 @@
 #include "core/rules/Dates.h"
 #include "core/rules/Economy.h"
 #include "core/rules/Levels.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
 #include "screens/home/UIGift.h"
 #include "screens/home/UIHome.h"
@@ -88,7 +89,7 @@ TEST_F(HomeScene, AGuideKeepsItsPageInViewSoItsButtonStaysWithinReach) {
     EXPECT_EQ(UIHome::Instance()->CurrPage(), 1);
 }
 
-TEST_F(HomeScene, EarlyGiftsComeSoonerAndTheClockShowsNoDays) {
+TEST_F(HomeScene, EarlyGiftsComeSoonerAndTheClockShowsDays) {
     Tune("giftspecialcount", 1);
     Tune("gifttime0", 2);
     Tune("gifttime", 25 * 3600 + 3 * 60 + 5);
@@ -101,7 +102,7 @@ TEST_F(HomeScene, EarlyGiftsComeSoonerAndTheClockShowsNoDays) {
     gift.OnTapGift();
     EXPECT_EQ(Data().coin.Get(), 3 * MyDebug::GetGiftCoinNum());
     Seconds(0.5f);
-    EXPECT_EQ(TextOf("GiftButton/Clock/Label"), "1:03:04");
+    EXPECT_EQ(TextOf("GiftButton/Clock/Label"), "1d 1:03:04");
 }
 
 TEST_F(HomeScene, TheBarEndsOnTheSavedBalance) {
@@ -141,6 +142,21 @@ TEST_F(HomeScene, TheCallToUpdateOpensByItselfOnce) {
     EXPECT_EQ(TextOf("Update/Description"), "More pigs.");
     GoHome();
     EXPECT_TRUE(Shows("UIHome"));
+}
+
+TEST_F(HomeScene, NewsOfAnyLengthStaysInsideItsPanel) {
+    std::string news;
+    while (news.size() < 5'000) news += "More pigs. ";
+    Res::Instance().Processjson(fmt::format(R"({{"needupdate": 1, "updatedesc_en": "{}"}})", news));
+    GoHome();
+    Label& description = Element("Update/Description").Need<Label>();
+    EXPECT_THAT(description.Text(), testing::StartsWith("More pigs. More pigs."));
+    EXPECT_THAT(description.Text(), testing::EndsWith("…"));
+    const Rect panel = description.Rectangle().Area().Grown({1, 1});
+    for (int index = 0; index < description.CharacterCount(); ++index) {
+        const Rect character = description.CharacterArea(index);
+        ASSERT_TRUE(panel.Contains(character.min) && panel.Contains(character.max)) << index;
+    }
 }
 
 TEST_F(HomeScene, ALateReplyToACodeIsHonouredAndTheCodeIsNotLogged) {
