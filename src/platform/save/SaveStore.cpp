@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "platform/save/SaveDatabase.h"
 
@@ -21,15 +23,25 @@ SaveStore::SaveStore(std::string path) : path(std::move(path)) {
         try {
             Open();
         } catch (const SaveDatabase::Error& error) {
-            if (!error.isUnreadable) throw;
+            if (error.fault != SaveFault::Damaged) throw;
+            database.reset();
             MoveAside();
             Log::Warning("the save cannot be read ({}): it is now {}, and the game starts afresh", error.what(),
                          movedAsideTo);
             Open();
         }
-    } catch (const std::exception& error) {
-        Log::Error("the save cannot be opened ({}): progress will not be kept", error.what());
+    } catch (const SaveDatabase::Error& error) {
+        Fail(error.fault, error.what());
+    } catch (const std::filesystem::filesystem_error& error) {
+        Fail(SaveFault::Denied, error.what());
     }
+}
+
+void SaveStore::Fail(SaveFault fault, std::string_view why) {
+    database.reset();
+    contents = {};
+    openFault = fault;
+    Log::Error("the save cannot be opened ({}): it is left as it is, and nothing will be written to it", why);
 }
 
 SaveStore::~SaveStore() {
@@ -49,6 +61,16 @@ void SaveStore::Save(std::string_view tag, std::string text) {
 void SaveStore::SaveWithNext(std::string_view tag, std::string text) {
     contents.values[std::string(tag)] = std::move(text);
     contents.unwrittenTags.emplace(tag);
+}
+
+std::string SaveStore::SetAside(std::string_view tag) {
+    std::string aside;
+    for (int number = 1; aside.empty() || contents.values.contains(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", tag, number);
+    const auto found = contents.values.find(tag);
+    SaveWithNext(aside, found == contents.values.end() ? std::string() : found->second);
+    setAsideTags.push_back(aside);
+    return aside;
 }
 
 void SaveStore::DeleteAll() {
@@ -81,27 +103,45 @@ void SaveStore::Flush() {
     if (openTransactions > 0 || !database) return;
     if (contents.unwrittenTags.empty() && !contents.needsEmptying) return;
     try {
-        database->Atomically([this] {
-            if (contents.needsEmptying) database->DeleteAll();
-            for (const std::string& tag : contents.unwrittenTags) database->Write(tag, contents.values.at(tag));
-        });
+        database->Atomically(
+            [this] {
+                if (contents.needsEmptying) database->DeleteAll();
+                for (const std::string& tag : contents.unwrittenTags) database->Write(tag, contents.values.at(tag));
+            },
+            isDurable);
         if (observer) observer(contents.unwrittenTags);
         contents.unwrittenTags.clear();
         contents.needsEmptying = false;
-        lastWriteFailed = false;
+        isDurable = false;
+        if (writeFault) Log::Info("the save can be written again");
+        writeFault.reset();
     } catch (const SaveDatabase::Error& error) {
-        if (!lastWriteFailed) Log::Error("the save cannot be written: {}", error.what());
-        lastWriteFailed = true;
+        if (!writeFault) Log::Error("the save cannot be written: {}", error.what());
+        writeFault = error.fault;
     }
 }
 
-SaveStore::Transaction::Transaction(SaveStore& store)
+SaveStore::Transaction::Transaction(SaveStore& store, bool isDurable)
     : store(store), before(store.contents), exceptionsAtStart(std::uncaught_exceptions()) {
     ++store.openTransactions;
+    store.isDurable |= isDurable;
 }
 
 SaveStore::Transaction::~Transaction() {
+    if (!isOpen) return;
     if (IsFailing()) store.contents = std::move(before);
+    End();
+}
+
+bool SaveStore::Transaction::Commit() {
+    End();
+    if (store.openTransactions > 0 || store.IsWriting()) return true;
+    store.contents = std::move(before);
+    return false;
+}
+
+void SaveStore::Transaction::End() {
+    isOpen = false;
     --store.openTransactions;
     store.Flush();
 }
