@@ -3,6 +3,7 @@
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
 #include "core/rules/Economy.h"
+#include "core/save/SaveTransaction.h"
 #include "core/text/Text.h"
 #include "platform/Platform.h"
 #include "run/audio/SoundManager.h"
@@ -78,6 +79,8 @@ bool Redeem::IsWellFormed(std::string_view code) {
 }
 
 Routine Redeem::Query(std::string redeemCode) {
+    // The service spends a code when it accepts it, so a grant that the save cannot take would be lost for good.
+    if (!SaveTransaction::CanWrite()) co_return Tell(MyDebug::Text("msg_shopnosave"));
     const std::string code = UpperCase(std::move(redeemCode));
     const int value = std::stoi(code.substr(0, valueLength));
     Log::Info("{}", value);
@@ -86,8 +89,10 @@ Routine Redeem::Query(std::string redeemCode) {
     if (!reply->error.empty()) co_return Log::Warning("ERROR: {}", Without(code, reply->error));
 
     Log::Info("data {}", Without(code, reply->text));
-    if (Contains(reply->text, acceptance))
+    if (Contains(reply->text, acceptance)) {
+        SaveTransaction transaction(SaveTransaction::durable);
         Grant(value);
-    else
+        if (!transaction.Commit()) Log::Error("the redeemed code {} could not be saved", value);
+    } else
         Tell(MyDebug::Text("msg_invalidredeem2"));
 }
