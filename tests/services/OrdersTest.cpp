@@ -48,7 +48,6 @@ protected:
 
     /// Goes on from the save's file alone, as after a power cut that took its journal.
     void PowerCut() {
-        game.reset();
         std::filesystem::copy_file(options.dataFolder + "/file0817.txt", folders.emplace_back().File("file0817.txt"));
         options.dataFolder = folders.back().Path();
         Restart();
