@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/save/SaveDatabase.h"
 #include "platform/settings/StrType.h"
+#include "screens/loading/UILoading.h"
 #include "support/RunTest.h"
 
 using testing::HasSubstr;
@@ -78,11 +79,16 @@ TEST_F(GameStartTest, ASaveThatCannotBeOpenedHoldsTheGameAtTheStartAndIsLeftAsIt
     game->Launch();
     Seconds(10);
     const bool isHeld = MyDebug::GetSceneIndex() == MyDebug::FirstSceneIndex;
-    const int notices = Shown(MyDebug::Text("msg_savecannotopen", MyDebug::Text("save_reason_denied")));
+    const std::string notice = MyDebug::Text("msg_savecannotopen", MyDebug::Text("save_reason_denied"));
+    const auto labels = TheWorld().FindAll<Label>();
+    const auto found = std::ranges::find(labels, notice, &Label::Text);
+    // The loading screen's cover hides whatever is not on it.
+    const bool isOnCover =
+        found != labels.end() && (*found)->Object().IsWithin(TheWorld().FindFirst<UILoading>()->Object());
     game.reset();
     SaveDatabase::Faults::onOpen.reset();  // Before anything can fail, so that no other test meets the fault.
     EXPECT_TRUE(isHeld);
-    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(isOnCover);
     EXPECT_EQ(folder.Read("file0817.txt"), saved);
     Restart();
     EXPECT_EQ(Data().coin, 1234);

@@ -42,8 +42,12 @@ void SaveNotices::OnCreate() {
 
 void SaveNotices::HoldAtStart() {
     // Going on would greet the player as a newcomer, and whatever was played or bought would be lost.
-    if (UILoading* loading = TheWorld().FindFirst<UILoading>()) loading->paused = true;
-    MyDebug::ShowMsg(MyDebug::Text("msg_savecannotopen", Reason(*Store().OpenFault())), "MsgTextPurchasing").Hold();
+    UILoading* loading = TheWorld().FindFirst<UILoading>();
+    if (loading) loading->paused = true;
+    // On the cover, which would hide it otherwise.
+    SceneObject* cover = loading ? &loading->Object() : nullptr;
+    const std::string text = MyDebug::Text("msg_savecannotopen", Reason(*Store().OpenFault()));
+    MyDebug::ShowMsg(text, "MsgTextPurchasing", cover).Hold();
 }
 
 void SaveNotices::OnFrame() {
