@@ -46,14 +46,26 @@ bool IsHomeScene() {
     return MyDebug::GetSceneIndex() == MyDebug::HomeSceneIndex;
 }
 
-void GrantItem(std::string_view item) {
+/// Ends a grant's transaction. One that the save cannot take is taken back, unseen: the player hears that progress is
+/// not being saved.
+bool IsKept(SaveTransaction& transaction, int value) {
+    if (transaction.Commit()) return true;
+    Log::Warning("the code for {} was accepted, but the save cannot take what it grants", value);
+    return false;
+}
+
+void GrantItem(std::string_view item, int value) {
+    SaveTransaction transaction(SaveTransaction::durable);
     ShopItems::Grant(item);
+    if (!IsKept(transaction, value)) return;
     Tell(MyDebug::Text("msg_redeemok", ShopItems::DisplayName(item)));
     SoundManager::Instance().Play("reward");
 }
 
 void GrantCoins(int coins) {
+    SaveTransaction transaction(SaveTransaction::durable);
     MyDebug::ChangeCoin(coins, !IsHomeScene());
+    if (!IsKept(transaction, coins)) return;
     Platform::Current().analytics.Reward(coins, "兑换码");
     if (IsHomeScene())
         UIRewardItemBase::Show(ERewardType::Coin, coins);
@@ -64,8 +76,8 @@ void GrantCoins(int coins) {
 void Grant(int value) {
     if (IsHomeScene() && UIOption::Instance()->redeemRoot->IsActive()) UIOption::Instance()->OnHideRedeem();
     const Settings& settings = Platform::Current().settings;
-    if (value == settings.redeemInfiniteStamina) return GrantItem(ShopItems::stamina);
-    if (value == settings.redeemFreeSave) return GrantItem(ShopItems::freeSave);
+    if (value == settings.redeemInfiniteStamina) return GrantItem(ShopItems::stamina, value);
+    if (value == settings.redeemFreeSave) return GrantItem(ShopItems::freeSave, value);
     GrantCoins(value);
 }
 
@@ -89,10 +101,8 @@ Routine Redeem::Query(std::string redeemCode) {
     if (!reply->error.empty()) co_return Log::Warning("ERROR: {}", Without(code, reply->error));
 
     Log::Info("data {}", Without(code, reply->text));
-    if (Contains(reply->text, acceptance)) {
-        SaveTransaction transaction(SaveTransaction::durable);
+    if (Contains(reply->text, acceptance))
         Grant(value);
-        if (!transaction.Commit()) Log::Error("the redeemed code {} could not be saved", value);
-    } else
+    else
         Tell(MyDebug::Text("msg_invalidredeem2"));
 }
