@@ -142,10 +142,9 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeOpenedIsLeftAsItIsAndNothingIsWrittenToIt
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        if (!each.make()) {
-            ADD_FAILURE() << "this file system cannot make the fault";
-            continue;
-        }
+        // Where the file system or the user may not make the fault, the disk is only told to fail so.
+        const bool isReal = each.make();
+        if (!isReal) SaveDatabase::Faults::onOpen = each.fault;
         {
             SaveStore store(path);
             store.Save("coin", "9");
@@ -153,7 +152,8 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeOpenedIsLeftAsItIsAndNothingIsWrittenToIt
             EXPECT_FALSE(store.IsWriting());
             EXPECT_EQ(store.MovedAsideTo(), "");
         }
-        each.undo();
+        if (isReal) each.undo();
+        SaveDatabase::Faults::onOpen.reset();
         EXPECT_EQ(folder.Read("save"), saved);
         EXPECT_EQ(SaveStore(path).Load("coin"), "5");
         EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
