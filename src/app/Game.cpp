@@ -5,7 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 #include "services/desktop/DesktopServices.h"
-#include "ui/toasts/DamagedSaveNotice.h"
+#include "ui/toasts/SaveNotices.h"
 
 namespace {
 
@@ -29,9 +29,7 @@ Game::Game(const GameOptions& options) : application(options.application) {
     ProvideDesktopServices();
     TheScenes().SetNames({"first", "home", "run", "comic", "before-comic"});
     TheWorld().Create("ScriptChooser").Add<ScriptChooser>();
-    if (!Platform::Current().Store(SaveData::path).MovedAsideTo().empty()) {
-        TheWorld().Create("DamagedSaveNotice").Add<DamagedSaveNotice>();
-    }
+    TheWorld().Create("SaveNotices").Add<SaveNotices>();
 }
 
 void Game::Launch() {

@@ -3,10 +3,13 @@
 #include "core/text/Text.h"
 #include "core/text/Translations.h"
 #include "engine/base/BuildInfo.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Lettering.h"
 #include "engine/widgets/Label.h"
 #include "platform/Platform.h"
+#include "platform/save/SaveDatabase.h"
 #include "platform/settings/StrType.h"
+#include "screens/loading/UILoading.h"
 #include "support/RunTest.h"
 
 using testing::HasSubstr;
@@ -47,14 +50,48 @@ TEST_F(GameStartTest, BadSettingsAreRefusedWithTheirLine) {
     EXPECT_THAT([this] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read")));
 }
 
-TEST_F(GameStartTest, ThePlayerIsToldThatAnUnreadableSaveBeganAfresh) {
+int Shown(const std::string& text) {
+    return static_cast<int>(std::ranges::count(TheWorld().FindAll<Label>(), text, &Label::Text));
+}
+
+TEST_F(GameStartTest, ThePlayerIsToldThatAnUnreadableSaveOrValueBeganAfresh) {
     game.reset();
     folder.Write("file0817.txt", "not a save at all");
     Restart();
     StartRun();
-    const std::string notice = MyDebug::Text("msg_savedamaged");
-    RunUntil([&] { return std::ranges::count(TheWorld().FindAll<Label>(), notice, &Label::Text) > 0; }, 2);
+    RunUntil([] { return Shown(MyDebug::Text("msg_savedamaged")) > 0; }, 2);
     EXPECT_EQ(folder.Read("file0817.txt.damaged-1"), "not a save at all");
+
+    Platform::Current().Store(SaveData::path).Save("levelDict", "{1:[3,900,[tru");
+    Restart();
+    StartRun();
+    RunUntil([] { return Shown(MyDebug::Text("msg_savepartdamaged")) > 0; }, 2);
+}
+
+TEST_F(GameStartTest, ASaveThatCannotBeOpenedHoldsTheGameAtTheStartAndIsLeftAsItIs) {
+    Data().tutFinished = 1;
+    Data().coin = 1234;
+    game.reset();
+    const std::string saved = folder.Read("file0817.txt");
+    SaveDatabase::Faults::onOpen = SaveFault::Denied;
+    ExpectError("the save cannot be opened");
+    Restart();
+    game->Launch();
+    Seconds(10);
+    const bool isHeld = MyDebug::GetSceneIndex() == MyDebug::FirstSceneIndex;
+    const std::string notice = MyDebug::Text("msg_savecannotopen", MyDebug::Text("save_reason_denied"));
+    const auto labels = TheWorld().FindAll<Label>();
+    const auto found = std::ranges::find(labels, notice, &Label::Text);
+    // The loading screen's cover hides whatever is not on it.
+    const bool isOnCover =
+        found != labels.end() && (*found)->Object().IsWithin(TheWorld().FindFirst<UILoading>()->Object());
+    game.reset();
+    SaveDatabase::Faults::onOpen.reset();  // Before anything can fail, so that no other test meets the fault.
+    EXPECT_TRUE(isHeld);
+    EXPECT_TRUE(isOnCover);
+    EXPECT_EQ(folder.Read("file0817.txt"), saved);
+    Restart();
+    EXPECT_EQ(Data().coin, 1234);
 }
 
 TEST_F(GameStartTest, ASecondCopyOnTheSameDataFolderRefusesToStart) {

@@ -1,13 +1,17 @@
 #include <csignal>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 #include <malloc.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "engine/base/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/save/SaveDatabase.h"
 #include "platform/save/SaveStore.h"
 #include "support/TemporaryFolder.h"
 
@@ -21,7 +25,23 @@ struct SaveStoreTest : testing::Test {
     const std::string path = folder.File("save");
     std::vector<std::string> log;
     Log::Listener listener{[this](Log::Level, std::string_view text) { log.emplace_back(text); }};
+
+    ~SaveStoreTest() override {
+        SaveDatabase::Faults::onOpen.reset();
+        SaveDatabase::Faults::onWrite.reset();
+    }
 };
+
+/// Makes a file or folder immutable, which holds even for the superuser. False where the file system refuses.
+bool SetImmutable(const std::string& path, bool isOn) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    int flags = 0;
+    bool isDone = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isOn ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isDone = isDone && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    if (file >= 0) close(file);
+    return isDone;
+}
 
 int Number(const SaveStore& store, const char* tag) {
     return std::stoi(store.Load(tag).value_or("0"));
@@ -149,6 +169,87 @@ TEST_F(SaveStoreTest, AnUnreadableSaveIsMovedAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(folder.Read("save.damaged-1"), "not a database, but save.damaged-1");
     EXPECT_THAT(log, ElementsAre(HasSubstr("starts afresh"), HasSubstr("starts afresh")));
+}
+
+TEST_F(SaveStoreTest, ASaveThatCannotBeOpenedIsLeftAsItIsAndNothingIsWrittenToIt) {
+    SaveStore(path).Save("coin", "5");
+    const std::string saved = folder.Read("save");
+    const std::string journal = path + "-wal";
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        std::function<void()> undo;
+        SaveFault fault;
+    };
+    const Case cases[] = {
+        {"journal cannot be opened", [&] { return std::filesystem::create_directory(journal); },
+         [&] { std::filesystem::remove(journal); }, SaveFault::Denied},
+        {"read-only file", [&] { return SetImmutable(path, true); }, [&] { SetImmutable(path, false); },
+         SaveFault::Denied},
+        {"read-only folder", [&] { return SetImmutable(folder.Path(), true); },
+         [&] { SetImmutable(folder.Path(), false); }, SaveFault::Denied},
+        {"full disk", [] { return (SaveDatabase::Faults::onOpen = SaveFault::Full).has_value(); },
+         [] { SaveDatabase::Faults::onOpen.reset(); }, SaveFault::Full},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        // Where the file system or the user may not make the fault, the disk is only told to fail so.
+        const bool isReal = each.make();
+        if (!isReal) SaveDatabase::Faults::onOpen = each.fault;
+        {
+            SaveStore store(path);
+            store.Save("coin", "9");
+            EXPECT_EQ(store.OpenFault(), each.fault);
+            EXPECT_FALSE(store.IsWriting());
+            EXPECT_EQ(store.MovedAsideTo(), "");
+        }
+        if (isReal) each.undo();
+        SaveDatabase::Faults::onOpen.reset();
+        EXPECT_EQ(folder.Read("save"), saved);
+        EXPECT_EQ(SaveStore(path).Load("coin"), "5");
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
+    }
+    EXPECT_EQ(std::ranges::count_if(
+                  log, [](const std::string& line) { return line.find("cannot be opened") != std::string::npos; }),
+              std::ssize(cases));
+}
+
+TEST_F(SaveStoreTest, ADurableTransactionIsInTheFileItselfWhenItEnds) {
+    SaveStore store(path);
+    store.Save("coin", "1");
+    {
+        const SaveStore::Transaction purchase(store, true);
+        store.Save("coin", "2");
+        store.Save("orders", "[]");
+    }
+    store.Save("xp", "3");
+    // A power cut loses whatever the journal held that had not reached the disk: at worst, the whole journal.
+    std::filesystem::copy_file(path, folder.File("after-cut"));
+    const SaveStore cut(folder.File("after-cut"));
+    EXPECT_EQ(cut.Load("coin"), "2");
+    EXPECT_EQ(cut.Load("orders"), "[]");
+}
+
+TEST_F(SaveStoreTest, ACommitThatCannotBeWrittenTakesItsWritesBack) {
+    SaveStore store(path);
+    store.Save("coin", "1");
+    SaveDatabase::Faults::onWrite = SaveFault::Full;
+    {
+        SaveStore::Transaction purchase(store, true);
+        store.Save("coin", "2");
+        EXPECT_FALSE(purchase.Commit());
+    }
+    EXPECT_EQ(store.Load("coin"), "1");
+    EXPECT_EQ(store.WriteFault(), SaveFault::Full);
+    SaveDatabase::Faults::onWrite.reset();
+    {
+        SaveStore::Transaction purchase(store, true);
+        store.Save("coin", "3");
+        EXPECT_TRUE(purchase.Commit());
+    }
+    EXPECT_TRUE(store.IsWriting());
+    EXPECT_EQ(SaveStore(path).Load("coin"), "3");
+    EXPECT_THAT(log, ElementsAre(HasSubstr("cannot be written"), HasSubstr("can be written again")));
 }
 
 TEST_F(SaveStoreTest, AFailedWriteIsLoggedAndMadeUpForByTheNext) {

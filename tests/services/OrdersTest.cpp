@@ -1,10 +1,15 @@
 #include <thread>
 
 #include "core/rules/Tuning.h"
+#include "core/text/Text.h"
 #include "engine/time/Routine.h"
+#include "engine/widgets/Label.h"
 #include "platform/Platform.h"
+#include "platform/save/SaveDatabase.h"
 #include "services/channel/AndroidSdkManager.h"
 #include "services/channel/Orders.h"
+#include "services/store/IAPItem.h"
+#include "services/store/ShopItems.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -41,10 +46,20 @@ protected:
         Restart();
     }
 
+    /// Goes on from the save's file alone, as after a power cut that took its journal.
+    void PowerCut() {
+        std::filesystem::copy_file(options.dataFolder + "/file0817.txt", folders.emplace_back().File("file0817.txt"));
+        options.dataFolder = folders.back().Path();
+        Restart();
+    }
+
     int PacksGranted() const { return (Data().coin - coinsAtStart) / MyDebug::Hardcode("iapcoinpkg1"); }
     static AndroidSdkManager& Sdk() { return AndroidSdkManager::Instance(); }
 
-    void TearDown() override { game.reset(); }
+    void TearDown() override {
+        game.reset();
+        SaveDatabase::Faults::onWrite.reset();
+    }
 
     int coinsAtStart = 0;
     std::deque<TemporaryFolder> folders;
@@ -161,6 +176,58 @@ TEST_F(OrdersTest, ANewOrderIsAskedAboutAHundredTimesAndNeverRefused) {
     }
     EXPECT_EQ(server.Requests().size(), 100u);
     EXPECT_EQ(Data().orders->size(), 1u);
+}
+
+TEST_F(OrdersTest, WhileTheSaveCannotBeWrittenNoOrderIsOpenedOrGranted) {
+    LoopbackServer server(Reply{paid.text, 200, true});
+    options.settings.isPay = true;
+    Connect(server);
+    Data().tutFinished = 1;
+    LoadScene(MyDebug::HomeSceneIndex);
+    const auto shown = [](const std::string& text) {
+        return std::ranges::count(TheWorld().FindAll<Label>(), text, &Label::Text);
+    };
+    const auto items = TheWorld().FindAll<IAPItem>();
+    IAPItem& pack = **std::ranges::find(items, "coinpkg1", &IAPItem::configname);
+    pack.Purchase();
+    ASSERT_EQ(Data().orders->size(), 1u);
+    const std::string order = Data().orders->front();
+    ASSERT_TRUE(server.WaitForRequests(1));
+
+    Seconds(2);
+    SaveDatabase::Faults::onWrite = SaveFault::Full;
+    ExpectError("the save cannot be written");
+    Data().xp += 1;
+    Frames(2);
+    EXPECT_EQ(shown(MyDebug::Text("msg_savecannotwrite", MyDebug::Text("save_reason_full"))), 1);
+    server.Release();
+    Settle();
+    EXPECT_EQ(PacksGranted(), 0);
+    EXPECT_EQ(shown(MyDebug::Text("msg_orderclaimed", ShopItems::DisplayName("coinpkg1"))), 0);
+    pack.Purchase();
+    EXPECT_EQ(shown(MyDebug::Text("msg_shopnosave")), 1);
+    Seconds(4);
+    Settle();
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(PacksGranted(), 0);
+    EXPECT_THAT(*Data().orders, ElementsAre(order));
+
+    SaveDatabase::Faults::onWrite.reset();
+    Seconds(4);
+    Settle();
+    EXPECT_EQ(PacksGranted(), 1);
+    PowerCut();
+    EXPECT_EQ(PacksGranted(), 1);
+    EXPECT_THAT(*Data().orders, IsEmpty());
+    EXPECT_THAT(*Data().claimedOrders, ElementsAre(order));
+}
+
+TEST_F(OrdersTest, AnOpenedOrderSurvivesAPowerCut) {
+    const LoopbackServer server(paid);
+    Connect(server);
+    const std::string order = Orders::Open("stamina");
+    PowerCut();
+    EXPECT_THAT(*Data().orders, ElementsAre(order));
 }
 
 TEST_F(OrdersTest, AnOrderThatNeverSettlesDoesNotBlockTheNext) {

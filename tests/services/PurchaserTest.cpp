@@ -1,6 +1,7 @@
 #include "core/events/MsgType.h"
 #include "engine/widgets/Image.h"
 #include "platform/outside/Opener.h"
+#include "platform/save/SaveDatabase.h"
 #include "services/store/IAPItem.h"
 #include "services/store/Purchaser.h"
 #include "support/EnterRun.h"
@@ -50,6 +51,25 @@ TEST_F(PurchaserTest, CoversTheScreenForAWhileAndGrantsEvenALateReport) {
     EXPECT_EQ(Data().infiniteStamina, 1);
     EXPECT_EQ(Data().shopitem, 1);
     EXPECT_EQ(announced, 2);
+}
+
+TEST_F(PurchaserTest, APurchaseThatTheSaveCannotTakeIsLeftForTheStoreToHandOverAgain) {
+    EnterRun(0);
+    Frames();
+    Purchaser& purchaser = TheWorld().Create("Store").Add<Purchaser>();
+    OneProductStore store;
+    purchaser.OnInitialized(store, store);
+    SaveDatabase::Faults::onWrite = SaveFault::Full;
+    ExpectError("the save cannot be written");
+    const PurchaseProcessingResult whileFull = purchaser.ProcessPurchase(store.product);
+    const int ownedWhileFull = Data().infiniteStamina;
+    SaveDatabase::Faults::onWrite.reset();
+
+    EXPECT_EQ(whileFull, PurchaseProcessingResult::Pending);
+    EXPECT_EQ(ownedWhileFull, 0);
+    EXPECT_EQ(purchaser.ProcessPurchase(store.product), PurchaseProcessingResult::Complete);
+    Restart();
+    EXPECT_EQ(Data().infiniteStamina, 1);
 }
 
 TEST(OpenerTest, PassesOnOnlyWebLinksAndRealFiles) {

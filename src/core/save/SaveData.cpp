@@ -41,6 +41,7 @@ void SaveData::Store(std::string text, std::string_view tag, std::string_view pa
     if (tag != "changetime") RuntimeData::Instance().CheckChangeTime();
 }
 
-void SaveData::ReportDamage(std::string_view tag, std::string_view text) {
-    Log::Warning("the saved value {} is damaged and starts afresh; it was: {:.200}", tag, text);
+void SaveData::SetAside(std::string_view tag, std::string_view pathname, std::string_view text) {
+    const std::string aside = StoreOf(pathname).SetAside(tag);
+    Log::Warning("the saved value {} is damaged and starts afresh; it is kept as {}: {}", tag, aside, text);
 }

@@ -11,12 +11,12 @@ public:
     static constexpr std::string_view path = "file0817.txt";
 
     /// The value under a tag of the file `pathname`, or of `path` when that is empty. A missing or damaged value is
-    /// replaced by its default, in the file too.
+    /// replaced by its default, in the file too; what a damaged one held is kept there under a tag of its own.
     template <class T>
     static T Get(std::string_view tag, std::string_view pathname = {}) {
         if (const std::optional<std::string> text = Load(tag, pathname)) {
             if (std::optional<T> value = FromSaveText<T>(*text)) return std::move(*value);
-            ReportDamage(tag, *text);
+            SetAside(tag, pathname, *text);
         }
         Set(T{}, tag, pathname);
         return T{};
@@ -128,5 +128,5 @@ public:
 private:
     static std::optional<std::string> Load(std::string_view tag, std::string_view pathname);
     static void Store(std::string text, std::string_view tag, std::string_view pathname);
-    static void ReportDamage(std::string_view tag, std::string_view text);
+    static void SetAside(std::string_view tag, std::string_view pathname, std::string_view text);
 };

@@ -13,14 +13,47 @@ void CheckpointOnClose(sqlite3* connection, bool isOn) {
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, isOn ? 0 : 1, nullptr);
 }
 
+/// Only a file whose content is wrong counts as damaged: a save that merely cannot be reached now must stay where it
+/// is.
+SaveFault FaultOf(int result) {
+    switch (result & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_ERROR:  // Our statements are fixed, so a plain SQL error means that the file holds some other table.
+        return SaveFault::Damaged;
+    case SQLITE_FULL: return SaveFault::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return SaveFault::Denied;
+    default: return SaveFault::Disk;
+    }
+}
+
+/// A result that SQLite gives for such a fault.
+int ResultOf(SaveFault fault) {
+    switch (fault) {
+    case SaveFault::Damaged: return SQLITE_NOTADB;
+    case SaveFault::Full: return SQLITE_FULL;
+    case SaveFault::Denied: return SQLITE_CANTOPEN;
+    case SaveFault::Disk: break;
+    }
+    return SQLITE_IOERR;
+}
+
 }  // namespace
 
 SaveDatabase::SaveDatabase(const std::string& path) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     connection.reset(opened);
+    if (Faults::onOpen) Fail(ResultOf(*Faults::onOpen));
     Check(result);
     CheckpointOnClose(opened, false);  // Closing must not write to a file that turns out to be damaged.
+    // SQLite opens a file that it may not write for reading only, and would then refuse every write.
+    if (sqlite3_db_readonly(opened, "main") == 1) throw Error("the file is read-only", SaveFault::Denied);
     Execute(
         "PRAGMA journal_mode = WAL;"
         "PRAGMA synchronous = NORMAL;"
@@ -31,7 +64,8 @@ SaveDatabase::SaveDatabase(const std::string& path) {
 std::map<std::string, std::string, std::less<>> SaveDatabase::ReadAll() {
     const Statement verdict = Prepare("PRAGMA quick_check(1)");
     Check(sqlite3_step(verdict.get()));
-    if (const std::string text = ColumnText(verdict.get(), 0); text != "ok") throw Error(text.c_str(), true);
+    if (const std::string text = ColumnText(verdict.get(), 0); text != "ok")
+        throw Error(text.c_str(), SaveFault::Damaged);
 
     std::map<std::string, std::string, std::less<>> values;
     const Statement rows = Prepare("SELECT tag, value FROM save");
@@ -40,16 +74,27 @@ std::map<std::string, std::string, std::less<>> SaveDatabase::ReadAll() {
     return values;
 }
 
-void SaveDatabase::Atomically(const std::function<void()>& changes) {
+void SaveDatabase::Atomically(const std::function<void()>& changes, bool isDurable) {
+    // A commit under FULL waits until the journal is on the disk. The level cannot change inside a transaction.
+    const auto syncFully = [this](bool isOn) {
+        sqlite3_exec(connection.get(), isOn ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL", nullptr,
+                     nullptr, nullptr);
+    };
+    if (isDurable) syncFully(true);
     try {
         Execute("BEGIN IMMEDIATE");
         changes();
+        if (Faults::onWrite) Fail(ResultOf(*Faults::onWrite));
         Execute("COMMIT");
     } catch (const Error&) {
         sqlite3_reset(write.get());
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (isDurable) syncFully(false);
         throw;
     }
+    if (!isDurable) return;
+    syncFully(false);
+    Checkpoint();
 }
 
 void SaveDatabase::Write(const std::string& tag, const std::string& text) {
@@ -79,10 +124,12 @@ void SaveDatabase::Execute(const char* sql) {
 
 int SaveDatabase::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    // Our statements are fixed, so a plain SQL error means that the file holds some other table.
-    const bool isUnreadable =
-        result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_CANTOPEN || result == SQLITE_ERROR;
-    throw Error(sqlite3_errmsg(connection.get()), isUnreadable);
+    Fail(result);
+}
+
+void SaveDatabase::Fail(int result) const {
+    const bool isOwnResult = connection && sqlite3_extended_errcode(connection.get()) == result;
+    throw Error(isOwnResult ? sqlite3_errmsg(connection.get()) : sqlite3_errstr(result), FaultOf(result));
 }
 
 void SaveDatabase::Close::operator()(sqlite3* connection) const {

@@ -3,8 +3,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/save/SaveFault.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,16 +16,22 @@ struct sqlite3_stmt;
 class SaveDatabase {
 public:
     struct Error : std::runtime_error {
-        Error(const char* message, bool isUnreadable) : runtime_error(message), isUnreadable(isUnreadable) {}
-        /// The fault lies with the file itself, not with a passing condition such as a full disk.
-        bool isUnreadable;
+        Error(const char* message, SaveFault fault) : runtime_error(message), fault(fault) {}
+        SaveFault fault;
+    };
+
+    /// Makes the disk misbehave, for tests. Whatever is set here holds for every file until it is cleared.
+    struct Faults {
+        static inline std::optional<SaveFault> onOpen;   ///< Opening a file fails so.
+        static inline std::optional<SaveFault> onWrite;  ///< Every commit fails so.
     };
 
     explicit SaveDatabase(const std::string& path);
 
     std::map<std::string, std::string, std::less<>> ReadAll();
-    /// Runs `changes`, so that all of its writes reach the file or none does.
-    void Atomically(const std::function<void()>& changes);
+    /// Runs `changes`, so that all of its writes reach the file or none does. A durable run is also safe against a
+    /// power cut when it returns, and it is folded into the file itself; it waits for the disk.
+    void Atomically(const std::function<void()>& changes, bool isDurable);
     void Write(const std::string& tag, const std::string& text);
     void DeleteAll();
     /// Folds the journal into the file and waits for the disk. A failure loses nothing and is ignored.
@@ -38,6 +47,7 @@ private:
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     int Check(int result) const;
+    [[noreturn]] void Fail(int result) const;
 
     std::unique_ptr<sqlite3, Close> connection;
     Statement write;

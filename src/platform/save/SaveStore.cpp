@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "platform/save/SaveDatabase.h"
 
@@ -21,15 +23,25 @@ SaveStore::SaveStore(std::string path) : path(std::move(path)) {
         try {
             Open();
         } catch (const SaveDatabase::Error& error) {
-            if (!error.isUnreadable) throw;
+            if (error.fault != SaveFault::Damaged) throw;
+            database.reset();
             MoveAside();
             Log::Warning("the save cannot be read ({}): it is now {}, and the game starts afresh", error.what(),
                          movedAsideTo);
             Open();
         }
-    } catch (const std::exception& error) {
-        Log::Error("the save cannot be opened ({}): progress will not be kept", error.what());
+    } catch (const SaveDatabase::Error& error) {
+        Fail(error.fault, error.what());
+    } catch (const std::filesystem::filesystem_error& error) {
+        Fail(SaveFault::Denied, error.what());
     }
+}
+
+void SaveStore::Fail(SaveFault fault, std::string_view why) {
+    database.reset();
+    contents = {};
+    openFault = fault;
+    Log::Error("the save cannot be opened ({}): it is left as it is, and nothing will be written to it", why);
 }
 
 SaveStore::~SaveStore() {
@@ -50,6 +62,16 @@ void SaveStore::SaveWithNext(std::string_view tag, std::string text) {
     Changing(tag);
     contents.values[std::string(tag)] = std::move(text);
     contents.unwrittenTags.emplace(tag);
+}
+
+std::string SaveStore::SetAside(std::string_view tag) {
+    std::string aside;
+    for (int number = 1; aside.empty() || contents.values.contains(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", tag, number);
+    const auto found = contents.values.find(tag);
+    SaveWithNext(aside, found == contents.values.end() ? std::string() : found->second);
+    setAsideTags.push_back(aside);
+    return aside;
 }
 
 void SaveStore::DeleteAll() {
@@ -95,42 +117,62 @@ void SaveStore::Flush() {
     if (contents.unwrittenTags.empty() && !contents.needsEmptying) return;
     if (beforeWrite && !contents.unwrittenTags.empty()) beforeWrite();
     try {
-        database->Atomically([this] {
-            if (contents.needsEmptying) database->DeleteAll();
-            for (const std::string& tag : contents.unwrittenTags) database->Write(tag, contents.values.at(tag));
-        });
+        database->Atomically(
+            [this] {
+                if (contents.needsEmptying) database->DeleteAll();
+                for (const std::string& tag : contents.unwrittenTags) database->Write(tag, contents.values.at(tag));
+            },
+            isDurable);
         if (observer) observer(contents.unwrittenTags);
         contents.unwrittenTags.clear();
         contents.needsEmptying = false;
-        lastWriteFailed = false;
+        isDurable = false;
+        if (writeFault) Log::Info("the save can be written again");
+        writeFault.reset();
     } catch (const SaveDatabase::Error& error) {
-        if (!lastWriteFailed) Log::Error("the save cannot be written: {}", error.what());
-        lastWriteFailed = true;
+        if (!writeFault) Log::Error("the save cannot be written: {}", error.what());
+        writeFault = error.fault;
     }
 }
 
-SaveStore::Transaction::Transaction(SaveStore& store)
+SaveStore::Transaction::Transaction(SaveStore& store, bool isDurable)
     : store(store), neededEmptying(store.contents.needsEmptying), exceptionsAtStart(std::uncaught_exceptions()) {
     store.transactions.push_back(this);
+    store.isDurable |= isDurable;
 }
 
 SaveStore::Transaction::~Transaction() {
+    if (!isOpen) return;
+    if (IsFailing()) TakeBack();
+    End();
+}
+
+bool SaveStore::Transaction::Commit() {
+    End();
+    if (!store.transactions.empty() || store.IsWriting()) return true;
+    TakeBack();
+    return false;
+}
+
+void SaveStore::Transaction::End() {
+    isOpen = false;
     store.transactions.pop_back();
-    if (IsFailing()) {
-        Contents& contents = store.contents;
-        for (auto& [tag, before] : changed) {
-            if (before.text)
-                contents.values.insert_or_assign(tag, std::move(*before.text));
-            else
-                contents.values.erase(tag);
-            if (before.wasUnwritten)
-                contents.unwrittenTags.insert(tag);
-            else
-                contents.unwrittenTags.erase(tag);
-        }
-        contents.needsEmptying = neededEmptying;
-    }
     store.Flush();
+}
+
+void SaveStore::Transaction::TakeBack() {
+    Contents& contents = store.contents;
+    for (auto& [tag, before] : changed) {
+        if (before.text)
+            contents.values.insert_or_assign(tag, std::move(*before.text));
+        else
+            contents.values.erase(tag);
+        if (before.wasUnwritten)
+            contents.unwrittenTags.insert(tag);
+        else
+            contents.unwrittenTags.erase(tag);
+    }
+    contents.needsEmptying = neededEmptying;
 }
 
 bool SaveStore::Transaction::IsFailing() const {

@@ -9,13 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/save/SaveFault.h"
+
 class SaveDatabase;
 
 /// The save file: one text per tag. Nothing here throws. A write that fails is logged, stays readable,
 /// and is tried again with the next one.
 class SaveStore {
 public:
-    /// Opens or creates the file. One that cannot be read is moved aside, and the store starts empty.
+    /// Opens or creates the file. One whose content is damaged is moved aside, and the store starts empty. One that
+    /// cannot be opened at all is left alone: the store starts empty and writes nothing.
     explicit SaveStore(std::string path);
     ~SaveStore();
 
@@ -27,11 +30,22 @@ public:
     void SaveWithNext(std::string_view tag, std::string text);
     /// Removes every tag.
     void DeleteAll();
+    /// Moves the text under a tag to a new tag that nothing else uses, such as "coin.damaged-1", and returns that.
+    /// Both reach the file with the next write.
+    std::string SetAside(std::string_view tag);
 
     /// Makes all writes so far survive a power cut as well. It waits for the disk: keep it out of live play.
     void Checkpoint();
     /// Where an unreadable save was moved when the store was opened; empty if there was none.
     const std::string& MovedAsideTo() const { return movedAsideTo; }
+    /// The tags that SetAside has filled.
+    const std::vector<std::string>& SetAsideTags() const { return setAsideTags; }
+    /// Why the file could not be opened; nothing when it is open.
+    std::optional<SaveFault> OpenFault() const { return openFault; }
+    /// Why the last write did not reach the file; nothing when it did.
+    std::optional<SaveFault> WriteFault() const { return writeFault; }
+    /// Whether the file is open and took the last write.
+    bool IsWriting() const { return database && !writeFault; }
 
     /// Told the tags of each write that reaches the file. For tools.
     std::function<void(const std::set<std::string>& tags)> observer;
@@ -51,11 +65,15 @@ public:
     /// One that is left by an exception takes its writes back. It keeps only what the tags that it changes held.
     class Transaction {
     public:
-        explicit Transaction(SaveStore& store);
+        /// A durable one is safe against a power cut as well when it ends, and so is whatever ends with it.
+        explicit Transaction(SaveStore& store, bool isDurable = false);
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
         ~Transaction();
 
+        /// Ends the transaction at once. When its writes cannot reach the file they are taken back, and it returns
+        /// false. Inside another transaction it can only return true: the outermost one decides.
+        bool Commit();
         /// Whether an exception is passing through the transaction's scope.
         bool IsFailing() const;
 
@@ -68,10 +86,14 @@ public:
             bool wasUnwritten;
         };
 
+        void End();
+        void TakeBack();
+
         SaveStore& store;
         std::map<std::string, Before, std::less<>> changed;
         bool neededEmptying;
         int exceptionsAtStart;
+        bool isOpen = true;
     };
 
 private:
@@ -79,12 +101,16 @@ private:
     void Changing(std::string_view tag);
     void Open();
     void MoveAside();
+    void Fail(SaveFault fault, std::string_view why);
     void Flush();
 
     std::string path;
     std::string movedAsideTo;
+    std::vector<std::string> setAsideTags;
+    std::optional<SaveFault> openFault;
+    std::optional<SaveFault> writeFault;
     std::unique_ptr<SaveDatabase> database;  ///< None when the game has to run without a file.
     Contents contents;
     std::vector<Transaction*> transactions;  ///< Those open, the outermost first.
-    bool lastWriteFailed = false;
+    bool isDurable = false;                  ///< Whether the writes held back have to survive a power cut.
 };

@@ -95,6 +95,26 @@ bool SaveReader::Accept(char mark) {
     return true;
 }
 
+void SaveReader::Skip() {
+    SkipSeparators();
+    if (rest.starts_with('"')) return SkipString();
+    if (Accept('[') || Accept('{')) {
+        while (!Accept(']') && !Accept('}')) {
+            Skip();
+            Accept(':');
+        }
+        return;
+    }
+    const std::size_t end = std::min(rest.find_first_of(",:]}"), rest.size());
+    if (end == 0) throw Damaged();
+    rest.remove_prefix(end);
+}
+
+void SaveReader::SkipString() {
+    std::string ignored;
+    Read(ignored);
+}
+
 char SaveReader::TakeCharacter() {
     if (rest.empty()) throw Damaged();
     const char character = rest.front();

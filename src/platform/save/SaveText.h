@@ -50,12 +50,15 @@ public:
     void Expect(char mark);
     /// Takes a closing bracket if it comes next.
     bool Accept(char mark);
+    /// Passes over one value of any type.
+    void Skip();
     bool IsAtEnd() const { return rest.empty(); }
 
 private:
     template <class Number>
     void ReadNumber(Number& value);
     char TakeCharacter();
+    void SkipString();
     void SkipSeparators();
 
     std::string_view rest;

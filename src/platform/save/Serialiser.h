@@ -74,7 +74,8 @@ struct Serialiser<std::map<Key, T>> {
     }
 };
 
-/// Saves a record as the list of the given fields. Their order is the file format: never change it.
+/// Saves a record as the list of the given fields. Their order is the file format: never change it. A later version
+/// may append fields; this one reads past them, so that its players keep the rest of the record.
 template <class Record, auto... fields>
 struct RecordSerialiser {
     static void Write(const Record& record, SaveWriter& writer) {
@@ -90,7 +91,7 @@ struct RecordSerialiser {
     static void Read(SaveReader& reader, Record& record) {
         reader.Expect('[');
         (ReadValue(reader, record.*fields), ...);
-        reader.Expect(']');
+        while (!reader.Accept(']')) reader.Skip();
     }
 };
 

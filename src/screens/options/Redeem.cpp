@@ -3,6 +3,7 @@
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
 #include "core/rules/Economy.h"
+#include "core/save/SaveTransaction.h"
 #include "core/text/Text.h"
 #include "platform/Platform.h"
 #include "run/audio/SoundManager.h"
@@ -45,14 +46,26 @@ bool IsHomeScene() {
     return MyDebug::GetSceneIndex() == MyDebug::HomeSceneIndex;
 }
 
-void GrantItem(std::string_view item) {
+/// Ends a grant's transaction. One that the save cannot take is taken back, unseen: the player hears that progress is
+/// not being saved.
+bool IsKept(SaveTransaction& transaction, int value) {
+    if (transaction.Commit()) return true;
+    Log::Warning("the code for {} was accepted, but the save cannot take what it grants", value);
+    return false;
+}
+
+void GrantItem(std::string_view item, int value) {
+    SaveTransaction transaction(SaveTransaction::durable);
     ShopItems::Grant(item);
+    if (!IsKept(transaction, value)) return;
     Tell(MyDebug::Text("msg_redeemok", ShopItems::DisplayName(item)));
     SoundManager::Instance().Play("reward");
 }
 
 void GrantCoins(int coins) {
+    SaveTransaction transaction(SaveTransaction::durable);
     MyDebug::ChangeCoin(coins, !IsHomeScene());
+    if (!IsKept(transaction, coins)) return;
     Platform::Current().analytics.Reward(coins, "兑换码");
     if (IsHomeScene())
         UIRewardItemBase::Show(ERewardType::Coin, coins);
@@ -63,8 +76,8 @@ void GrantCoins(int coins) {
 void Grant(int value) {
     if (IsHomeScene() && UIOption::Instance()->redeemRoot->IsActive()) UIOption::Instance()->OnHideRedeem();
     const Settings& settings = Platform::Current().settings;
-    if (value == settings.redeemInfiniteStamina) return GrantItem(ShopItems::stamina);
-    if (value == settings.redeemFreeSave) return GrantItem(ShopItems::freeSave);
+    if (value == settings.redeemInfiniteStamina) return GrantItem(ShopItems::stamina, value);
+    if (value == settings.redeemFreeSave) return GrantItem(ShopItems::freeSave, value);
     GrantCoins(value);
 }
 
@@ -78,6 +91,8 @@ bool Redeem::IsWellFormed(std::string_view code) {
 }
 
 Routine Redeem::Query(std::string redeemCode) {
+    // The service spends a code when it accepts it, so a grant that the save cannot take would be lost for good.
+    if (!SaveTransaction::CanWrite()) co_return Tell(MyDebug::Text("msg_shopnosave"));
     const std::string code = UpperCase(std::move(redeemCode));
     const int value = std::stoi(code.substr(0, valueLength));
     Log::Info("{}", value);

@@ -86,9 +86,11 @@ void AndroidSdkManager::OnPurchase(const std::string& order) {
     if (!Orders::IsPending(order)) return;
     const std::string_view item = Orders::ItemOf(order);
     {
-        const SaveTransaction transaction;
+        // Shown before it is in the file, a grant could be lost with the order that proves it.
+        SaveTransaction transaction(SaveTransaction::durable);
         if (!item.empty()) ShopItems::Grant(item);
         Orders::File(order, Verdict::Paid);
+        if (!transaction.Commit()) return Log::Warning("order {} waits until the save can be written", order);
     }
     if (!Orders::IsWellFormed(order)) return Log::Error("invalid order: {}", order);
 

@@ -10,23 +10,25 @@ namespace Orders {
 std::string Open(std::string_view item) {
     RuntimeData& data = RuntimeData::Instance();
     std::string order = fmt::format("{0}_{1}_{2}_{3}", data.openid, item, MyDebug::Now(), Chance().Range(0, 10'000));
+    SaveTransaction transaction(SaveTransaction::durable);
     data.orders->push_back(order);
     data.orders.Save();
-    return order;
+    return transaction.Commit() ? order : std::string();
 }
 
 bool IsPending(const std::string& order) {
     return !order.empty() && std::ranges::count(*RuntimeData::Instance().orders, order) > 0;
 }
 
-void File(const std::string& order, Verdict verdict) {
+bool File(const std::string& order, Verdict verdict) {
     RuntimeData& data = RuntimeData::Instance();
-    const SaveTransaction transaction;
+    SaveTransaction transaction(SaveTransaction::durable);
     auto& settled = verdict == Verdict::Invalid ? data.invalidOrders : data.claimedOrders;
     settled->push_back(order);
     settled.Save();
     std::erase(*data.orders, order);
     data.orders.Save();
+    return transaction.Commit();
 }
 
 bool IsWellFormed(std::string_view order) {

@@ -10,11 +10,12 @@ namespace Orders {
 /// What the order service says of one.
 enum class Verdict { Unknown, Paid, Invalid, Claimed };
 
-/// Saves a new pending order, and gives its id.
+/// Saves a new pending order, safe against a power cut, and gives its id; empty when the save cannot take it.
 std::string Open(std::string_view item);
 bool IsPending(const std::string& order);
-/// Takes a pending order off the list, and files it as claimed or invalid.
-void File(const std::string& order, Verdict verdict);
+/// Takes a pending order off the list, and files it as claimed or invalid. False when the save cannot take it: the
+/// order is still pending then.
+bool File(const std::string& order, Verdict verdict);
 
 /// Whether its fields can be told apart at all.
 bool IsWellFormed(std::string_view order);

@@ -3,6 +3,7 @@
 #include "core/events/MsgType.h"
 #include "core/rules/Build.h"
 #include "core/rules/Tuning.h"
+#include "core/save/SaveTransaction.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
@@ -41,6 +42,8 @@ std::string IAPItem::GetProductName() const {
 void IAPItem::Purchase() {
     if (!Res::Instance().buildConfig.isPay) {
         if (!isPurchased) MyDebug::ShowMsg(MyDebug::Text("msg_shopunavailable"));
+    } else if (!SaveTransaction::CanWrite()) {
+        MyDebug::ShowMsg(MyDebug::Text("msg_shopnosave"));
     } else if (MyDebug::IsIOS()) {
         MsgType::Purchase.Broadcast(GetProductID());
     } else if (MyDebug::IsAndroidChina()) {
@@ -52,6 +55,10 @@ void IAPItem::PayThroughChannel() {
     const int price = GetPrice();
     if (price == -1) return;
     const std::string name = GetProductName(), order = Orders::Open(configname);
+    if (order.empty()) {
+        MyDebug::ShowMsg(MyDebug::Text("msg_shopnosave"));
+        return;
+    }
     const bool hasRate = price >= 1 && ShopItems::IsCoinPack(configname);
     const int coins = hasRate ? ShopItems::CoinsIn(configname) : 0;
 

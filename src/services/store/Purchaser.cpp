@@ -1,6 +1,7 @@
 #include "services/store/Purchaser.h"
 
 #include "core/events/MsgType.h"
+#include "core/save/SaveTransaction.h"
 #include "core/state/RuntimeData.h"
 #include "core/text/Text.h"
 #include "engine/widgets/Image.h"
@@ -79,7 +80,13 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const StoreProduct& product)
     if (item == ShopItems::all.end()) {
         Log::Error("ProcessPurchase: FAIL. Unrecognized product: '{0}'", product.id);
     } else {
+        SaveTransaction transaction(SaveTransaction::durable);
         ShopItems::Grant(*item);
+        if (!transaction.Commit()) {
+            // The store hands a purchase that is not marked complete over again, at the next start at the latest.
+            MyDebug::ShowMsg(MyDebug::Text("msg_shopnosave"));
+            return PurchaseProcessingResult::Pending;
+        }
         if (ShopItems::IsCoinPack(*item)) UIRewardItemBase::Show(ERewardType::Coin, ShopItems::CoinsIn(*item));
     }
     MsgType::Purchased.Broadcast();

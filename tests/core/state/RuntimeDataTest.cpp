@@ -55,9 +55,10 @@ TEST_F(RuntimeDataTest, EveryKindOfValueComesBackAfterARestart) {
     EXPECT_EQ(Data().stat->accuStompRobot, 5'000'000'016U);
 }
 
-TEST_F(RuntimeDataTest, ADamagedValueReadsAsItsDefaultAndHarmsNoOther) {
+TEST_F(RuntimeDataTest, ADamagedValueStartsAfreshButIsKeptAndHarmsNoOther) {
+    const std::string levels = "{1:[3,900,[true,true,true]],12:[3,1200,[tru,true,true]]}";
     Data().coin = 70;
-    Store().Save("levelDict", "{1:[3,90");
+    Store().Save("levelDict", levels);
     Store().Save("xp", "99999999999");
     Store().Save("currCharacterID", "4");
     Restart();
@@ -66,6 +67,25 @@ TEST_F(RuntimeDataTest, ADamagedValueReadsAsItsDefaultAndHarmsNoOther) {
     EXPECT_EQ(Data().xp, 0);
     EXPECT_EQ(Data().currCharacterID, 1);
     EXPECT_EQ(Data().coin, 70);
+    Restart();
+    EXPECT_EQ(Store().Load("levelDict.damaged-1"), levels);
+    EXPECT_EQ(Store().Load("xp.damaged-1"), "99999999999");
+    EXPECT_EQ(Store().SetAsideTags().size(), 0U);
+}
+
+TEST_F(RuntimeDataTest, ARecordFromALaterVersionKeepsTheFieldsThatThisOneKnows) {
+    // A later version appends fields, of any type.
+    Store().Save("characterDict", "{1:[1,false,4,[1011,1002,1003],{3:2},7]}");
+    Store().Save("costumeDict", R"({1011:[1011,false,2,7,"a]\"}",[1,{2:3}]]})");
+    Store().Save("levelDict", "{3:[2,900,[true,false,true],[[]],{}]}");
+    Restart();
+
+    EXPECT_EQ(Data().characterDict->at(1).level, 4);
+    EXPECT_EQ(Data().characterDict->at(1).avatars[0], 1011);
+    EXPECT_EQ(Data().characterDict->at(1).attrLevelDict.at(3), 2);
+    EXPECT_EQ(Data().costumeDict->at(1011).count, 7);
+    EXPECT_EQ(Data().levelDict->at(3).record, 900);
+    EXPECT_EQ(Store().SetAsideTags().size(), 0U);
 }
 
 TEST_F(RuntimeDataTest, TheDevicesLanguageHoldsOnlyForTheFirstLaunch) {
