@@ -47,6 +47,7 @@ void SlimeController::OnTriggerEnter(Collider& other) {
 void SlimeController::MeetHero(const Collider& part) {
     if (isDone) return;
     PlayerController& hero = TheHero();
+    if (!hero.IsEnabled()) return;  // out of play while it comes back to life
     if (hero.IsDashing() || hero.IsDashStopping() || hero.IsPowerup()) {
         SpawnEffect(fragmentsPrefab, Object().Position());
         Despawn(Object());
