@@ -122,11 +122,13 @@ void PlayerController::StepForward(float speed) {
     const float step = IsDashing() ? std::min(Time::Delta(), dashTimer) : Time::Delta();
     MoveBy(CrashSweep(step, speed));
     const bool climbs = IsDashing() && IsRising();
+    const bool isFirstClimb = climbs && std::exchange(climbStartsLate, false);
     const float climbSpeed = JetpackSpeed();
-    if (climbs && std::exchange(climbStartsLate, false)) unclimbed += step;
+    if (isFirstClimb) unclimbed += step;
     SpendDash(step);
-    // The body climbed all of this frame, the dash only `step` of it.
-    if (climbs && !IsDashing()) SettleClimb(climbSpeed * (unclimbed + step - Time::Delta()));
+    if (!climbs || IsDashing()) return;
+    // After its first frame the body climbed all of each frame, the dash only `step` of this one.
+    SettleClimb(climbSpeed * (isFirstClimb ? unclimbed : unclimbed + step - Time::Delta()));
 }
 
 void PlayerController::SettleClimb(float rise) {
