@@ -1,6 +1,7 @@
 #include "actors/effects/SlimeController.h"
 
 #include "actors/hero/PlayerController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "run/audio/SoundManager.h"
@@ -18,6 +19,7 @@ void SlimeController::Describe(Type<SlimeController>& type) {
         .Field("speedmaxy", &SlimeController::speedmaxy)
         .Field("speedMultiplier", &SlimeController::speedMultiplier)
         .Required("rb", &SlimeController::rb)
+        .Required("audioSource", &SlimeController::audioSource)
         .Required("fragmentsPrefab", &SlimeController::fragmentsPrefab);
 }
 
@@ -47,6 +49,7 @@ void SlimeController::OnTriggerEnter(Collider& other) {
 void SlimeController::MeetHero(const Collider& part) {
     if (isDone) return;
     PlayerController& hero = TheHero();
+    if (!hero.IsEnabled()) return;  // out of play while it comes back to life
     if (hero.IsDashing() || hero.IsDashStopping() || hero.IsPowerup()) {
         SpawnEffect(fragmentsPrefab, Object().Position());
         Despawn(Object());
@@ -59,5 +62,5 @@ void SlimeController::MeetHero(const Collider& part) {
 void SlimeController::BounceOff(const SceneObject& ground) {
     const float away = Object().Position().y > ground.Position().y ? 1 : -1;
     rb->SetVelocity({rb->Velocity().x, away * std::abs(rb->Velocity().y)});
-    SoundManager::Instance().Play("slime");
+    SoundManager::Instance().PlaySound(*audioSource);
 }

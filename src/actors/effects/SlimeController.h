@@ -3,6 +3,7 @@
 #include "engine/content/Template.h"
 #include "engine/scene/Behaviour.h"
 
+class AudioSource;
 class Body;
 
 /// A blob that bounces towards the hero. It hurts once, unless a dash splashes it.
@@ -24,6 +25,7 @@ private:
     float speedminy = 10, speedmaxy = 15;
     float speedMultiplier = 3;  ///< Not read.
     Ref<Body> rb;
+    Ref<AudioSource> audioSource;  ///< Its splat on each bounce.
     Template fragmentsPrefab;
     bool isDone = false;
     bool isBumped = false;

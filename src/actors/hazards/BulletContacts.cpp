@@ -33,6 +33,7 @@ void BulletController::OnTriggerEnter(Collider& other) {
 }
 
 void BulletController::TouchHero(PlayerController& hero, const Collider& part) {
+    if (!hero.IsEnabled()) return;  // out of play while it comes back to life
     if (hero.IsDashing() || hero.IsPowerup() || hero.IsPowerupEx()) return CrashedBy(hero);
     if (part.IsTrigger()) return;
     if (hero.CanStompMissile() && hero.bottoms.front()->Position().y > col->Bounds().max.y - stompDepth) {

@@ -81,8 +81,8 @@ void BulletController::OnFixedStep() {
 
 void BulletController::Swing() {
     Vec2 velocity = rb->Velocity() + Vec2(0, dir * acceleration * Time::Delta());
-    // Only in the way that it swings: just after a turn, a very short step may leave it at the other limit.
-    if (velocity.y * dir >= speedY) {
+    // Whatever pushed it past a limit, it turns there and keeps within them.
+    if (std::abs(velocity.y) >= speedY) {
         velocity.y = dir * speedY;
         dir = -dir;
     }

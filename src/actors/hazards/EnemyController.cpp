@@ -139,6 +139,7 @@ void EnemyController::OnTriggerEnter(Collider& other) {
 }
 
 void EnemyController::TouchHero(PlayerController& hero) {
+    if (!hero.IsEnabled()) return;  // out of play while it comes back to life
     const bool isCrashing = hero.IsDashing() || hero.IsDashStopping() || hero.IsPowerup() || hero.IsPowerupEx();
     if (isCrashing && !hero.IsHurting()) return HitDashingPlayer(hero);
     const bool isAbove = hero.Bounds().min.y >= cols.front()->Bounds().max.y - noHarmThreshold;

@@ -44,13 +44,14 @@ void PlayerController::StepBack(float speed) {
     if (obstacle) ClimbBackOnto(*obstacle);
     MoveBy(-distance);
 
+    const bool wasDashing = IsDashing();
     if (CountDown(backlashTimer)) {
-        if (dashCached)
-            Dash();
-        else
-            dashCDTimer = 0;
+        // The cool-down ends with the knock-back, so that a dash asked for during it goes at once.
+        dashCDTimer = 0;
+        if (dashCached) Dash();
     }
-    SpendDash(Time::Delta());
+    // A dash that starts here has had none of this frame, and must not be cut short by it.
+    if (wasDashing) SpendDash(Time::Delta());
 }
 
 void PlayerController::ClimbBackOnto(const Collider& obstacle) {

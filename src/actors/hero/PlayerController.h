@@ -323,6 +323,8 @@ private:
     bool IsNearCorrector() const;
     void StartDash(bool upward, bool isburst);
     void SpendDash(float seconds);
+    /// Climbs what an ending upward dash still owes, or gives back what it overshot, short of a ceiling.
+    void SettleClimb(float rise);
     void DashStop();
     void CheckDashCD();
     void CheckDashStopTimer();
@@ -456,6 +458,9 @@ private:
     float dashTimer = 0, dashCDTimer = 0, dashCDModifier = 1;
     float dashStopTimer = 0, currDashStopDuration = 0;
     bool dashCached = false, isDashup = false;
+    /// The climb of an upward dash follows its vertical speed a frame late; this much of its time is still to climb.
+    float unclimbed = 0;
+    bool climbStartsLate = false;
     int dashCount = 0;
     bool isBurst = false, failBurst = false, isBurstEnabled = true;
     int burstcombo = 0, burstMinLevel = -1;

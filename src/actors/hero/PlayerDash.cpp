@@ -79,6 +79,9 @@ void PlayerController::StartDash(bool upward, bool isburst) {
     dashTimer = config->dashDuration;
     dashCDTimer = config->dashCooldown * dashCDModifier;
     if (upward) isDashup = true;
+    // The body stands still until the next physics step, while the dash is counted from this frame.
+    climbStartsLate = IsRising();
+    unclimbed = 0;
     if (IsBoosted()) boostModifier = boostedSpeed;
     boostTimer = 0;
 
@@ -107,7 +110,8 @@ void PlayerController::SpendDash(float seconds) {
 void PlayerController::DashStop() {
     dashTimer = 0;
     boostModifier = 1;
-    if (!isFloating) rigid->SetVelocity({0, 0});
+    // Flight goes on at its own speed, not at the dash's for another frame.
+    rigid->SetVelocity({0, isFloating ? JetpackSpeed() : 0});
     isDashup = false;
     rd->sprite = spriteDefault;
     dashTrail->Stop();

@@ -121,7 +121,22 @@ void PlayerController::StepForward(float speed) {
 
     const float step = IsDashing() ? std::min(Time::Delta(), dashTimer) : Time::Delta();
     MoveBy(CrashSweep(step, speed));
+    const bool climbs = IsDashing() && IsRising();
+    const bool isFirstClimb = climbs && std::exchange(climbStartsLate, false);
+    const float climbSpeed = JetpackSpeed();
+    if (isFirstClimb) unclimbed += step;
     SpendDash(step);
+    if (!climbs || IsDashing()) return;
+    // After its first frame the body climbed all of each frame, the dash only `step` of this one.
+    SettleClimb(climbSpeed * (isFirstClimb ? unclimbed : unclimbed + step - Time::Delta()));
+}
+
+void PlayerController::SettleClimb(float rise) {
+    const Vec2 way = rise > 0 ? up : down;
+    const Vec2 from = (rise > 0 ? tops : bottoms)[1]->Position();
+    float distance = std::abs(rise);
+    if (const RayHit hit = Cast(from, way, distance, ceilingLayers)) distance = hit.distance;
+    Object().Translate(way * distance);
 }
 
 void PlayerController::MoveBy(float distance) {

@@ -21,7 +21,8 @@ void FireballController::OnSpawned() {
     ar->SetEnabled(false);
     col->SetEnabled(true);
     timer = 0;
-    Vec2 velocity = speed * Normalized({1, hero->IsDashup() ? 1 : 0});
+    // Along the way that the launcher has turned it, which is upward for a flying hero too.
+    Vec2 velocity = speed * Normalized({1, hero->IsRising() ? 1 : 0});
     velocity.x *= hero->BoostModifier() * hero->WindModifier() * (hero->IsPowerup() ? powerupSpeedMultiplier : 1);
     rb->SetVelocity(velocity);
     Log::Info("fireball velocity ({}, {})", velocity.x, velocity.y);

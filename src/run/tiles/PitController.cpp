@@ -49,7 +49,8 @@ void PitController::OnTriggerEnter(Collider& other) {
 
 void PitController::HitPlayer() {
     const Ref<PlayerController>& hero = GameManager::Instance().Player;
-    if (!hero) return;
+    // A hero that is coming back to life stands here before it is in play again.
+    if (!hero || !hero->IsEnabled()) return;
     if (isDashInvincible && (hero->IsDashing() || hero->IsDashStopping())) {
         if (!isDone) ReportCrossing();
     } else {

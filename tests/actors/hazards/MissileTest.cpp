@@ -60,6 +60,14 @@ TEST_F(MissileTest, ACurvedOneWeavesToTheSideThatItsMarkerShows) {
     EXPECT_NEAR(up.Position().y, 0, 0.5f);
 }
 
+TEST_F(MissileTest, ACurvedOneThrownPastItsLimitTurnsThereAtOnce) {
+    BulletController& missile = Launch("CurveBullet", 14, 5);
+    Frames();
+    missile.Object().Need<Body>().SetVelocity({-5, -30});
+    Seconds(0.1f);
+    EXPECT_LE(std::abs(VelocityOf(missile).y), 7);
+}
+
 TEST_F(MissileTest, AReverseOneKeepsUpWithADash) {
     const BulletController& missile = Launch("Bullet_R", -3, 5);
     Hero().Dash();

@@ -19,6 +19,18 @@ TEST_F(HeroDashTest, APressDuringADashIsLostAndOneInTheCoolDownWaits) {
     EXPECT_EQ(Hero().CurrDashCount(), 3);
 }
 
+TEST_F(HeroDashTest, APressDuringAKnockBackDashesTheMomentItEndsWhateverTheCoolDown) {
+    RunInTheOpen();
+    Hero().Dash();
+    Frames(2);
+    Hero().Backlash();
+    Hero().Dash();
+    EXPECT_FALSE(Hero().IsDashing());
+    RunUntil([] { return !Hero().IsBacklashing(); });
+    EXPECT_TRUE(Hero().IsDashing());
+    EXPECT_EQ(Hero().CurrDashCount(), 2);
+}
+
 TEST_F(HeroDashTest, AnObstacleAheadInTheAirWaivesTheCoolDown) {
     RunInTheOpen();
     LiftTo(4);

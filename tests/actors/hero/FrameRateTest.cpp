@@ -2,6 +2,9 @@
 
 #include "HeroTest.h"
 
+/// Rates far apart, and some whose frames do not divide a dash's 0.24 s evenly.
+constexpr float rates[] = {10, 30, 60, 75, 144, 240};
+
 class HeroFrameRateTest : public HeroTest {
 protected:
     /// At 30, 60 and 144 frames a second the measure is the same to within 5%, and near what MOVES.md says.
@@ -65,6 +68,39 @@ TEST_F(HeroFrameRateTest, ADashUpwardGoesAsHigh) {
         Hero().SetDashup(true);
         return DashOffset().y;
     });
+}
+
+TEST_F(HeroFrameRateTest, ADashUpwardClimbsItsWholeHeightAtAnyRateAndFlightGoesOnAtItsOwnPace) {
+    constexpr float height = 6 * 0.71f;
+    std::vector<float> paces;
+    for (float rate : rates) {
+        for (bool flying : {false, true}) {
+            RunAt(rate);
+            if (flying) Hero().FloatStart();
+            Hero().SetDashup(true);
+            EXPECT_NEAR(DashOffset().y, height, 0.02f) << rate << " a second" << (flying ? ", flying" : "");
+            if (!flying) continue;
+            const float before = Feet();
+            const int frames = RoundToInt(0.1f / frameTime);
+            Frames(frames);
+            paces.push_back((Feet() - before) / (frames * frameTime));
+        }
+    }
+    const auto [least, most] = std::ranges::minmax(paces);
+    EXPECT_LT(most - least, 0.1f) << testing::PrintToString(paces);
+}
+
+TEST_F(HeroFrameRateTest, ADashReleasedByAKnockBackGoesItsWholeLengthAtAnyRate) {
+    for (float rate : rates) {
+        RunAt(rate);
+        Hero().Backlash();
+        Hero().Dash();
+        RunUntil([] { return !Hero().IsBacklashing(); });
+        ASSERT_TRUE(Hero().IsDashing()) << rate;
+        const float start = HeroX();
+        FinishDash();
+        EXPECT_NEAR(HeroX() - start, 6, 0.02f) << rate << " a second";
+    }
 }
 
 TEST_F(HeroFrameRateTest, BouncesGoAsHigh) {

@@ -1,5 +1,8 @@
 #include "HeroTest.h"
 #include "core/rules/Heroes.h"
+#include "engine/pool/Pool.h"
+#include "engine/scene/Layers.h"
+#include "run/tiles/DestructibleTile.h"
 
 class HeroHurtTest : public HeroTest {
 protected:
@@ -62,6 +65,24 @@ TEST_F(HeroHurtTest, ADeadHeroTakesNoMoreHits) {
     ExpectError("dead already");
     Hero().Hurt(1000, "Test");
     EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(HeroHurtTest, AHeroComingBackToLifeIsHurtByNothingAndBreaksNothing) {
+    Data().freeSave = 1;
+    RunInTheOpen();
+    Hero().Hurt(100000, "Test");
+    const int &hits = Count(MsgType::PlayerHurt), &crashes = Count(MsgType::CrashRobot);
+    RunUntil([] { return Hero().Object().Layer() == Layers::Named("Player"); }, 3);
+    ASSERT_FALSE(Hero().IsEnabled());
+
+    const DestructibleTile& brambles = Put("PitBrambles", 0).Need<DestructibleTile>();
+    const SceneObject& slime = Put("Slime", 0, 1);
+    Put("Robot", 1);
+    RunUntil([] { return Hero().IsEnabled(); }, 1);
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(crashes, 0);
+    EXPECT_FALSE(brambles.isDestructed);
+    EXPECT_TRUE(IsSpawned(slime));
 }
 
 TEST_F(HeroHurtTest, TheSecondOfTwoHazardsMetAtOnceSparesAHeroThatTheFirstHasKilled) {

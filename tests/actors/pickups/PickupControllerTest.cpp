@@ -1,7 +1,10 @@
 #include "actors/pickups/LootManager.h"
 #include "actors/pickups/PickupController.h"
 #include "engine/animation/Animator.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "support/TileTest.h"
+#include "ui/toasts/UIMsgText.h"
 
 class Coins : public TileTest {
 protected:
@@ -18,6 +21,17 @@ TEST_F(Coins, EachIsTakenOnceAndAPurpleOneLeavesTheChainOfPitchesAlone) {
     EXPECT_EQ(TheHero().Coins(), 12);
     EXPECT_EQ(Heard("pickup5"), 1);
     EXPECT_FLOAT_EQ(TheHero().GetPickupPitch(), 1.2f);
+}
+
+TEST_F(Coins, APurpleOneShowsItsCountInTheInterfaceThatDrawsIt) {
+    Lay("Pickup10", 2);
+    RunUntil([] { return Heard("pickup5") == 1; }, 1);
+    const auto toasts = TheWorld().FindAll<UIMsgText>();
+    const auto count = std::ranges::find_if(toasts, [](const UIMsgText* toast) {
+        return toast->Object().IsActive() && toast->msgText->Text() == "x<size=4> </size>10";
+    });
+    ASSERT_NE(count, toasts.end());
+    EXPECT_NE((*count)->Object().GetInParents<Canvas>(), nullptr);
 }
 
 TEST_F(Coins, AMagnetPullsOneIn) {

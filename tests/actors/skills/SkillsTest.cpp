@@ -45,7 +45,7 @@ TEST_F(SkillTest, ThresholdsHoldThePowerAndALockHidesTheBarForGood) {
     EXPECT_FALSE(bar.IsActive());
 }
 
-TEST_F(SkillTest, AFullBarOutlastsTheHeroButTheDeadCannotUseIt) {
+TEST_F(SkillTest, AFullBarOutlastsTheHeroAndIsNotSpentOnADeadOne) {
     Skill().AddPower(100000);
     Frames();
     Energy().Add(-5000);
@@ -66,12 +66,16 @@ TEST_F(SkillTest, AFireballKnocksAMissileAndFliesOnForAQuarterOfASecond) {
     EXPECT_NEAR(Time::Now() - start, 0.25f, 0.02f);
 }
 
-TEST_F(SkillTest, ADashUpwardShootsAtFortyFiveDegrees) {
-    Hero().Object().Need<SkillFireball>().SetEnabled(true);
-    Hero().Dash();
-    Hero().FloatStart();
-    Seconds(0.15f);
-    const SceneObject& fireball = Find("FireballUp");
-    EXPECT_NEAR(fireball.Angle(), 45, 0.01f);
-    EXPECT_NEAR(AngleOf(fireball.Need<Body>().Velocity()), 45, 0.01f);
+TEST_F(SkillTest, AShotFromADashUpwardOrInFlightGoesAtFortyFiveDegreesTheWayItIsDrawn) {
+    for (bool fliesFirst : {false, true}) {
+        RunAt(60);
+        Hero().Object().Need<SkillFireball>().SetEnabled(true);
+        if (fliesFirst) Hero().FloatStart();
+        Hero().Dash();
+        if (!fliesFirst) Hero().FloatStart();
+        Seconds(0.15f);
+        const SceneObject& fireball = Find("FireballUp");
+        EXPECT_NEAR(fireball.Angle(), 45, 0.01f) << fliesFirst;
+        EXPECT_NEAR(AngleOf(fireball.Need<Body>().Velocity()), 45, 0.01f) << fliesFirst;
+    }
 }

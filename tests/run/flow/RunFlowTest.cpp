@@ -117,7 +117,7 @@ TEST_F(RunFlowTest, TheFirstLevelScrollsToItsFinish) {
     EXPECT_TRUE(App().Use<Mixer>().IsPlaying("ambient_farm"));
 }
 
-TEST_F(RunFlowTest, AClearedLevelStaysClearedThroughADeathAndASecondMark) {
+TEST_F(RunFlowTest, AClearedLevelStaysClearedThroughADeathAndSellsNoContinueForARunThatIsEnding) {
     Data().coin = 100000;
     RunChunk("map: F...F");
     const int& marks = Count(MsgType::StageClear);

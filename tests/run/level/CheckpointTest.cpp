@@ -69,7 +69,7 @@ TEST_F(CheckpointTest, PowerupChunksDoNotCountAsEntriesOfTheCurve) {
     EXPECT_THAT(Laid(), ElementsAre("t0100", "u0000", "t0101", "t0102"));
 }
 
-TEST_F(CheckpointTest, DyingBeforeAnyFlagEndsTheRun) {
+TEST_F(CheckpointTest, DyingBeforeAnyFlagEndsTheRunRatherThanLeavingItStuck) {
     StartLevel("{hasCheckpoint: true, curveLevels: [103]}");
     Die();
     RunUntil([] { return Flow().isGameOver; }, 15);

@@ -1,4 +1,5 @@
 #include "actors/pickups/PickupController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "support/TileTest.h"
 
@@ -97,6 +98,7 @@ TEST_F(TileKinds, ASlimeBouncesSplashesInADashAndHurtsARunnerOnce) {
     SceneObject& bouncer = slime(10, -3.5f, {0, -5});
     Seconds(0.4f);
     EXPECT_EQ(bouncer.Need<Body>().Velocity().y, 5);
+    EXPECT_TRUE(bouncer.Need<AudioSource>().IsPlaying());
     Despawn(bouncer);
 
     SceneObject& splashed = slime(3, -4.2f, {0, 0});
