@@ -54,7 +54,6 @@ std::string HiResScreenShotsEx::ScreenShotName() {
 }
 
 void HiResScreenShotsEx::OnCreate() {
-    Singleton::OnCreate();
     Listen(MsgType::Screenshot, &HiResScreenShotsEx::TakeHiResShot);
 }
 

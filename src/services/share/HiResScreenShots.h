@@ -51,6 +51,7 @@ public:
     Sprite Screenshot() const { return shot.Written(); }
 
 private:
+    /// Leaves registering to the first `Instance()`, which finds it in its scene.
     void OnCreate() override;
     void OnLateFrame() override;
 
