@@ -1,8 +1,10 @@
 #include <thread>
 
+#include "core/rules/Constants.h"
 #include "core/rules/Tuning.h"
 #include "engine/time/Routine.h"
 #include "platform/Platform.h"
+#include "run/flow/GameManager.h"
 #include "services/channel/AndroidSdkManager.h"
 #include "services/channel/Orders.h"
 #include "support/GameTest.h"
@@ -133,6 +135,19 @@ TEST_F(OrdersTest, AReplyIsHonouredAfterItsAskerHasGone) {
     Settle();
     EXPECT_EQ(Data().freeSave, 1);
     EXPECT_THAT(*Data().orders, IsEmpty());
+}
+
+TEST_F(OrdersTest, TheStartUpCheckOutlivesAQuickStartOfALevelSoAPaidOrderIsNotLeftWaiting) {
+    LoopbackServer server(Reply{paid.text, 200, true});
+    Connect(server);
+    Orders::Open("coinpkg1");
+    LoadScene(MyDebug::FirstSceneIndex);
+    LoadScene(MyDebug::HomeSceneIndex);
+    ASSERT_TRUE(server.WaitForRequests(1));
+    GameManager::Instance().Load(MyDebug::NormalSceneIndex);
+    server.Release();
+    Settle();
+    EXPECT_EQ(PacksGranted(), 1);
 }
 
 TEST_F(OrdersTest, ANewOrderIsAskedAboutAHundredTimesAndNeverRefused) {
