@@ -54,6 +54,7 @@ std::string HiResScreenShotsEx::ScreenShotName() {
 }
 
 void HiResScreenShotsEx::OnCreate() {
+    Singleton::OnCreate();
     Listen(MsgType::Screenshot, &HiResScreenShotsEx::TakeHiResShot);
 }
 

@@ -51,7 +51,7 @@ public:
     Sprite Screenshot() const { return shot.Written(); }
 
 private:
-    /// Leaves registering to the first `Instance()`, which finds it in its scene.
+    /// Registers itself: its object stays inactive until a shot, where no lookup would find it.
     void OnCreate() override;
     void OnLateFrame() override;
 
