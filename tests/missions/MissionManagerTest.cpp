@@ -2,6 +2,7 @@
 #include "core/rules/Heroes.h"
 #include "core/rules/Levels.h"
 #include "missions/MissionTest.h"
+#include "missions/model/MissionRecords.h"
 #include "missions/model/MissionText.h"
 #include "run/tiles/GroupController.h"
 
@@ -166,6 +167,15 @@ TEST_F(MissionTest, BackupsFillEmptySlotsAndReplaceOpenMissionsOnly) {
     for (int slot = -1; slot <= 3; ++slot) Missions().ReplaceEndlessMission(slot);
     EXPECT_THAT(Ids(Data().endlessMissionList), ElementsAre(30005, 30016, 31002));
     EXPECT_EQ(Missions().GetMissionData(2)->Id(), 31002);
+}
+
+TEST_F(MissionTest, AMissingSlotTakesABackupThoughItsStarIsWonSoNoRunListsAnEmptyMission) {
+    Missions().CheckEndlessMissions();
+    Data().endlessMissionList->resize(1);
+    (*Data().levelDict)[MyDebug::endlessLevelNumber].isdone = {true, true, true};
+    StartEmptyRun(endless);
+    EXPECT_EQ(Missions().GetCurrMissionList().size(), 3u);
+    for (const int id : Ids(Data().endlessMissionList)) EXPECT_TRUE(MissionRow(id)) << id;
 }
 
 TEST_F(MissionTest, AnEndlessMissionThatWasDoneInARunThatWasQuitCountsInTheNext) {

@@ -72,14 +72,16 @@ TEST_F(MissionPanelTest, AClaimPaysOnceAndSavesItsXpWithItSoALeaveAtOnceLosesNon
     EXPECT_EQ(Data().xp.Get(), 1);
 }
 
-TEST_F(MissionPanelTest, AClaimAfterMidnightComesTooLate) {
+TEST_F(MissionPanelTest, AClaimAfterMidnightComesTooLateAndRedrawsTheRowsSoNoStaleOneIsLeft) {
     StartEmptyRun();
     GetCoins(30);
     const int coins = Data().coin;
+    const int& redraws = Count(MsgType::UpdateDaily);
     UIMissionDailyItem& row = FirstDailyRow();
     clock.Advance(day);
     row.OnClaim();
     EXPECT_EQ(Data().coin.Get(), coins);
+    EXPECT_EQ(redraws, 1);
 }
 
 TEST_F(MissionPanelTest, ANotificationHidesItselfOnlyWhenItsNewsIsGood) {

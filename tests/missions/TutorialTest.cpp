@@ -29,7 +29,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TutorialTest, AReplayCountsAsNoLevelAndReportsNothing) {
+TEST_F(TutorialTest, AReplayCountsAsNoLevelSoTheLastLevelPlayedIsNotChargedWithIt) {
     Replay(endless);
     EXPECT_FALSE(MyDebug::IsEndlessLevel());
     EXPECT_THAT(Missions().missionDataList, testing::IsEmpty());
@@ -78,7 +78,7 @@ TEST_F(TutorialTest, StepsPassOverEmptyOnesAndAreNotEndedTwice) {
     EXPECT_EQ(steps.currAction, ETutorialAction::Dash);
 }
 
-TEST_F(TutorialTest, AFingerThatIsDownBeforeTheFlyingLessonFlies) {
+TEST_F(TutorialTest, AFingerThatIsDownBeforeTheFlyingLessonFliesRatherThanRunningTheHeroAlongTheGround) {
     Replay(0);
     Seconds(1.5f);
     Press(App().ScreenSize() * Vec2{0.2f, 0.5f});
@@ -108,6 +108,19 @@ TEST_F(TutorialTest, AHighlightPassesATapOnAndEndsTheStepUntilItIsDisabled) {
     Tap(button);
     EXPECT_FALSE(button.IsActive());
     EXPECT_EQ(Steps().currEventIndex, 2);
+}
+
+TEST_F(TutorialTest, AHighlightFollowsItsElementSoItStillFramesOneThatSlidesIn) {
+    StartEmptyRun();
+    SceneObject& root = UIManager::Instance().rootTransform->Object();
+    auto& button = Make("{name: Wanted, like: ui/Button, rect: {at: [200, 60]}}", &root).Need<RectTransform>();
+    auto& mask = Make("{like: tutorial/HighlightMask}", &root).Need<UIHighlightMask>();
+    mask.Set(button);
+    button.SetAnchoredPosition({-300, 60});
+    Frames();
+    const Vec2 frame = mask.target->Object().Position(), element = button.WorldBounds().Center();
+    EXPECT_NEAR(frame.x, element.x, 0.01f);
+    EXPECT_NEAR(frame.y, element.y, 0.01f);
 }
 
 TEST_F(TutorialTest, TheComicIsNeverCutOffAtItsSides) {

@@ -27,7 +27,7 @@ TEST_F(ClockTest, SettingTheDateGainsNothingWhileTheDeviceStaysUp) {
     EXPECT_EQ(SecondsBetween(start, Launch()), 10);
 }
 
-TEST_F(ClockTest, AfterARebootItTrustsTheDateButNeverRunsBackwards) {
+TEST_F(ClockTest, TheSavedReadingKeepsItFromRunningBackwardsAfterAReboot) {
     const PackedDate start = Launch();
     device.Reboot();
     device.ShiftDate(hour);

@@ -1,11 +1,13 @@
 #include <thread>
 
+#include "core/rules/Constants.h"
 #include "core/rules/Tuning.h"
 #include "core/text/Text.h"
 #include "engine/time/Routine.h"
 #include "engine/widgets/Label.h"
 #include "platform/Platform.h"
 #include "platform/save/SaveDatabase.h"
+#include "run/flow/GameManager.h"
 #include "services/channel/AndroidSdkManager.h"
 #include "services/channel/Orders.h"
 #include "services/store/IAPItem.h"
@@ -163,6 +165,19 @@ TEST_F(OrdersTest, AStartUpVerdictThatComesAfterTheHomeScreenIsLeftIsStillGrante
     Settle();
     EXPECT_EQ(PacksGranted(), 1);
     EXPECT_THAT(*Data().orders, IsEmpty());
+}
+
+TEST_F(OrdersTest, TheStartUpCheckOutlivesAQuickStartOfALevelSoAPaidOrderIsNotLeftWaiting) {
+    LoopbackServer server(Reply{paid.text, 200, true});
+    Connect(server);
+    Orders::Open("coinpkg1");
+    LoadScene(MyDebug::FirstSceneIndex);
+    LoadScene(MyDebug::HomeSceneIndex);
+    ASSERT_TRUE(server.WaitForRequests(1));
+    GameManager::Instance().Load(MyDebug::NormalSceneIndex);
+    server.Release();
+    Settle();
+    EXPECT_EQ(PacksGranted(), 1);
 }
 
 TEST_F(OrdersTest, ANewOrderIsAskedAboutAHundredTimesAndNeverRefused) {

@@ -81,6 +81,16 @@ TEST_F(TouchButtonTest, DeactivatingAControlReleasesItOnceAndHidingNotAtAll) {
     EXPECT_EQ(releases, 1);
 }
 
+TEST_F(TouchButtonTest, TwoFingersOnOneButtonActOnceSoNothingIsBoughtTwice) {
+    Press(middle, 0);
+    Press(middle, 1);
+    Release(middle, 0);
+    Release(middle, 1);
+    EXPECT_EQ(releases, 1);
+    Tap();
+    EXPECT_EQ(releases, 2);
+}
+
 TEST_F(TouchButtonTest, DragsAndTouchesOnChildrenCanBeLeftOut) {
     const int& announced = Count(MsgType::TouchRelease);
     button.needDragConflict = true;

@@ -18,6 +18,11 @@ bool IsAndroidChina() {
     return Res::Instance().buildConfig.platform == GamePlatform::AndroidChina;
 }
 
+bool IsAndroid() {
+    const GamePlatform platform = Res::Instance().buildConfig.platform;
+    return platform == GamePlatform::GooglePlay || platform == GamePlatform::AndroidChina;
+}
+
 bool IsDeveloper() {
     return Platform::Current().isDeveloper;
 }

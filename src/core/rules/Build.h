@@ -9,6 +9,8 @@ int GetSceneIndex();
 bool IsIOS();
 /// Whether this is the China Android build.
 bool IsAndroidChina();
+/// Whether this is an Android build, for either store.
+bool IsAndroid();
 /// Whether the game was started with --developer.
 bool IsDeveloper();
 

@@ -57,9 +57,10 @@ public:
     // Stamina and gifts
     /// Points spent; negative above the cap. Reading it applies the refill that is due.
     Computed<int> staminaused;
-    Cached<PackedDate> staminatime{caches, &SaveData::staminatime};  ///< Where the refill counts from; 0 at rest.
-    Cached<int> staminabonus{caches, &SaveData::staminabonus};       ///< Refills bought.
-    Cached<PackedDate> gifttime{caches, &SaveData::gifttime};        ///< When the next gift is ready.
+    Cached<PackedDate> staminatime{caches, &SaveData::staminatime,
+                                   OnReset::Linger};  ///< Where the refill counts from; 0 at rest.
+    Cached<int> staminabonus{caches, &SaveData::staminabonus, OnReset::Linger};  ///< Refills bought.
+    Cached<PackedDate> gifttime{caches, &SaveData::gifttime};                    ///< When the next gift is ready.
     Cached<int> giftcount{caches, &SaveData::giftcount};
 
     // Advertisements
@@ -130,6 +131,6 @@ private:
     Cached<int> musicOff{caches, &SaveData::musicOff, OnReset::Keep};
     Cached<int> soundOff{caches, &SaveData::soundOff, OnReset::Keep};
     Cached<int> savedSwitchOn{caches, &SaveData::switchOn, OnReset::Keep};
-    Cached<int> savedStaminaUsed{caches, &SaveData::staminaused};
+    Cached<int> savedStaminaUsed{caches, &SaveData::staminaused, OnReset::Linger};
     std::vector<int> noMissions;
 };

@@ -66,6 +66,7 @@ void ComboManager::RegisterMessages() {
     Listen(MsgType::GetCoin, &ComboManager::OnGetCoin);
     Listen(MsgType::DestructTile, &ComboManager::OnDestructTile);
     Listen(MsgType::CrashMissile, &ComboManager::OnCrashMissile);
+    Listen(MsgType::DodgeMissile, [](bool, bool) {});  // A dodge earns nothing by itself.
     Listen(MsgType::ChainCrashMissile, [this] { Pay(chainedMissile.ScoreTimes(TheHero().MissileScoreRate())); });
     Listen(MsgType::CrossPit, [this](SceneObject&, EDestructReason reason) { Pay(pit, reason); });
     Listen(MsgType::CrashLaser, [this](EDestructReason reason) { Pay(laser, reason); });

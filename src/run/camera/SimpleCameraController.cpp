@@ -38,7 +38,6 @@ void SimpleCameraController::Describe(Type<SimpleCameraController>& type) {
 }
 
 void SimpleCameraController::OnCreate() {
-    Singleton::OnCreate();
     Log::Info("{}", App().ScreenSize().x >= App().ScreenSize().y ? "Landscape" : "Portrait");
     UpdateScreenData();
     AdaptToScreen();

@@ -58,6 +58,7 @@ public:
     bool iPhoneX = false;        ///< The interface keeps clear of a notch.
 
 private:
+    /// Leaves registering to the first `Instance()`, which finds the camera in its scene.
     void OnCreate() override;
     void OnLateFrame() override;
 

@@ -29,7 +29,7 @@ std::string LevelMissionName() {
 
 void GameManager::CheckTutorial() {
     if (isTutorial) levelIndex = -1;  // A replay must not count as the level that was played last.
-    const bool isTesting = testFlag && !MyDebug::IsIOS() && !MyDebug::IsAndroidChina();
+    const bool isTesting = testFlag && !MyDebug::IsIOS() && !MyDebug::IsAndroid();
     if (isTutorial || isTesting || levelIndex != -1 || RuntimeData::Instance().tutFinished != 0) return;
     isTutorial = true;
     tutorialIndex = 0;

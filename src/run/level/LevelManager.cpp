@@ -91,6 +91,7 @@ void LevelManager::OnStart() {
     Listen(MsgType::StageClear, &LevelManager::OnStageClear);
     Listen(MsgType::ShootEvent, &LevelManager::OnShootEvent);
     Listen(MsgType::ResetDecreaseMod, [] { EnergyController::Instance().SetDecreaseMod(1); });
+    Listen(MsgType::SetDecreaseMod, [] {});  // Chunks may send it; the level has nothing to do for it.
 }
 
 void LevelManager::StartEvent() {

@@ -71,6 +71,9 @@ void UIPlayer::OnCreate() {
     defaultCoinTextColor = coinBg->GetColor();
     defaultXpTextColor = xpBg->GetColor();
     defaultStaminaBgColor = staminaBg->GetColor();
+}
+
+void UIPlayer::OnShow() {
     Listen(MsgType::CoinChanged, &UIPlayer::UpdateCoin);
 }
 

@@ -35,6 +35,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Listens to "CoinChanged" once more. The scene's end drops every one of them.
+    void OnShow() override;
     void OnFrame() override;
     void UpdateView(Sequence sequence) override;
 

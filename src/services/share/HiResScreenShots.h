@@ -51,6 +51,7 @@ public:
     Sprite Screenshot() const { return shot.Written(); }
 
 private:
+    /// Registers itself: its object stays inactive until a shot, where no lookup would find it.
     void OnCreate() override;
     void OnLateFrame() override;
 

@@ -56,7 +56,7 @@ TEST_F(RunEndTest, ABestScoreAndFirstPrizesReachTheLeaderboards) {
     EXPECT_EQ(boards.Load("com.quillmoor.rollbumpkins.unlockcostume"), "100");
 }
 
-TEST_F(RunEndTest, TheTutorialPaysItsCoinsButSetsNoBestScoreAndIsNotCounted) {
+TEST_F(RunEndTest, TheTutorialPaysItsCoinsButIsNotCountedNorTakenForTheLevelsBestScore) {
     EnterRun(-1);
     RunUntil([] { return Flow().IsRunning(); });
     Flow().levelIndex = 0;

@@ -88,6 +88,20 @@ TEST_F(RuntimeDataTest, ARecordFromALaterVersionKeepsTheFieldsThatThisOneKnows) 
     EXPECT_EQ(Store().SetAsideTags().size(), 0U);
 }
 
+TEST_F(RuntimeDataTest, AnImpossibleSavedValueIsMendedSoNothingLooksPastItsTables) {
+    Store().Save("characterDict", "{2:[2,false,0,[2001,2002,2003],{}]}");
+    Store().Save("currCharacterID", "5");
+    Store().Save("lang", "7");
+    Store().Save("level", "-3");
+    Restart();
+
+    EXPECT_THAT(*Data().characterDict, ElementsAre(Key(1), Key(2)));
+    EXPECT_EQ(Data().currCharacterID, 1);
+    EXPECT_EQ(Data().lang, LanguageIndex::english);
+    EXPECT_EQ(Data().level, 1);
+    EXPECT_EQ(game->SavedText("level"), "1");
+}
+
 TEST_F(RuntimeDataTest, TheDevicesLanguageHoldsOnlyForTheFirstLaunch) {
     options.locale = "zh_TW.UTF-8";
     StartAfresh();
@@ -152,7 +166,7 @@ TEST_F(RuntimeDataTest, APurchaseThatBreaksOffIsTakenBackWhole) {
     EXPECT_EQ(Data().coin, 100);
 }
 
-TEST_F(RuntimeDataTest, TheResetClearsProgressAndSavesSettingsAndOrdersAtOnce) {
+TEST_F(RuntimeDataTest, TheResetClearsProgressKeepsStaminaAndSavesSettingsAndPendingOrdersAtOnceSoNoneIsLost) {
     Data().musicOn = false;
     Data().switchOn = true;
     Data().orders->push_back("paid");
@@ -166,7 +180,8 @@ TEST_F(RuntimeDataTest, TheResetClearsProgressAndSavesSettingsAndOrdersAtOnce) {
     Data().completedEndlessList->push_back(1);
 
     Data().ResetData();
-    EXPECT_EQ(Data().coin + Data().staminaused + Data().staminatime + Data().endlessMissionNext, 0);
+    EXPECT_EQ(Data().coin + Data().endlessMissionNext, 0);
+    EXPECT_EQ(Data().staminaused, 4);
     EXPECT_EQ(Data().level, 1);
     EXPECT_TRUE(Data().levelDict->empty() && Data().completedEndlessList->empty());
 

@@ -1,6 +1,7 @@
 #include "core/tables/Res.h"
 #include "core/text/JsonHelper.h"
 #include "core/text/Text.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/widgets/Label.h"
 #include "support/GameTest.h"
 
@@ -43,6 +44,11 @@ TEST_F(ResTest, ANamelessSpriteGoesByItsOwnNameAndAnEmptyEntryByNone) {
     const Sprite coin = Res::Instance().GetSprite("icon_coin");
     const AtlasConfig config{{{"", coin}, {"empty", {}}, {"icon_coin", Res::Instance().GetSprite("icon_star")}}};
     EXPECT_THAT(config.ByName(), ElementsAre(testing::Pair("icon_coin", coin)));
+}
+
+TEST_F(ResTest, ASpriteWithoutAnEntryGoesByItsNameInTheArtSoNoneNeedsListingTwice) {
+    EXPECT_EQ(Res::Instance().GetSprite("icon_star"), TheSprites().Named("icon_star"));
+    EXPECT_FALSE(Res::Instance().GetSprite("no_such_sprite"));
 }
 
 TEST_F(ResTest, TextsComeInThePlayersLanguageOrNotAtAll) {

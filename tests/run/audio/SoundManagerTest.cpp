@@ -16,7 +16,7 @@ protected:
     }
 };
 
-TEST_F(SoundManagerTest, OnlyPitchedAndLoopedSoundsTakeAPooledSource) {
+TEST_F(SoundManagerTest, OnlyPitchedAndLoopedSoundsTakeAPooledSourceAndAnUnpitchedLoopIsNotStalledAtPitchZero) {
     Sounds().Play("pickup");
     EXPECT_EQ(Heard().TimesStarted("pickup"), 1);
     EXPECT_EQ(Pool::Named("Sounds").Size(), 0);
@@ -27,6 +27,7 @@ TEST_F(SoundManagerTest, OnlyPitchedAndLoopedSoundsTakeAPooledSource) {
     Seconds(3);
     EXPECT_TRUE(Heard().IsPlaying("jetpack"));
     EXPECT_EQ(Pool::Named("Sounds").Spawned().size(), 1);
+    EXPECT_EQ(Pool::Named("Sounds").Spawned().front()->Need<AudioSource>().Pitch(), 1);
 }
 
 TEST_F(SoundManagerTest, AKeptSourceReturnsByItselfOnItsNextUse) {

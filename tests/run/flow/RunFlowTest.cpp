@@ -7,9 +7,11 @@
 #include "run/background/BackgroundController.h"
 #include "run/flow/SceneChange.h"
 #include "screens/run/UIContinue.h"
+#include "screens/run/UIPause.h"
 #include "support/EnterRun.h"
 #include "support/RunTest.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/Countdown.h"
 
 namespace {
 
@@ -30,6 +32,17 @@ TEST_F(RunFlowTest, OnlyARunWithoutAChosenLevelIsTheTutorial) {
         Data().tutFinished = finished;
         Flow().CheckTutorial();
         EXPECT_EQ(Flow().isTutorial, expected) << levelIndex << finished;
+    }
+}
+
+TEST_F(RunFlowTest, TheTestSwitchSkipsTheTutorialOnlyOffTheDevices) {
+    for (const GamePlatform store : {GamePlatform::Unset, GamePlatform::GooglePlay, GamePlatform::AndroidChina}) {
+        options.store = store;
+        StartAfresh();
+        Template::Named("Services").Instantiate();
+        Flow().testFlag = true;
+        Flow().CheckTutorial();
+        EXPECT_EQ(Flow().isTutorial, store != GamePlatform::Unset) << static_cast<int>(store);
     }
 }
 
@@ -62,7 +75,7 @@ TEST_F(RunFlowTest, OnlyIOSHasAnAnalyticsAccountFromTheStart) {
     EXPECT_EQ(Data().account->Id(), Platform::Current().analytics.DeviceId());
 }
 
-TEST_F(RunFlowTest, ARunIsSavedAndItsEndShownOnce) {
+TEST_F(RunFlowTest, ARunIsSavedAndItsEndShownOnceSoItsOffersCannotBeTakenTwice) {
     RunChunk("map: .");
     const int before = Data().coin;
     TheHero().SetCoins(7);
@@ -74,6 +87,8 @@ TEST_F(RunFlowTest, ARunIsSavedAndItsEndShownOnce) {
 
     UIManager::Instance().retry->SetActive(false);
     Flow().KillPlayer(0, false);
+    Frames(2);
+    EXPECT_FALSE(EndScreensShow());
     Flow().Retry();
     EXPECT_FALSE(EndScreensShow());
     EXPECT_EQ(Data().coin, before + 7);
@@ -105,6 +120,18 @@ TEST_F(RunFlowTest, TheBackgroundPausesALivingHeroOnly) {
     EXPECT_FALSE(Flow().Paused());
 }
 
+TEST_F(RunFlowTest, GoingAwayDuringTheResumeCountdownPausesAgainSoTheRunCannotGoOnUnseen) {
+    RunChunk("map: .");
+    ToBackgroundAndBack();
+    UIPause::Instance()->Hide();
+    Seconds(1);
+    ASSERT_TRUE(Flow().Paused() && UIManager::Instance().countdown->IsCounting());
+    ToBackgroundAndBack();
+    Seconds(3);
+    EXPECT_TRUE(Flow().Paused());
+    EXPECT_TRUE(UIPause::Instance()->Object().IsActive());
+}
+
 TEST_F(RunFlowTest, TheFirstLevelScrollsToItsFinish) {
     StartRun();
     TheHero().SetDamageMod(0);
@@ -117,7 +144,7 @@ TEST_F(RunFlowTest, TheFirstLevelScrollsToItsFinish) {
     EXPECT_TRUE(App().Use<Mixer>().IsPlaying("ambient_farm"));
 }
 
-TEST_F(RunFlowTest, AClearedLevelStaysClearedThroughADeathAndSellsNoContinueForARunThatIsEnding) {
+TEST_F(RunFlowTest, OnceALevelClosesLaterMarksAndADeathNeitherRepeatItsEndNorSellAContinue) {
     Data().coin = 100000;
     RunChunk("map: F...F");
     const int& marks = Count(MsgType::StageClear);

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(CheckpointTest, ADeadHeroStartsAgainAtTheFlagWithTheScoreItHadThere) {
+TEST_F(CheckpointTest, ADeadHeroStartsAgainAtTheFlagWithTheScoreItHadThereNotRaisedAgainByItsBonus) {
     // A score bonus, which must not be applied twice.
     const ResCharacter& hero = *Res::Instance().resCharacterData->Get(1);
     const_cast<ResCharacter&>(hero).attrs.back() = {static_cast<int>(EHeroAttr::ScoreBonus), 50};
@@ -60,7 +60,7 @@ TEST_F(CheckpointTest, ADeadHeroStartsAgainAtTheFlagWithTheScoreItHadThere) {
     EXPECT_EQ(Level().checkpoint.score, score);
 }
 
-TEST_F(CheckpointTest, PowerupChunksDoNotCountAsEntriesOfTheCurve) {
+TEST_F(CheckpointTest, ARestartGoesOnAlongTheCurveWherePowerupChunksAreNoEntries) {
     StartLevel("{hasCheckpoint: true, curveLevels: [100, 101, 102, 103]}");
     TheHero().GetPowerup();
     RunUntil([] { return Level().GetCheckpointPos() != 0; });
@@ -98,6 +98,14 @@ TEST_F(CheckpointTest, ThePerfectDrillGivesUpSoonerAfterASuccess) {
     EXPECT_EQ(failuresToEnd(), 5);
     Drills().IncreCount();
     EXPECT_EQ(failuresToEnd(), 4);
+}
+
+TEST_F(CheckpointTest, ACrashDrillThatIsNeverCrashedIntoLetsThePlayerOnSoTheTutorialCannotStall) {
+    RunToTheFlag();
+    Drills().NeedCrashMissileListener(true);
+    int failures = 1;
+    while (failures < 10 && Replays([] { Drills().FailDrill(); })) ++failures;
+    EXPECT_EQ(failures, 5);
 }
 
 TEST_F(CheckpointTest, TheNextTileCanBeBroughtUpToTheHero) {

@@ -33,6 +33,18 @@ TEST_F(Tiles, ACrateBreaksOnceAndComesBackWhole) {
     EXPECT_EQ(crate.Need<SpriteRenderer>().sprite.Name(), "crate-marsh");
 }
 
+TEST_F(Tiles, ATileBrokenAgainFromItsOwnCrashBreaksOnceSoNothingCountsTwice) {
+    auto& breakable = Lay("Crate", 5, 2).Need<DestructibleTile>();
+    int crashes = 0;
+    TheWorld().Create("Echo").Add<Behaviour>().Listen(MsgType::Crash, [&](TileController*, EDestructReason) {
+        ++crashes;
+        breakable.Destruct();
+    });
+    breakable.Destruct();
+    EXPECT_EQ(crashes, 1);
+    EXPECT_EQ(Heard("breakblock"), 1);
+}
+
 TEST_F(Tiles, AWaveBreaksWhatIsInSightAndClearsAllButTreasureBeyond) {
     auto& near = Lay("Crate", 5, 2).Need<DestructibleTile>();
     auto& bubble = Lay("CoinTile3", 8, 2).Need<DestructibleTile>();

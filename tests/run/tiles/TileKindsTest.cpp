@@ -54,7 +54,7 @@ TEST_F(TileKinds, AGroupIsPerfectWhenAllInItsAreaAreTaken) {
     EXPECT_EQ(std::pair(perfects, failures), std::pair(1, 0));
 }
 
-TEST_F(TileKinds, AGroupThatHasFailedCannotComplete) {
+TEST_F(TileKinds, AGroupThatHasFailedCannotCompleteSoNoPerfectFollowsAFailure) {
     RunChunk(R"({map: "...o..\n......\n......\n......\n.[o.].\n"})");
     const int& perfects = Count(MsgType::Perfect);
     const int& failures = Count(MsgType::PerfectFailed);

@@ -132,7 +132,7 @@ TEST_F(HeroScreen, LeavingTheCostumeTabLeavesNothingSelected) {
     EXPECT_FALSE(Piece(1022).Object().Find("Rim")->IsActive() || Set(2).setBonusRoot->Object().IsActive());
 }
 
-TEST_F(HeroScreen, APieceFromItsChestShowsAtOnce) {
+TEST_F(HeroScreen, APieceFromItsChestShowsAtOnceRatherThanAtTheNextVisit) {
     Open(EHeroPage::Costumes);
     Tap("CostumePage/Chest");
     Seconds(0.6f);
@@ -143,7 +143,7 @@ TEST_F(HeroScreen, APieceFromItsChestShowsAtOnce) {
     EXPECT_TRUE(Shows("CostumeTab/News"));
 }
 
-TEST_F(HeroScreen, TheCostumeCardCountsFragmentsAndTakesAPieceOff) {
+TEST_F(HeroScreen, TheCostumeCardCountsFragmentsAndTakesAPieceOffAndClosingLeavesNoBonusLineOpen) {
     MyDebug::AddCostumeCount(1011, 3);
     Open(EHeroPage::Costumes);
     Tap(Piece(1011).Object());
@@ -158,6 +158,7 @@ TEST_F(HeroScreen, TheCostumeCardCountsFragmentsAndTakesAPieceOff) {
     EXPECT_TRUE(Piece(1001).isOn && UI().mask->Object().IsActive());
     Seconds(0.5f);
     EXPECT_FALSE(UI().mask->Object().IsActive());
+    EXPECT_FALSE(Set(1).setBonusRoot->Object().IsActive());
 }
 
 TEST_F(HeroScreen, AGuideLeadsToItThoughHomeOpensOnAnotherPage) {

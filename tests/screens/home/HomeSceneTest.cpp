@@ -2,9 +2,11 @@
 
 #include "core/rules/Dates.h"
 #include "core/rules/Economy.h"
+#include "core/rules/Ids.h"
 #include "core/rules/Levels.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
+#include "missions/model/MissionManager.h"
 #include "screens/home/UIGift.h"
 #include "screens/home/UIHome.h"
 #include "screens/levels/UIEntry.h"
@@ -58,7 +60,7 @@ TEST_F(HomeScene, AChaptersFirstLevelWaitsForItsStars) {
     EXPECT_TRUE(UI().loading->IsLeaving());
 }
 
-TEST_F(HomeScene, AFinishedStoryOpensOnItsLastChapterAndEndlessHasItsOwnPrice) {
+TEST_F(HomeScene, AFinishedStoryOpensScrolledOntoItsLastChapterRatherThanRunningBackAndEndlessHasItsOwnPrice) {
     OpenMap(40, 1);
     EXPECT_EQ(TextOf("Chapter/Label"), "Robot Foundry");
     Tune("endlessstamina", 1000);
@@ -68,6 +70,20 @@ TEST_F(HomeScene, AFinishedStoryOpensOnItsLastChapterAndEndlessHasItsOwnPrice) {
     UIEntry::Instance()->OnEndless();
     EXPECT_EQ(Data().staminaused.Get(), 3);
     EXPECT_TRUE(MyDebug::IsEndlessLevel());
+}
+
+TEST_F(HomeScene, TheMissionScreenShowsTheNextLevelsMissionsThoughTheMapLeftTheEndlessOnes) {
+    SetStars(1, 1);
+    GoHome();
+    Flow().levelIndex = MyDebug::endlessLevelIndex;
+    MissionManager::Instance().CheckEndlessMissions();
+    UIHome::Instance()->OnTapLevel();
+    Frames(5);
+    EXPECT_EQ(Flow().levelIndex, 1);
+    std::vector<int> shown;
+    for (const MissionData& mission : MissionManager::Instance().missionDataList) shown.push_back(mission.Id());
+    EXPECT_THAT(shown, testing::ElementsAre(MyDebug::GetLevelMissionID(2, 1), MyDebug::GetLevelMissionID(2, 2),
+                                            MyDebug::GetLevelMissionID(2, 3)));
 }
 
 TEST_F(HomeScene, APageBeyondEitherEndCountsAsThatEnd) {
@@ -105,7 +121,7 @@ TEST_F(HomeScene, EarlyGiftsComeSoonerAndTheClockShowsDays) {
     EXPECT_EQ(TextOf("GiftButton/Clock/Label"), "1d 1:03:04");
 }
 
-TEST_F(HomeScene, TheBarEndsOnTheSavedBalance) {
+TEST_F(HomeScene, TheBarEndsOnTheSavedBalanceSoAnnouncedCoinsAreNotCountedTwice) {
     GoHome();
     struct Case {
         int saved;
@@ -159,7 +175,7 @@ TEST_F(HomeScene, NewsOfAnyLengthStaysInsideItsPanel) {
     }
 }
 
-TEST_F(HomeScene, ALateReplyToACodeIsHonouredAndTheCodeIsNotLogged) {
+TEST_F(HomeScene, ALateReplyToACodeIsHonouredSoASpentCodeIsNotLostAndTheCodeIsNotLogged) {
     LoopbackServer server({.text = R"(00250ABCD1234 {"result": 0})", .isHeld = true});
     options.settings.redeemHost = server.Host();
     Restart();

@@ -48,7 +48,7 @@ TEST_F(LevelResult, TheThirdStarPaysOnce) {
     EXPECT_EQ(Data().coin, reward);
 }
 
-TEST_F(LevelResult, EachLevelThatIsCrossedGivesAndShowsItsReward) {
+TEST_F(LevelResult, EachLevelThatIsCrossedGivesAndShowsItsRewardSoNoneIsLost) {
     Data().level = 2;
     Data().xp = Row(2).xp + Row(3).xp - 2;
     Win(2);
@@ -61,7 +61,7 @@ TEST_F(LevelResult, EachLevelThatIsCrossedGivesAndShowsItsReward) {
     EXPECT_THAT(UIRewardEx::Instance()->rewardList, testing::ElementsAre(pays(2), pays(3)));
 }
 
-TEST_F(LevelResult, PastTheLastLevelTheGaugeIsFullAndNothingRises) {
+TEST_F(LevelResult, PastTheLastLevelTheGaugeShowsMaxRatherThanAnErrorAndNothingRises) {
     const int top = Res::Instance().resLevelData->Count() + 1;
     Data().level = top;
     Win(1);
