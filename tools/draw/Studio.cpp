@@ -40,7 +40,7 @@ private:
 }  // namespace
 
 Studio::Studio(int levelIndex, Vec2 view, float pixelsPerUnit) {
-    session.options.application.screenSize = view * pixelsPerUnit;
+    session.Opened().application.SetScreenSize(view * pixelsPerUnit);  // A sheet may have any shape.
     session.customStart = [levelIndex] {
         EnterRun(levelIndex);
         RuntimeData::Instance().tutFinished = 1;

@@ -11,6 +11,15 @@
 
 namespace {
 
+/// Rounded to whole pixels, so that the screen's edges fall between them.
+Rect NearestShape(Vec2 window) {
+    Vec2 size = window;
+    if (window.x < window.y * Application::narrowestShape) size.y = std::round(window.x / Application::narrowestShape);
+    if (window.x > window.y * Application::widestShape) size.x = std::round(window.y * Application::widestShape);
+    const Vec2 corner = glm::floor((window - size) / 2.0f);
+    return {corner, corner + size};
+}
+
 void TellBehaviours(auto hook) {
     for (SceneObject* object : TheWorld().Objects()) object->Send<Behaviour>(hook);
 }
@@ -19,6 +28,7 @@ void TellBehaviours(auto hook) {
 
 Application::Application(ApplicationOptions options)
     : random(options.seed), options(std::move(options)), previous(std::exchange(current, this)) {
+    SetWindowSize(this->options.windowSize);
     // Made now, so that they run ahead of all others and in this order.
     Use<World>();
     Use<Behaviours>();
@@ -39,6 +49,16 @@ Application::~Application() {
         std::ranges::replace(byKind, last.get(), nullptr);
     }
     current = previous;
+}
+
+void Application::SetWindowSize(Vec2 size) {
+    options.windowSize = size;
+    screen = NearestShape(size);
+}
+
+void Application::SetScreenSize(Vec2 size) {
+    options.windowSize = size;
+    screen = {{0, 0}, size};
 }
 
 void Application::Frame(float seconds) {

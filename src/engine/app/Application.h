@@ -8,10 +8,12 @@
 
 #include "engine/app/Service.h"
 #include "engine/base/Random.h"
+#include "engine/base/Rect.h"
 
 struct ApplicationOptions {
     std::uint64_t seed = 0;
-    Vec2 screenSize{1280, 720};
+    /// In pixels. The game is shown in the largest part of it that has a shape it supports.
+    Vec2 windowSize{1280, 720};
     /// Searched in order for content. Empty means the game's own folder.
     std::vector<std::string> contentFolders;
 };
@@ -50,9 +52,18 @@ public:
 
     const ApplicationOptions& Options() const { return options; }
 
-    /// In pixels.
-    Vec2 ScreenSize() const { return options.screenSize; }
-    void SetScreenSize(Vec2 size) { options.screenSize = size; }
+    /// The narrowest and the widest shape the game is laid out for. The widest screens sold as 21:9 are 2.39:1.
+    static constexpr float narrowestShape = 4.0f / 3, widestShape = 12.0f / 5;
+
+    /// Where the game is shown, in pixels. Everything but the window itself measures from its lower left.
+    Vec2 ScreenSize() const { return screen.Size(); }
+    /// The screen's place in the window, in pixels from the window's lower left. The rest of the window stays black.
+    Rect ScreenArea() const { return screen; }
+    Vec2 WindowSize() const { return options.windowSize; }
+    /// The screen becomes the largest part of the window that has a supported shape, in its middle.
+    void SetWindowSize(Vec2 size);
+    /// For pictures without a window, which may have any shape: the screen fills it.
+    void SetScreenSize(Vec2 size);
 
     bool IsInBackground() const { return inBackground; }
     void SetInBackground(bool value);
@@ -77,6 +88,7 @@ private:
     Service& Adopt(std::size_t kind, std::unique_ptr<Service> service);
 
     ApplicationOptions options;
+    Rect screen;
     Application* previous;
     std::vector<std::unique_ptr<Service>> services;
     std::vector<Service*> byKind;

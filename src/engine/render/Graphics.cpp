@@ -13,8 +13,19 @@ AUTHORABLE(PostEffect);
 
 namespace {
 
+PixelSize ToPixels(Vec2 size) {
+    return {RoundToInt(size.x), RoundToInt(size.y)};
+}
+
 PixelSize ScreenPixels() {
-    return {RoundToInt(App().ScreenSize().x), RoundToInt(App().ScreenSize().y)};
+    return ToPixels(App().ScreenSize());
+}
+
+/// The screen's part of the window, or of a texture as large as the window, which keeps its top row first.
+DrawTarget ScreenInWindow(const Texture* texture) {
+    const Rect area = App().ScreenArea();
+    const int bottom = RoundToInt(texture ? App().WindowSize().y - area.max.y : area.min.y);
+    return {texture, ScreenPixels(), RoundToInt(area.min.x), bottom};
 }
 
 }  // namespace
@@ -33,7 +44,7 @@ GlDevice& Graphics::Device() {
 }
 
 void Graphics::DrawScreen() {
-    Draw({nullptr, ScreenPixels()}, TheStage().Cameras());
+    DrawWindow(nullptr, TheStage().Cameras());
 }
 
 void Graphics::DrawInto(const Texture& target, const Camera& camera) {
@@ -41,7 +52,10 @@ void Graphics::DrawInto(const Texture& target, const Camera& camera) {
 }
 
 Picture Graphics::CaptureScreen() {
-    return Capture(TheStage().Cameras());
+    App().TellServices(&Service::OnLayout);  // A capture may come in the middle of a frame.
+    const std::shared_ptr<Texture> target = Texture::CreateTarget(ToPixels(App().WindowSize()));
+    DrawWindow(target.get(), TheStage().Cameras());
+    return device->Read();
 }
 
 Picture Graphics::Capture(const Camera& camera) {
@@ -76,6 +90,14 @@ void Graphics::PrepareScene(PixelSize size) {
             shown.insert(batch.textures.begin(), batch.textures.end());
     device->textures.DropAtlasesBut(shown);
     beforeEffect = nullptr;
+}
+
+void Graphics::DrawWindow(const Texture* texture, std::span<const Camera* const> cameras) {
+    const DrawTarget window{texture, ToPixels(App().WindowSize())};
+    Device().Aim(window);
+    device->Clear(Color::black);
+    Draw(ScreenInWindow(texture), cameras);
+    device->Aim(window);
 }
 
 void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras) {

@@ -17,13 +17,14 @@ public:
     /// Before anything is drawn. The window must outlive the application.
     void UseWindow(GraphicsContext& window) { context = &window; }
 
-    /// Draws every live camera into the window.
+    /// Draws every live camera into the screen's part of the window, and blackens the rest.
     void DrawScreen();
     /// Draws one camera into a texture from `Texture::CreateTarget`.
     void DrawInto(const Texture& target, const Camera& camera);
 
-    /// What the screen would show now.
+    /// What the window would show now.
     Picture CaptureScreen();
+    /// What the camera sees, as large as the screen.
     Picture Capture(const Camera& camera);
 
     /// Frees an atlas before its scene ends. It is read again if it is drawn again.
@@ -42,6 +43,7 @@ private:
 
     GlDevice& Device();
     Picture Capture(std::span<const Camera* const> cameras);
+    void DrawWindow(const Texture* texture, std::span<const Camera* const> cameras);
     void Draw(DrawTarget target, std::span<const Camera* const> cameras);
     void PrepareScene(PixelSize size);
     void DrawCamera(DrawTarget target, const Camera& camera);

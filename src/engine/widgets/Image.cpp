@@ -12,6 +12,7 @@ void Image::Describe(Type<Image>& type) {
         .Property("fillAmount", &Image::SetFillAmount)
         .Field("fill", &Image::fill)
         .Field("keepAspect", &Image::keepAspect)
+        .Field("covers", &Image::covers)
         .Field("tiled", &Image::tiled)
         .Field("additive", &Image::additive)
         .Field("borderScale", &Image::borderScale);
@@ -42,7 +43,8 @@ Rect Image::DrawnArea(const Sprite& shown) const {
     const Rect area = Rectangle().Area();
     if (!keepAspect || !shown) return area;
     const Vec2 scales = area.Size() / shown.Size();
-    return Rect::Around(area.Center(), shown.Size() * std::min(scales.x, scales.y));
+    return Rect::Around(area.Center(),
+                        shown.Size() * (covers ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y)));
 }
 
 void Image::Draw(const Brush& brush) {

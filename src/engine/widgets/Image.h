@@ -30,6 +30,7 @@ public:
 
     FillDirection fill = FillDirection::Right;
     bool keepAspect = false;  ///< Fits the sprite inside the rectangle instead of stretching it.
+    bool covers = false;      ///< With `keepAspect`, fills the whole rectangle instead, and spills beyond it.
     bool tiled = false;
     bool additive = false;
     float borderScale = 1;

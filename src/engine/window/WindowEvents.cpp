@@ -11,9 +11,10 @@ using Kind = PointerEvent::Kind;
 
 constexpr int mouseId = 0;
 
-/// From shares of the window's width and height, counted from its top left.
+/// From shares of the window's width and height, counted from its top left. A touch on the black beside the screen
+/// still counts, as one beyond its edge.
 Vec2 ToScreen(Vec2 shares) {
-    return Vec2(shares.x, 1 - shares.y) * App().ScreenSize();
+    return Vec2(shares.x, 1 - shares.y) * App().WindowSize() - App().ScreenArea().min;
 }
 
 void TakeKey(const SDL_KeyboardEvent& event) {
@@ -29,7 +30,7 @@ void TakeFocus(const SDL_WindowEvent& event) {
 
 void WindowEvents::Pump() {
     SDL_PumpEvents();
-    if (const auto [width, height] = window.Size(); width > 0 && height > 0) App().SetScreenSize({width, height});
+    if (const auto [width, height] = window.Size(); width > 0 && height > 0) App().SetWindowSize({width, height});
     for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
 }
 

@@ -26,7 +26,7 @@ TEST_F(CameraTest, TheViewFitsTheScreensShape) {
         {{2160, 1000}, GamePlatform::GooglePlay, {12.96f, 6}, 1.2f, false},
     };
     for (const Shape& shape : shapes) {
-        options.application.screenSize = shape.screen;
+        options.application.windowSize = shape.screen;
         options.store = shape.store;
         Restart();
         RunChunk("map: .");

@@ -8,7 +8,7 @@
 
 namespace {
 
-Vec2 ToScreenSize(std::string_view text) {
+Vec2 ToWindowSize(std::string_view text) {
     const PixelSize size = ParsePixelSize(text);
     return {size.width, size.height};
 }
@@ -18,7 +18,7 @@ void SetOption(Session& session, const std::string& key, const std::string& valu
     if (key == "language") {
         options.locale = value;
     } else if (key == "size") {
-        options.application.screenSize = ToScreenSize(value);
+        options.application.windowSize = ToWindowSize(value);
     } else if (key == "fps") {
         session.frameTime = 1 / ToNumber(value);
     } else if (key == "seed") {
@@ -82,7 +82,7 @@ const bool added = AddCommands({
     {"foreground", 0, [](Script& script, Words) { SetInBackground(script, false); }},
     {"resize", 1,
      [](Script& script, Words size) {
-         script.session.Opened().application.SetScreenSize(ToScreenSize(size[0]));
+         script.session.Opened().application.SetWindowSize(ToWindowSize(size[0]));
          script.session.Frame();
      }},
 });

@@ -51,6 +51,7 @@ GlDevice::GlDevice()
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Corner, add));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);  // So that a clear stays inside the target's part.
     glSamplerParameteri(withoutMipmaps, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glSamplerParameteri(withoutMipmaps, axis, GL_CLAMP_TO_EDGE);
@@ -63,7 +64,8 @@ void GlDevice::Aim(DrawTarget next) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.Bind(*target.texture), 0);
         glBindTexture(GL_TEXTURE_2D, 0);
     }
-    glViewport(0, 0, target.size.width, target.size.height);
+    glViewport(target.left, target.bottom, target.size.width, target.size.height);
+    glScissor(target.left, target.bottom, target.size.width, target.size.height);
 }
 
 void GlDevice::Clear(Color color) {
@@ -125,6 +127,7 @@ void GlDevice::DrawShockwave(const Texture& picture, Vec2 centre, float time, bo
 
 Picture GlDevice::Read() {
     Picture picture(target.size);
-    glReadPixels(0, 0, target.size.width, target.size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glReadPixels(target.left, target.bottom, target.size.width, target.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
     return picture;
 }

@@ -8,7 +8,10 @@
 /// Where drawing goes: a texture, or the window when there is none.
 struct DrawTarget {
     const Texture* texture = nullptr;
+    /// Of the part drawn in.
     PixelSize size;
+    /// Where that part lies, in pixels from the lower left of the texture or window.
+    int left = 0, bottom = 0;
 };
 
 /// All that talks to OpenGL. Its context must be current whenever it is made, used or destroyed.
@@ -16,13 +19,13 @@ class GlDevice {
 public:
     GlDevice();
 
-    /// Directs the calls below to a target.
+    /// Directs the calls below to a target. Nothing outside its part is touched.
     void Aim(DrawTarget next);
     void Clear(Color color);
     void Draw(const Batcher& shapes);
     /// Lays `picture` over the whole target, bent by a ring around `centre` (in viewport coordinates).
     void DrawShockwave(const Texture& picture, Vec2 centre, float time, bool blended);
-    /// Waits for the drawing and returns it. The target must be a texture.
+    /// Waits for the drawing in the target's part and returns it. The target must be a texture.
     Picture Read();
 
     TextureCache textures;
