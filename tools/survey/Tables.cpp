@@ -76,6 +76,16 @@ bool NeedsFlight(const Records& records, int slot) {
     });
 }
 
+int FlownStars(const Records& chapterRuns, int chapter) {
+    int flown = 0;
+    for (int levelIndex = chapter * levelsPerChapter; levelIndex < (chapter + 1) * levelsPerChapter; ++levelIndex) {
+        const Records level =
+            Where(chapterRuns, [=](const Record& each) { return each.trial.levelIndex == levelIndex; });
+        for (int slot = 0; slot < MyDebug::maxStar && !level.empty(); ++slot) flown += NeedsFlight(level, slot);
+    }
+    return flown;
+}
+
 std::string MissionCell(const Records& records, int slot) {
     const auto earns = [slot](const Record& record) { return record.outcome.isEarned[slot]; };
     const Records plain = FlownBy(records, PilotKind::Autopilot);
@@ -122,16 +132,14 @@ void PrintChapters(const Survey& survey, const Records& records) {
         if (record.trial.levelIndex != MyDebug::endlessLevelIndex)
             chapters[record.trial.levelIndex / levelsPerChapter].push_back(record);
 
-    std::vector<std::string> last{"stars only flown"};
+    const bool hasMasher = std::ranges::count(survey.pilots, PilotKind::Masher) > 0;
+    std::vector<std::string> last;
+    if (hasMasher) last.emplace_back("stars only flown");
     last.insert(last.end(), survey.heroes.begin(), survey.heroes.end());
     PrintHead(survey, "chapter", last);
     for (const auto& [chapter, runs] : chapters) {
-        int flown = 0;
-        for (int levelIndex = chapter * levelsPerChapter; levelIndex < (chapter + 1) * levelsPerChapter; ++levelIndex) {
-            const Records level = Where(runs, [=](const Record& each) { return each.trial.levelIndex == levelIndex; });
-            for (int slot = 0; slot < MyDebug::maxStar && !level.empty(); ++slot) flown += NeedsFlight(level, slot);
-        }
-        fmt::print("| {} | {} | {} |", chapter + 1, PilotCells(survey, runs), flown);
+        fmt::print("| {} | {} |", chapter + 1, PilotCells(survey, runs));
+        if (hasMasher) fmt::print(" {} |", FlownStars(runs, chapter));
         for (const std::string& hero : survey.heroes) {
             const Records own = Where(runs, [&](const Record& each) { return each.trial.hero == hero; });
             fmt::print(" {} |", Clears(FlownBy(own, PilotKind::Autopilot)));
