@@ -7,6 +7,7 @@
 #include "engine/content/Template.h"
 #include "run/chunks/ChunkBuckets.h"
 #include "run/chunks/ChunkPool.h"
+#include "run/tiles/CoinTile.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -31,6 +32,22 @@ Things ThingsIn(const ChunkData& chunk) {
     return things;
 }
 
+/// The chunks that a level lays, named or drawn.
+std::vector<const ChunkData*> ChunksOf(const LevelConfig& level) {
+    ChunkBuckets buckets(level.chunkNamePrefix, level.chunkLevels);
+    for (const ChunkData& chunk : TheChunks().All())
+        if (buckets.Claims(chunk)) buckets.Add(chunk);
+    std::vector<const ChunkData*> chunks;
+    for (const int value : level.curveLevels) {
+        if (const CurveEntry entry{value}; entry.NamesChunk()) {
+            if (const ChunkData* chunk = buckets.Named(entry)) chunks.push_back(chunk);
+        } else {
+            std::ranges::copy(buckets[value], std::back_inserter(chunks));
+        }
+    }
+    return chunks;
+}
+
 struct Course {
     Things named;  ///< In every run of the level.
     Things drawn;  ///< In some.
@@ -50,6 +67,20 @@ Course CourseOf(const LevelConfig& level) {
         }
     }
     return course;
+}
+
+/// A bubble, or a random tile that may become one.
+bool IsBubble(const std::string& templateName) {
+    const Template& made = Template::Named(templateName);
+    const Node* components = made.Source()->Find("with");
+    const Node* random = components ? components->Find("RandTile") : nullptr;
+    if (const Node* choices = random ? random->Find("configs") : nullptr)
+        return std::ranges::any_of(choices->Items(),
+                                   [](const Node& choice) { return IsBubble(choice["tile"].Text()); });
+    SceneObject& tile = made.InstantiateInactive();
+    const bool isBubble = tile.Get<CoinTile>() != nullptr;
+    tile.Destroy();
+    return isBubble;
 }
 
 using ContentCampaign = GameTest;
@@ -100,6 +131,27 @@ TEST_F(ContentCampaign, GiantComesOnceAndLate) {
         if (course.named.contains("GiantTile")) chapters.push_back(level.chapter);
     }
     EXPECT_EQ(chapters, std::vector{3});
+}
+
+// Running into a bubble takes nothing from it and throws the hero back, again and again: one that a runner meets on the
+// ground would hold a player who does not dash there until the energy ran out, and a revival would put it back there.
+TEST_F(ContentCampaign, NoBubbleStandsInTheWayOfAHeroWhoOnlyRuns) {
+    constexpr float ground = -5, bodyHeight = 1.4f, bubbleHalfHeight = 0.9f;
+    std::set<std::string> bubbles, others, checked;
+    for (const std::string& name : TheConfigs<LevelConfig>().Names()) {
+        for (const ChunkData* chunk : ChunksOf(TheConfigs<LevelConfig>().Named(name))) {
+            if (!checked.insert(chunk->name).second) continue;
+            for (const ChunkTileData& tiles : chunk->chunkTiles) {
+                if (others.contains(tiles.name)) continue;
+                if (!bubbles.contains(tiles.name)) (IsBubble(tiles.name) ? bubbles : others).insert(tiles.name);
+                if (!bubbles.contains(tiles.name)) continue;
+                for (const Vec2 place : tiles.posList)
+                    EXPECT_GE(place.y - bubbleHalfHeight, ground + bodyHeight)
+                        << chunk->name << " has " << tiles.name << " at column " << place.x;
+            }
+        }
+    }
+    EXPECT_FALSE(bubbles.empty());
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ struct Survey {
 
     std::vector<int> levelIndexes;
     std::vector<std::string> heroes{"pip"};
-    std::vector<PilotKind> pilots{PilotKind::Autopilot, PilotKind::Random, PilotKind::Idle};
+    std::vector<PilotKind> pilots{PilotKind::Autopilot, PilotKind::Masher, PilotKind::AirMasher,
+                                  PilotKind::Flier,     PilotKind::Random, PilotKind::Idle};
     int seeds = 3;
     int starTries = 3;
     int workers = 1;

@@ -48,25 +48,62 @@ std::string Summary(const Records& runs) {
                        100 * Mean(cleared, &Outcome::energy), Mean(cleared, Stars), Mean(cleared, &Outcome::coins));
 }
 
-std::string PilotCells(const Records& records) {
-    const Records best = FlownBy(records, PilotKind::Autopilot);
-    return fmt::format("{} | {} | {} | {}", Summary(best),
-                       best.empty() ? "" : fmt::format("{:.1f}", Mean(best, &Outcome::hurts)),
-                       Summary(FlownBy(records, PilotKind::Random)), Summary(FlownBy(records, PilotKind::Idle)));
+constexpr std::pair<PilotKind, std::string_view> pilotNames[] = {
+    {PilotKind::Autopilot, "autopilot"}, {PilotKind::Masher, "masher"},      {PilotKind::AirMasher, "air masher"},
+    {PilotKind::Flier, "flier"},         {PilotKind::Random, "random taps"}, {PilotKind::Idle, "no touches"},
+};
+
+std::string_view NameOf(PilotKind pilot) {
+    return std::ranges::find(pilotNames, pilot, &std::pair<PilotKind, std::string_view>::first)->second;
+}
+
+std::string PilotCells(const Survey& survey, const Records& records) {
+    std::vector<std::string> cells;
+    for (const PilotKind pilot : survey.pilots) {
+        const Records runs = FlownBy(records, pilot);
+        cells.push_back(Summary(runs));
+        if (pilot == PilotKind::Autopilot)
+            cells.push_back(runs.empty() ? "" : fmt::format("{:.1f}", Mean(runs, &Outcome::hurts)));
+    }
+    return fmt::format("{}", fmt::join(cells, " | "));
+}
+
+/// Whether the masher, who never leaves the ground, took part and never came to the star's count.
+bool NeedsFlight(const Records& records, int slot) {
+    const Records grounded = FlownBy(records, PilotKind::Masher);
+    return !grounded.empty() && std::ranges::none_of(grounded, [slot](const Record& record) {
+        return record.outcome.counts[slot] >= record.outcome.targets[slot];
+    });
+}
+
+int FlownStars(const Records& chapterRuns, int chapter) {
+    int flown = 0;
+    for (int levelIndex = chapter * levelsPerChapter; levelIndex < (chapter + 1) * levelsPerChapter; ++levelIndex) {
+        const Records level =
+            Where(chapterRuns, [=](const Record& each) { return each.trial.levelIndex == levelIndex; });
+        for (int slot = 0; slot < MyDebug::maxStar && !level.empty(); ++slot) flown += NeedsFlight(level, slot);
+    }
+    return flown;
 }
 
 std::string MissionCell(const Records& records, int slot) {
     const auto earns = [slot](const Record& record) { return record.outcome.isEarned[slot]; };
     const Records plain = FlownBy(records, PilotKind::Autopilot);
-    if (const auto times = std::ranges::count_if(plain, earns)) return fmt::format("{}/{}", times, plain.size());
-    if (std::ranges::any_of(records, earns)) return "aimed";
+    const std::string_view flown = NeedsFlight(records, slot) ? " ↑" : "";
+    if (const auto times = std::ranges::count_if(plain, earns))
+        return fmt::format("{}/{}{}", times, plain.size(), flown);
+    if (std::ranges::any_of(records, earns)) return fmt::format("aimed{}", flown);
     const Outcome best =
         std::ranges::max(records, {}, [slot](const Record& record) { return record.outcome.counts[slot]; }).outcome;
     return fmt::format("**NEVER** ({} of {})", best.counts[slot], best.targets[slot]);
 }
 
-void PrintHead(std::string_view first, const std::vector<std::string>& last) {
-    std::vector<std::string> columns{std::string(first), "autopilot", "its hits", "random taps", "no touches"};
+void PrintHead(const Survey& survey, std::string_view first, const std::vector<std::string>& last) {
+    std::vector<std::string> columns{std::string(first)};
+    for (const PilotKind pilot : survey.pilots) {
+        columns.emplace_back(NameOf(pilot));
+        if (pilot == PilotKind::Autopilot) columns.emplace_back("its hits");
+    }
     columns.insert(columns.end(), last.begin(), last.end());
     fmt::print("\n| {} |\n|{}|\n", fmt::join(columns, " | "),
                fmt::join(std::vector<std::string_view>(columns.size(), "---"), "|"));
@@ -75,15 +112,15 @@ void PrintHead(std::string_view first, const std::vector<std::string>& last) {
 }  // namespace
 
 void PrintLevels(const Survey& survey, const Records& records) {
-    PrintHead("level", {"star 1", "star 2", "star 3"});
+    PrintHead(survey, "level", {"star 1", "star 2", "star 3"});
     for (const int levelIndex : survey.levelIndexes) {
         const Records runs = Where(records, [=](const Record& each) { return each.trial.levelIndex == levelIndex; });
         if (levelIndex == MyDebug::endlessLevelIndex) {
             const int stages =
                 std::ranges::max(runs, {}, [](const Record& each) { return each.outcome.stages; }).outcome.stages;
-            fmt::print("| endless, up to {} stages | {} | | | |\n", stages, PilotCells(runs));
+            fmt::print("| endless, up to {} stages | {} | | | |\n", stages, PilotCells(survey, runs));
         } else {
-            fmt::print("| {} | {} | {} | {} | {} |\n", levelIndex + 1, PilotCells(runs), MissionCell(runs, 0),
+            fmt::print("| {} | {} | {} | {} | {} |\n", levelIndex + 1, PilotCells(survey, runs), MissionCell(runs, 0),
                        MissionCell(runs, 1), MissionCell(runs, 2));
         }
     }
@@ -95,9 +132,14 @@ void PrintChapters(const Survey& survey, const Records& records) {
         if (record.trial.levelIndex != MyDebug::endlessLevelIndex)
             chapters[record.trial.levelIndex / levelsPerChapter].push_back(record);
 
-    PrintHead("chapter", survey.heroes);
+    const bool hasMasher = std::ranges::count(survey.pilots, PilotKind::Masher) > 0;
+    std::vector<std::string> last;
+    if (hasMasher) last.emplace_back("stars only flown");
+    last.insert(last.end(), survey.heroes.begin(), survey.heroes.end());
+    PrintHead(survey, "chapter", last);
     for (const auto& [chapter, runs] : chapters) {
-        fmt::print("| {} | {} |", chapter + 1, PilotCells(runs));
+        fmt::print("| {} | {} |", chapter + 1, PilotCells(survey, runs));
+        if (hasMasher) fmt::print(" {} |", FlownStars(runs, chapter));
         for (const std::string& hero : survey.heroes) {
             const Records own = Where(runs, [&](const Record& each) { return each.trial.hero == hero; });
             fmt::print(" {} |", Clears(FlownBy(own, PilotKind::Autopilot)));

@@ -40,6 +40,9 @@ void BringUpPlayer(const Trial& trial) {
 std::unique_ptr<Pilot> Hire(const Trial& trial) {
     if (trial.pilot == PilotKind::Idle) return nullptr;
     if (trial.pilot == PilotKind::Random) return std::make_unique<RandomPilot>(trial.seed);
+    if (trial.pilot == PilotKind::Masher) return std::make_unique<MasherPilot>();
+    if (trial.pilot == PilotKind::AirMasher) return std::make_unique<AirMasherPilot>();
+    if (trial.pilot == PilotKind::Flier) return std::make_unique<FlierPilot>();
     const MissionData* mission =
         MissionManager::Instance().GetMissionData(trial.missionID != 0 ? 0 : trial.missionSlot);
     Style style = mission && mission->res ? StyleFor(*mission->res) : Style();

@@ -5,7 +5,7 @@
 
 #include "core/rules/Constants.h"
 
-enum class PilotKind { Autopilot, Random, Idle };
+enum class PilotKind { Autopilot, Masher, AirMasher, Flier, Random, Idle };
 
 /// One run, by a player who has come as far as its level.
 struct Trial {

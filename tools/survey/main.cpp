@@ -10,7 +10,7 @@ constexpr const char* usage = R"(survey LEVEL... [KEY=VALUE...]
 Plays levels (7, 11-20, all, endless) and prints how it went, as Markdown.
   seeds=3            runs for each level, hero and pilot
   heroes=pip         any of pip,clover,thistle,bruno
-  pilots=auto,random,idle
+  pilots=auto,masher,airmasher,flier,random,idle
   tries=3            further runs for each star that the autopilot missed, played for that star
   style="coins: 5"   fields of the autopilot's Style
   mission=30007      a mission, such as a daily or endless one, to play for in place of the first
@@ -19,6 +19,9 @@ Plays levels (7, 11-20, all, endless) and prints how it went, as Markdown.
 
 PilotKind ToPilot(std::string_view name) {
     if (name == "auto") return PilotKind::Autopilot;
+    if (name == "masher") return PilotKind::Masher;
+    if (name == "airmasher") return PilotKind::AirMasher;
+    if (name == "flier") return PilotKind::Flier;
     if (name == "random") return PilotKind::Random;
     if (name == "idle") return PilotKind::Idle;
     throw std::invalid_argument(usage);

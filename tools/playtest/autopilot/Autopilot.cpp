@@ -15,6 +15,12 @@ constexpr float shortestPressGap = 1.0f / 6;
 constexpr int turnsAhead = 11;
 constexpr int turnsInLapse = 6;
 constexpr std::size_t plansKept = 32;
+constexpr int turnsBetweenMashes = 4;
+constexpr int turnsOfClimb = 6;
+constexpr float cruiseHeight = 0.5f;
+/// How close ahead, and how far above or below its body, something makes the flier dash.
+constexpr float dashReach = 3;
+constexpr float dashBand = 0.5f;
 
 Vec2 Side(bool flies) {
     return *Screen::NamedPoint(flies != UIManager::Instance().IsSwitching() ? "left" : "right");
@@ -134,4 +140,32 @@ void RandomPilot::TakeTurn() {
     if (random.Value() < changeChance) flies = !flies;
     const bool dashes = random.Value() < dashChance;
     thumbs.Do(dashes ? (flies ? Act::DashUp : Act::Dash) : (flies ? Act::Fly : Act::Coast));
+}
+
+void MasherPilot::TakeTurn() {
+    thumbs.Do(++turns % turnsBetweenMashes == 0 ? Act::Dash : Act::Coast);
+}
+
+void AirMasherPilot::TakeTurn() {
+    if (climbLeft == 0 && TheHero().IsGrounded()) climbLeft = turnsOfClimb;
+    if (climbLeft > 0) {
+        --climbLeft;
+        turns = 0;
+        return thumbs.Do(Act::Fly);
+    }
+    thumbs.Do(++turns % turnsBetweenMashes == 0 ? Act::Dash : Act::Coast);
+}
+
+void FlierPilot::TakeTurn() {
+    const PlayerController& hero = TheHero();
+    const Rect body = hero.Bounds();
+    const bool climbs = body.Center().y < cruiseHeight;
+    const auto isMet = [&body](const Thing& thing) {
+        const bool isWorthDashing = thing.kind != Thing::Kind::Coin && thing.kind != Thing::Kind::Spring;
+        return isWorthDashing && thing.box.min.x > body.min.x && thing.box.min.x < body.max.x + dashReach &&
+               thing.box.max.y > body.min.y - dashBand && thing.box.min.y < body.max.y + dashBand;
+    };
+    const std::vector<Thing> things = sight.Look();
+    const bool dashes = !hero.IsDashing() && std::ranges::any_of(things, isMet);
+    thumbs.Do(dashes ? (climbs ? Act::DashUp : Act::Dash) : (climbs ? Act::Fly : Act::Coast));
 }

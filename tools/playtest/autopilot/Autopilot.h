@@ -79,3 +79,28 @@ private:
     Random random;
     bool flies = false;
 };
+
+/// Taps the dash every 0.4 s and never flies, as someone who has found that this is enough.
+class MasherPilot final : public Pilot {
+private:
+    void TakeTurn() override;
+
+    int turns = 0;
+};
+
+/// Flies up from the ground, then taps the dash every 0.4 s for as long as that keeps it up.
+class AirMasherPilot final : public Pilot {
+private:
+    void TakeTurn() override;
+
+    int turns = 0;
+    int climbLeft = 0;
+};
+
+/// Keeps to the middle of the sky and dashes only at what comes at it, without planning ahead.
+class FlierPilot final : public Pilot {
+private:
+    void TakeTurn() override;
+
+    Sight sight;
+};

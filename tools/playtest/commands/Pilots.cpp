@@ -41,6 +41,15 @@ void RunRandomPilot(Script& script, Words arguments) {
     Fly(script, RandomPilot(script.session.options.application.seed), SplitAtUntil(arguments).second);
 }
 
-const bool added = AddCommands({{"autopilot", 2, RunAutopilot}, {"random-taps", 2, RunRandomPilot}});
+template <class Kind>
+void RunPilot(Script& script, Words arguments) {
+    Fly(script, Kind(), SplitAtUntil(arguments).second);
+}
+
+const bool added = AddCommands({{"autopilot", 2, RunAutopilot},
+                                {"random-taps", 2, RunRandomPilot},
+                                {"masher", 2, RunPilot<MasherPilot>},
+                                {"air-masher", 2, RunPilot<AirMasherPilot>},
+                                {"flier", 2, RunPilot<FlierPilot>}});
 
 }  // namespace
