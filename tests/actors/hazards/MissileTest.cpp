@@ -20,7 +20,7 @@ TEST_F(MissileTest, EachIsReportedOnceAsDodgedOrNot) {
     EXPECT_NEAR(Energy().Curr(), 700, 1);
 }
 
-TEST_F(MissileTest, ItTakesAboutAsLongToCrossANarrowScreenAsAWideOne) {
+TEST_F(MissileTest, ItFliesSlowerOnANarrowScreenAndFasterOnAWideOneWithinLimits) {
     const auto travel = [this](Vec2 screen) {
         options.application.screenSize = screen;
         Restart();
