@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ TEST_F(YardTest, TheEnginesPartsPlayTogether) {
     ASSERT_EQ(std::ssize(coins.Spawned()), coinCount);
 
     const Picture shot = TheGraphics().CaptureScreen();
-    EXPECT_TRUE(shot.SavePng(testing::TempDir() + "yard.png"));
+    const TemporaryFolder folder;  // Other runs of this test may be writing theirs at the same time.
+    EXPECT_TRUE(shot.SavePng(folder.File("yard.png")));
     EXPECT_EQ(TheGraphics().DrawCalls(), 1);
     for (const SceneObject* coin : coins.Spawned()) {
         const Vec2 point = Camera::Main().WorldToScreen(coin->Position());

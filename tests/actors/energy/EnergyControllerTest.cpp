@@ -1,3 +1,5 @@
+#include <set>
+
 #include "actors/hero/HeroTest.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/toasts/UIMsgText.h"
@@ -19,6 +21,23 @@ TEST_F(EnergyTest, DrainsAtTheStepsRateAndAGainHoldsTheDrain) {
     EXPECT_EQ(Energy().Curr(), Energy().total);
     Seconds(0.1f);
     EXPECT_LT(Energy().Curr(), Energy().total);
+}
+
+TEST_F(EnergyTest, EachDifficultyStepDrainsAtItsOwnRateAndTheLastHoldsBeyond) {
+    StartAfresh();
+    RunInTheOpen(4);
+    Energy().SetDecreaseMod(1);
+    const std::vector<float>& rates = Energy().Rates();
+    ASSERT_GT(std::set(rates.begin(), rates.end()).size(), 3u) << "a level whose drain grows";
+    for (std::size_t step = 0; step < rates.size() + 2; ++step) {
+        Energy().currlevel = static_cast<int>(step);
+        Energy().Add(Energy().total - Energy().Curr());
+        Seconds(0.5f);
+        const float before = Energy().Curr();
+        Seconds(1);
+        EXPECT_NEAR(before - Energy().Curr(), Energy().speed * rates[std::min(step, rates.size() - 1)], 0.1f)
+            << "step " << step;
+    }
 }
 
 TEST_F(EnergyTest, AHitKillsAtOnceAndTheDeadGainNothing) {

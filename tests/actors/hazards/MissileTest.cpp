@@ -20,6 +20,23 @@ TEST_F(MissileTest, EachIsReportedOnceAsDodgedOrNot) {
     EXPECT_NEAR(Energy().Curr(), 700, 1);
 }
 
+TEST_F(MissileTest, ItFliesSlowerOnANarrowScreenAndFasterOnAWideOneWithinLimits) {
+    const auto travel = [this](Vec2 screen) {
+        options.application.screenSize = screen;
+        Restart();
+        RunInTheOpen();
+        const SceneObject& missile = Launch("Bullet", 12, 5).Object();
+        const float start = missile.Position().x;
+        Seconds(1);
+        return start - missile.Position().x;
+    };
+    const float wide = travel({1280, 720});
+    EXPECT_GT(wide, 5);
+    for (const auto& [screen, share] :
+         {std::pair{Vec2(1024, 768), 0.8125f}, {Vec2(1440, 720), 1.125f}, {Vec2(2560, 1080), 1.2f}})
+        EXPECT_NEAR(travel(screen) / wide, share, 0.01f) << screen.x << "x" << screen.y;
+}
+
 TEST_F(MissileTest, ADashSendsOneIntoTheNextAndBothExplode) {
     const auto crashes = Record(MsgType::CrashMissile);
     const int &chains = Count(MsgType::ChainCrashMissile), &explosions = Count(MsgType::Explode);

@@ -1,5 +1,6 @@
 #include "HeroTest.h"
 #include "core/rules/Costumes.h"
+#include "core/tables/Res.h"
 
 class HeroAttributesTest : public HeroTest {
 protected:
@@ -38,4 +39,23 @@ TEST_F(HeroAttributesTest, CoinsInQuickSuccessionRiseInPitch) {
     EXPECT_FLOAT_EQ(Hero().GetPickupPitch(), 6);
     Seconds(1.6f);
     EXPECT_FLOAT_EQ(Hero().GetPickupPitch(), 1);
+}
+
+TEST_F(HeroAttributesTest, EveryEnergyUpgradeLengthensTheBarThatARunStartsWith) {
+    const auto step = [](int level) { return Res::Instance().resUpgradeHeroData->Get(10600 + level); };
+    const auto lifeAt = [this](int level) {
+        Data().characterDict->at(1).attrLevelDict[static_cast<int>(EHeroAttr::Life)] = level;
+        Data().characterDict.Save();
+        Restart();
+        RunInTheOpen();
+        EXPECT_NEAR(Energy().Curr(), Energy().total, 30) << "level " << level;
+        return Energy().total;
+    };
+    const float plain = lifeAt(0);
+    float gained = 0;
+    for (int level = 1; step(level - 1); ++level) {
+        gained += static_cast<float>(step(level - 1)->inc);
+        EXPECT_EQ(lifeAt(level), plain + gained) << "level " << level;
+    }
+    EXPECT_GT(gained, 0);
 }

@@ -4,6 +4,7 @@
 #include "actors/score/ScoreManager.h"
 #include "core/rules/Costumes.h"
 #include "core/rules/Ids.h"
+#include "core/tables/Res.h"
 #include "engine/widgets/Label.h"
 #include "support/TileTest.h"
 
@@ -24,6 +25,19 @@ TEST_F(Scores, TheBonusAppliesOnceEvenAcrossARestore) {
     scores.RestoreScore(1234);
     EXPECT_EQ(scores.Score(), 1234);
     EXPECT_EQ(Shown(scores), "1,234");
+}
+
+TEST_F(Scores, AHalfPointOfBonusGoesToTheEvenScore) {
+    const ResCharacter& hero = *Res::Instance().resCharacterData->Get(1);
+    const_cast<ResCharacter&>(hero).attrs.back() = {static_cast<int>(EHeroAttr::ScoreBonus), 50};
+    RunOnEmptyGround();
+    ASSERT_EQ(TheHero().ScoreBonus(), 50);
+    ScoreManager& scores = ScoreManager::Instance();
+    for (const auto& [add, gets] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 6}, {5, 8}, {6, 9}, {7, 10}, {8, 12}}) {
+        scores.ResetScore();
+        scores.AddScore(add, true);
+        EXPECT_EQ(scores.Score(), gets) << add;
+    }
 }
 
 TEST_F(Scores, QuickPointsFlyToTheCounterOnOneLabel) {

@@ -61,6 +61,18 @@ TEST_F(EconomyTest, ExperienceCrossesSeveralLevelsAndPilesUpAfterTheLast) {
     EXPECT_GT(Data().xp, 90'000);
 }
 
+TEST_F(EconomyTest, EveryPointOfExperienceLandsOnTheLevelThatTheTableGives) {
+    const auto& levels = *Res::Instance().resLevelData;
+    std::vector<int> reached{0};  // The experience that it takes from level 1 to each level.
+    for (int level = 1; level <= levels.Count(); ++level) reached.push_back(reached.back() + levels.Get(level)->xp);
+    for (int total = 1; total <= reached.back() + 2; ++total) {
+        AddXp(1);
+        const int level = static_cast<int>(std::ranges::upper_bound(reached, total) - reached.begin());
+        ASSERT_EQ(Data().level, level) << "after " << total << " points";
+        ASSERT_EQ(Data().xp, total - reached[level - 1]) << "after " << total << " points";
+    }
+}
+
 TEST_F(EconomyTest, TheGiftAndTheScoreBonusGrowWithThePlayer) {
     Tune("giftbase", 100);
     Tune("levelgiftbonus", 10);

@@ -49,13 +49,14 @@ TEST_F(ProgressTest, OnlyEndlessMissionsCountAsEndlessStars) {
     EXPECT_EQ(SaveData::Instance().completedEndlessList.Get(), endless);
 }
 
-TEST_F(ProgressTest, AContinueGetsDearerUpToALimit) {
-    for (const auto [level, story, endless] : {std::array{1, 300, 500}, {6, 900, 1500}, {30, 1200, 2500}}) {
+TEST_F(ProgressTest, AContinueGetsDearerEveryOtherLevelUpToALimit) {
+    for (int level = 1; level <= 60; ++level) {
+        const int steps = (level + 1) / 2;
         Data().level = level;
         GameManager::Instance().levelIndex = 0;
-        EXPECT_EQ(GetContinueCost(), story);
+        EXPECT_EQ(GetContinueCost(), std::min(1200, 300 * steps)) << "level " << level;
         GameManager::Instance().levelIndex = endlessLevelIndex;
-        EXPECT_EQ(GetContinueCost(), endless);
+        EXPECT_EQ(GetContinueCost(), std::min(2500, 500 * steps)) << "level " << level;
     }
 }
 

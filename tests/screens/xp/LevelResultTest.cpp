@@ -39,7 +39,9 @@ TEST_F(LevelResult, MissionsBecomeStarsAndExperienceAndThenTheScoreShows) {
 TEST_F(LevelResult, TheThirdStarPaysOnce) {
     Data().level = 9;
     Win(3);
-    const int reward = MyDebug::GetLevelStarsReward(3);
+    const auto& missions = *Res::Instance().resMissionData;
+    const int reward = missions.Get(301)->coin + missions.Get(302)->coin + missions.Get(303)->coin;
+    ASSERT_GT(reward, 0);
     EXPECT_EQ(Data().coin, reward);
     EXPECT_EQ(CoinManager::Instance().missionCoins, reward);
 

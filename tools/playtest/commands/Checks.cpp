@@ -52,6 +52,10 @@ const bool added = AddCommands({
     {"expect", 1, Expect},
     {"remember", 2,
      [](Script& script, Words words) { script.variables[words[0]] = script.Evaluate(words.subspan(1)); }},
+    {"default", 2,
+     [](Script& script, Words words) {
+         if (!script.variables.contains(words[0])) script.variables[words[0]] = script.Evaluate(words.subspan(1));
+     }},
     {"allow-error", 1, [](Script& script, Words text) { script.session.AllowError(Joined(text)); }},
     {"shot", 1, Shot},
     {"print", 1, [](Script& script, Words words) { fmt::print("{}\n", script.Explain(words)); }},
