@@ -22,7 +22,7 @@ TEST_F(MissileTest, EachIsReportedOnceAsDodgedOrNot) {
 
 TEST_F(MissileTest, ItFliesSlowerOnANarrowScreenAndFasterOnAWideOneWithinLimits) {
     const auto travel = [this](Vec2 screen) {
-        options.application.screenSize = screen;
+        options.application.windowSize = screen;
         Restart();
         RunInTheOpen();
         const SceneObject& missile = Launch("Bullet", 12, 5).Object();
