@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "engine/text/LineBreaks.h"
@@ -11,6 +12,7 @@ namespace {
 /// Lets a text fit a box that was sized to it, whatever the rounding on the way.
 constexpr float tolerance = 0.01f;
 constexpr int fittingSteps = 7;
+constexpr int balancingSteps = 8;
 
 class Typesetter {
 public:
@@ -22,7 +24,8 @@ public:
         }
     }
 
-    TextLayout Run() && {
+    /// Once only: the layout leaves the typesetter.
+    TextLayout Run() {
         for (std::size_t begin = 0; begin < source.size(); begin = lines.back().end) AddLine(begin, LineEnd(begin));
         for (const Line& line : lines) {
             const float indent = (layout.size.x - line.width) * setting.alignment;
@@ -30,6 +33,18 @@ public:
         }
         layout.lineCount = int(lines.size());
         return std::move(layout);
+    }
+
+    /// The text wraps, and its last line is a single word.
+    bool EndsWithLoneWord() const {
+        if (lines.size() < 2 || !std::isfinite(setting.wrapWidth) || lines.back().begin == 0 ||
+            source[lines.back().begin - 1].code == '\n')
+            return false;
+        const Line& last = lines.back();
+        for (std::size_t i = last.begin + 1; i < last.end; ++i) {
+            if (!IsBlank(source[i].code) && CanBreakBetween(source[i - 1].code, source[i].code)) return false;
+        }
+        return true;
     }
 
 private:
@@ -89,8 +104,25 @@ bool Fits(const TextLayout& layout, glm::vec2 box) {
 
 }  // namespace
 
+// A word left alone on the last line reads as an afterthought, so the lines are then made as even as their number
+// allows: set at the narrowest width that still needs no more of them.
 TextLayout Typeset(const ShapedText& text, const Typesetting& setting, float scale) {
-    return Typesetter(text, setting, scale).Run();
+    Typesetter typesetter(text, setting, scale);
+    TextLayout layout = typesetter.Run();
+    if (!typesetter.EndsWithLoneWord()) return layout;
+
+    Typesetting narrower = setting;
+    float tooNarrow = 0;
+    float fitting = setting.wrapWidth;
+    for (int step = 0; step < balancingSteps; ++step) {
+        narrower.wrapWidth = (tooNarrow + fitting) / 2;
+        const TextLayout trial = Typesetter(text, narrower, scale).Run();
+        const bool keeps = trial.lineCount == layout.lineCount && trial.splitsWord == layout.splitsWord;
+        (keeps ? fitting : tooNarrow) = narrower.wrapWidth;
+    }
+    if (fitting == setting.wrapWidth) return layout;
+    narrower.wrapWidth = fitting;
+    return Typesetter(text, narrower, scale).Run();
 }
 
 TextLayout TypesetToFit(const ShapedText& text, const Typesetting& setting, glm::vec2 box, float smallestScale) {

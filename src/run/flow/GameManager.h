@@ -70,6 +70,7 @@ public:
 
     int HomeInitTab = 1;            ///< The tab that the home screen opens on.
     bool HomeAbilityFirst = false;  ///< The home scene opens on the hero's abilities.
+    bool HomeOptionsFirst = false;  ///< The home scene opens on the options, over the tab that it opens on.
     bool IsLogin = false;           ///< Still on the way in from the start-up scene.
 
     bool testFlag = false;

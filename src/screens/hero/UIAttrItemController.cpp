@@ -40,6 +40,7 @@ void UIAttrItemController::Describe(Type<UIAttrItemController>& type) {
     type.Required("maxText", &A::maxText).Required("unlockText", &A::unlockText);
     type.Required("levels", &A::levels).Required("masks", &A::masks);
     type.Required("levelActiveColor", &A::levelActiveColor).Required("levelInactiveColor", &A::levelInactiveColor);
+    type.Field("shortCostColor", &A::shortCostColor);
     type.Operation("OnUpgrade", &A::OnUpgrade);
 }
 
@@ -92,6 +93,9 @@ void UIAttrItemController::ShowOffer(const ResUpgradeHero& step) {
     const std::string format = MyDebug::ReplaceAll(MyDebug::Localised(Step(0)->fmt), "%%", "{0}");
     nextText->SetText("+" + Format(format, static_cast<float>(step.inc) / divisor));
     costText->SetText(FormatNumber(step.cost, "n0"));
+    // The button still answers, with its refusal, but the price says beforehand that the coins fall short.
+    if (!costColor) costColor = costText->GetColor();
+    costText->SetColor(RuntimeData::Instance().coin >= std::abs(step.cost) ? *costColor : shortCostColor);
     unlockText->SetText(Format(MyDebug::Text("upgradeunlock"), step.minlevel));
     ShowOnButton(IsOpen(step) ? costText : unlockText);
 }

@@ -33,6 +33,8 @@ private:
     Ref<Label> costText, maxText, unlockText;
     std::vector<Ref<Image>> levels;
     Color levelActiveColor, levelInactiveColor;
+    Color shortCostColor{1, 0.42f, 0.36f, 1};  ///< A price above the coins in hand.
+    std::optional<Color> costColor;
     std::vector<Ref<Image>> masks;  ///< They flare on an upgrade.
     float defaultAttrNameSize = 0;
     int attrID = 0;

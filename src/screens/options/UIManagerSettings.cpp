@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "run/audio/SoundManager.h"
 #include "run/flow/GameManager.h"
+#include "screens/home/UIHome.h"
 #include "screens/loading/UILoading.h"
 #include "screens/rewards/UIRewardItemBase.h"
 #include "services/social/SocialManager.h"
@@ -47,6 +48,12 @@ void UIManager::SetSwitch(bool on) {
 
 void UIManager::SetLang(int value) {
     RuntimeData::Instance().lang = value;
+    // The scene comes back in the new language just as the player left it.
+    GameManager& game = GameManager::Instance();
+    if (const Ref<UIHome> home = UIHome::Instance()) {
+        game.HomeInitTab = home->CurrPage();
+        game.HomeOptionsFirst = true;
+    }
     TheScenes().Load(TheScenes().Current());
 }
 

@@ -5,6 +5,7 @@
 #include "core/rules/Build.h"
 #include "core/rules/Dates.h"
 #include "core/state/RuntimeData.h"
+#include "core/tables/Res.h"
 #include "core/text/Text.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
@@ -58,13 +59,15 @@ void UIOption::OnTutorial(int index) {
     UIManager::Instance().OnTutorial(index);
 }
 
+// Without a store, as on the desktop, the two buttons say so, as the shop does, rather than answering nothing.
 void UIOption::OnRestore() {
     MsgType::RestorePurchases.Broadcast();
+    if (!Res::Instance().buildConfig.isPay) MyDebug::ShowMsg(MyDebug::Text("msg_shopunavailable"));
 }
 
 void UIOption::OnRate() {
     LogManager::Log(LogEvent::Rate, {0, RuntimeData::Instance().level.Get()});
-    MyDebug::GoToAppStore();
+    if (!MyDebug::GoToAppStore()) MyDebug::ShowMsg(MyDebug::Text("msg_rateunavailable"));
 }
 
 void UIOption::OnShowRedeem() {

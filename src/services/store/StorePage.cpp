@@ -10,7 +10,10 @@ void MyDebug::Rate() {
     static_cast<void>(RuntimeData::Instance().rated.Get());
 }
 
-void MyDebug::GoToAppStore() {
+bool MyDebug::GoToAppStore() {
     const std::string& link = Platform::Current().settings.storePage;
-    if (!link.empty() && !App().Use<Opener>().OpenLink(link)) Log::Warning("the store page cannot be opened: {}", link);
+    if (link.empty()) return false;
+    if (App().Use<Opener>().OpenLink(link)) return true;
+    Log::Warning("the store page cannot be opened: {}", link);
+    return false;
 }

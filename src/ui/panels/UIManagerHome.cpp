@@ -5,6 +5,7 @@
 #include "run/flow/GameManager.h"
 #include "screens/hero/UIHero.h"
 #include "screens/home/UIHome.h"
+#include "screens/options/UIOption.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScrollPointer.h"
 
@@ -22,7 +23,11 @@ std::optional<int> DueGuide() {
 }  // namespace
 
 void UIManager::ShowHomeScene() {
-    const GameManager& game = GameManager::Instance();
+    GameManager& game = GameManager::Instance();
+    if (std::exchange(game.HomeOptionsFirst, false)) {
+        UIHome::Instance()->scroll->initIndex = game.HomeInitTab;
+        return UIOption::Instance()->Show();
+    }
     if (game.HomeAbilityFirst) {
         UIHero::Instance()->currTab = EHeroPage::Abilities;
         return UIHero::Instance()->Show();

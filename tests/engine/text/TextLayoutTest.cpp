@@ -71,6 +71,12 @@ TEST_F(Typesetter, WrapsAtSpacesAndBetweenIdeographs) {
     EXPECT_THAT(Lines("ab", 0), ElementsAre("a", "b"));
 }
 
+TEST_F(Typesetter, LeavesNoWordAloneOnTheLastLine) {
+    EXPECT_THAT(Lines("hay hay hay hay", Width("hay hay hay")), ElementsAre("hay hay ", "hay hay"));
+    EXPECT_THAT(Lines("一二三四五", 40), ElementsAre("一二三", "四五"));
+    EXPECT_THAT(Lines("hay hay hay\nhay", 100), ElementsAre("hay hay hay\n", "hay")) << "a line of its own stays";
+}
+
 TEST_F(Typesetter, ShrinksRatherThanCutAWord) {
     const float room = Width("Costumes") * 0.7f;
     const TextLayout layout = TypesetToFit(Shape("Costumes"), {.size = 10, .wrapWidth = room}, {room, 100}, 0.5f);

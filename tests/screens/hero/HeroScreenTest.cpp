@@ -97,6 +97,23 @@ TEST_F(HeroScreen, AnUpgradeTakesItsPriceAndKeepsItsExperienceThoughTheScreenClo
     EXPECT_EQ(Data().xp, 1);
 }
 
+TEST_F(HeroScreen, APriceAboveTheCoinsInHandLooksSo) {
+    const int price = Res::Instance().resUpgradeHeroData->Get(10600)->cost;
+    Data().level = 9;
+    const auto priceColor = [&](int coins) {
+        Data().coin = coins;
+        Open(EHeroPage::Abilities);
+        const Color color = InRow(0, "Upgrade/Cost").Need<Label>().GetColor();
+        EXPECT_FALSE(Screen().AttrItems()[0]->upgradeBtn->IsButtonDisabled()) << "a tap still explains itself";
+        Screen().OnBack();
+        Seconds(0.6f);
+        return color;
+    };
+    const Color affordable = priceColor(price);
+    EXPECT_NE(priceColor(price - 1), affordable);
+    EXPECT_EQ(priceColor(price), affordable);
+}
+
 TEST_F(HeroScreen, AnOwnedPieceIsWornAndNoLongerNewAndALockedOneOnlyShowsItsBonus) {
     MyDebug::AddCostumeCount(1012, 1);
     Open(EHeroPage::Costumes);
