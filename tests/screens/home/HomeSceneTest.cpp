@@ -204,7 +204,9 @@ TEST_F(HomeScene, WhatACodeGrantsIsInTheSaveFileItselfOnceItIsShown) {
     const auto hasStamina = [] { return Data().infiniteStamina == 1; };
     int asked = 0;
     // The service spends a code when it accepts it, and a power cut may take the journal.
-    for (const auto& [code, isGranted] : {std::pair{"00250abcd1234", +hasCoins}, {"99999abcd1234", +hasStamina}}) {
+    for (const auto& grant : {std::pair{"00250abcd1234", +hasCoins}, {"99999abcd1234", +hasStamina}}) {
+        const std::string code = grant.first;
+        bool (*const isGranted)() = grant.second;
         const TemporaryFolder save, afterCut;
         options.dataFolder = save.Path();
         Restart();
