@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/events/MsgType.h"
 #include "engine/widgets/Image.h"
 #include "platform/outside/Opener.h"
@@ -70,6 +72,23 @@ TEST_F(PurchaserTest, APurchaseThatTheSaveCannotTakeIsLeftForTheStoreToHandOverA
     EXPECT_EQ(purchaser.ProcessPurchase(store.product), PurchaseProcessingResult::Complete);
     Restart();
     EXPECT_EQ(Data().infiniteStamina, 1);
+}
+
+TEST_F(PurchaserTest, APurchaseThatTheStoreIsToldIsCompleteSurvivesAPowerCut) {
+    EnterRun(0);
+    Frames();
+    Purchaser& purchaser = TheWorld().Create("Store").Add<Purchaser>();
+    OneProductStore store;
+    purchaser.OnInitialized(store, store);
+    ASSERT_EQ(purchaser.ProcessPurchase(store.product), PurchaseProcessingResult::Complete);
+
+    // The store will not hand it over again, and a power cut may take the journal: the file itself must hold it.
+    const TemporaryFolder afterCut;
+    std::filesystem::copy_file(folder.File("file0817.txt"), afterCut.File("file0817.txt"));
+    options.dataFolder = afterCut.Path();
+    Restart();
+    EXPECT_EQ(Data().infiniteStamina, 1);
+    game.reset();  // Before its folder goes.
 }
 
 TEST(OpenerTest, PassesOnOnlyWebLinksAndRealFiles) {

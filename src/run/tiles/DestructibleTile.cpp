@@ -1,11 +1,13 @@
 #include "run/tiles/DestructibleTile.h"
 
+#include "actors/hero/PlayerController.h"
 #include "core/events/MsgType.h"
 #include "engine/base/Log.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/Renderer.h"
 #include "run/effects/Effects.h"
+#include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "run/tiles/Blasts.h"
 #include "run/tiles/CoinTile.h"
@@ -77,7 +79,8 @@ void DestructibleTile::OnCollisionEnter(const Collision& collision) {
 }
 
 void DestructibleTile::OnTriggerEnter(Collider& other) {
-    if (isActiveDestruct && IsHeroBody(other)) Destruct();
+    // A hero that is coming back to life stands here before it is in play again.
+    if (isActiveDestruct && IsHeroBody(other) && TheHero().IsEnabled()) Destruct();
 }
 
 void DestructibleTile::OnTileEvent(ETileEvent eventType) {

@@ -76,12 +76,14 @@ TEST_F(HeroHurtTest, AHeroComingBackToLifeIsHurtByNothingAndBreaksNothing) {
     ASSERT_FALSE(Hero().IsEnabled());
 
     const DestructibleTile& brambles = Put("PitBrambles", 0).Need<DestructibleTile>();
+    const DestructibleTile& drum = Put("Drum", -0.5f).Need<DestructibleTile>();
     const SceneObject& slime = Put("Slime", 0, 1);
     Put("Robot", 1);
     RunUntil([] { return Hero().IsEnabled(); }, 1);
     EXPECT_EQ(hits, 0);
     EXPECT_EQ(crashes, 0);
     EXPECT_FALSE(brambles.isDestructed);
+    EXPECT_FALSE(drum.isDestructed);
     EXPECT_TRUE(IsSpawned(slime));
 }
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include "core/rules/Dates.h"
@@ -194,6 +195,37 @@ TEST_F(HomeScene, ALateReplyToACodeIsHonouredSoASpentCodeIsNotLostAndTheCodeIsNo
         return Data().coin == 250;
     });
     EXPECT_THAT(errors.Lines(), Not(Contains(testing::AnyOf(HasSubstr("ABCD1234"), HasSubstr("abcd1234")))));
+}
+
+TEST_F(HomeScene, WhatACodeGrantsIsInTheSaveFileItselfOnceItIsShown) {
+    LoopbackServer server({.text = R"({"result": 0})"});
+    options.settings.redeemHost = server.Host();
+    const auto hasCoins = [] { return Data().coin == 250; };
+    const auto hasStamina = [] { return Data().infiniteStamina == 1; };
+    int asked = 0;
+    // The service spends a code when it accepts it, and a power cut may take the journal.
+    for (const auto& grant : {std::pair{"00250abcd1234", +hasCoins}, {"99999abcd1234", +hasStamina}}) {
+        const std::string code = grant.first;
+        bool (*const isGranted)() = grant.second;
+        const TemporaryFolder save, afterCut;
+        options.dataFolder = save.Path();
+        Restart();
+        GoHome();
+        UIHome::Instance()->OnOption();
+        Element("Window/Code").Need<TextField>().SetText(code);
+        UIOption::Instance()->OnRedeem();
+        ASSERT_TRUE(server.WaitForRequests(++asked)) << code;
+        RunUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return isGranted();
+        });
+
+        std::filesystem::copy_file(save.File("file0817.txt"), afterCut.File("file0817.txt"));
+        options.dataFolder = afterCut.Path();
+        Restart();
+        EXPECT_TRUE(isGranted()) << code;
+        game.reset();  // Before its folder goes.
+    }
 }
 
 }  // namespace
