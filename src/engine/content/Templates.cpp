@@ -91,6 +91,10 @@ const Node& Templates::Scene(std::string_view name) {
     return scenes.emplace(name, std::move(objects)).first->second;
 }
 
+void Templates::ForgetScene(std::string_view name) {
+    if (const auto found = scenes.find(name); found != scenes.end()) scenes.erase(found);
+}
+
 Node Templates::Expand(const Node& object) {
     Node expanded = object.Derive(Node::Kind::Map);
     if (const Node* like = object.Find("like")) {

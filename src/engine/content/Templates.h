@@ -24,6 +24,9 @@ public:
     void Define(const Node& object);
     /// The list of objects in content/scenes/NAME.yaml.
     const Node& Scene(std::string_view name);
+    /// Lets go of a scene's list once its objects are built. Its templates stay, and the scene is read again when
+    /// it is next asked for.
+    void ForgetScene(std::string_view name);
 
     /// Works out the inheritance of one object and all below it.
     Node Expand(const Node& object);

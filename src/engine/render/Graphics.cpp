@@ -78,6 +78,10 @@ int Graphics::LoadedTextures() const {
     return device ? device->textures.Count() : 0;
 }
 
+std::size_t Graphics::TextureBytes() const {
+    return device ? device->textures.Bytes() : 0;
+}
+
 void Graphics::DropAtlas(const Texture& atlas) {
     if (device) Device().textures.Drop(atlas);
 }

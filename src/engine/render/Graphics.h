@@ -37,6 +37,8 @@ public:
     int DrawCalls() const;
     /// How many textures take up the device's memory.
     int LoadedTextures() const;
+    /// About how much of the device's memory they take.
+    std::size_t TextureBytes() const;
 
 private:
     void OnSceneUnloaded() override { isNewScene = true; }

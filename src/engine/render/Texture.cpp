@@ -16,6 +16,12 @@ std::shared_ptr<Texture> Texture::Create(Picture picture) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::CreateCoverage(PixelSize size) {
+    std::shared_ptr<Texture> texture = CreateTarget(size);
+    texture->holdsCoverage = true;
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::FromAtlas(std::string file, PixelSize size) {
     std::shared_ptr<Texture> texture = CreateTarget(size);
     texture->atlasPath = std::move(file);

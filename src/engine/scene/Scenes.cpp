@@ -46,5 +46,6 @@ void Scenes::Activate(int index) {
 
     current = index;
     TheWorld().Activate(BuildScene(scene));
+    App().Use<Templates>().ForgetScene(names[index]);
     for (const Handler& handler : std::vector(handlers)) handler.owner.Run([&] { handler.run(index); });
 }

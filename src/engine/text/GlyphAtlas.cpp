@@ -56,7 +56,7 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
 }
 
 void GlyphAtlas::TurnPage() {
-    page = Texture::Create(Picture({pageSize.x, pageSize.y}));
+    page = Texture::CreateCoverage({pageSize.x, pageSize.y});
     shelves.clear();
     pictures.clear();
 }

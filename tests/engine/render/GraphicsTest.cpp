@@ -162,6 +162,24 @@ TEST_F(GraphicsTest, WhatWasDrawnIntoATextureCanBeShownAsASprite) {
     EXPECT_THAT(At(-2, -2), Looks(blue));
 }
 
+TEST_F(GraphicsTest, GlyphsComeOutWhiteOfTheirCoverageFromAByteAPixel) {
+    // An odd width, so that rows of single bytes do not line up on words.
+    const PixelSize size{21, 20};
+    const std::shared_ptr<Texture> page = Texture::CreateCoverage(size);
+    std::vector<std::uint8_t> coverage;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) coverage.push_back(x < 10 ? 255 : x < 11 ? 0 : 128);
+    page->WriteCoverage(0, 0, size, coverage);
+    const Rect area{{-1.05f, -1}, {1.05f, 1}};
+    Show(Sprite({.texture = page, .bounds = area, .ink = area, .uv = {{0, 1}, {1, 0}}}));
+
+    for (const float y : {0.9f, -0.9f}) {
+        EXPECT_THAT(At(-0.5f, y), Looks(white));
+        EXPECT_THAT(At(0.6f, y), Looks(Pixel{128, 128, 179, 255}));
+    }
+    EXPECT_EQ(TheGraphics().TextureBytes(), 21 * 20 + 200 * 100 * 4);  // With the screen that was captured
+}
+
 TEST_F(GraphicsTest, AnAtlasIsLoadedWhenItIsDrawnAndDroppedForASceneThatDoesNotShowIt) {
     const Sprite crate = TheSprites().Named("crate-farm");
     const Picture source = ReadAtlasPixels(crate);

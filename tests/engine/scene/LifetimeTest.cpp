@@ -175,6 +175,12 @@ TEST_F(LifetimeTest, ALoadWaitsToBeAllowedThenReplacesTheSceneAndClearsTheBus) {
     Counted.Broadcast(1);
     EXPECT_EQ(Diary::Take(), "Old.Disable Old.Destroy A.Create B.Create A.Enable B.Enable loaded0 A.Start B.Start");
     EXPECT_EQ(Find("A").Need<Probe>().other.Get(), Find("B").Get<Probe>());
+
+    // What was built from is let go of, so the scene is read again for its next load.
+    TheScenes().Load(0);
+    Frames(2);
+    EXPECT_THAT(Diary::Take(), testing::HasSubstr("A.Destroy B.Destroy A.Create B.Create"));
+    EXPECT_EQ(Find("A").Need<Probe>().other.Get(), Find("B").Get<Probe>());
 }
 
 TEST_F(LifetimeTest, ANewParentKeepsThePlaceEvenWhenItIsScaledToNothing) {

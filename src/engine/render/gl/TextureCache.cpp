@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/render/AtlasFile.h"
 
@@ -20,6 +21,32 @@ void Allocate(PixelSize size, int levels) {
 
 void Upload(int level, int x, int y, PixelSize size, const Pixel* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, level, x, y, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void UploadCoverage(int x, int y, PixelSize size, const std::uint8_t* coverage) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void UploadCoverage(int x, int y, const Picture& part) {
+    std::vector<std::uint8_t> coverage(part.pixels.size());
+    std::ranges::transform(part.pixels, coverage.begin(), &Pixel::a);
+    UploadCoverage(x, y, part.size, coverage.data());
+}
+
+/// One channel, read back as white of that coverage. It starts clear, because glyphs are sampled a pixel beyond
+/// their edges.
+void AllocateCoverage(PixelSize size) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.width, size.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(size.width) * rowsAtOnce);
+    for (int first = 0; first < size.height; first += rowsAtOnce)
+        UploadCoverage(0, first, {size.width, std::min(rowsAtOnce, size.height - first)}, clear.data());
 }
 
 void UploadLevel(std::istream& file, int level, PixelSize size) {
@@ -43,6 +70,16 @@ void UploadAtlas(const Texture& texture) {
     if (!file) throw std::runtime_error(texture.AtlasPath() + ": cannot be read");
 }
 
+std::size_t BytesOf(const Texture& texture) {
+    const std::size_t pixels = static_cast<std::size_t>(texture.Size().width) * texture.Size().height;
+    if (texture.HoldsCoverage()) return pixels;
+    if (texture.AtlasPath().empty()) return pixels * AtlasFile::bytesPerPixel;
+    std::size_t bytes = 0;
+    for (int level = 0; level < AtlasFile::levelCount; ++level)
+        bytes += (pixels >> (2 * level)) * AtlasFile::bytesPerPixel;
+    return bytes;
+}
+
 }  // namespace
 
 GLuint TextureCache::Bind(const Texture& texture) {
@@ -55,10 +92,22 @@ GLuint TextureCache::Bind(const Texture& texture) {
     if (isNew) {
         copy.original = texture.weak_from_this();
         copy.isAtlas = !texture.AtlasPath().empty();
-        copy.isAtlas ? UploadAtlas(texture) : Allocate(texture.Size(), 1);
+        if (copy.isAtlas) {
+            UploadAtlas(texture);
+        } else {
+            texture.HoldsCoverage() ? AllocateCoverage(texture.Size()) : Allocate(texture.Size(), 1);
+        }
+        copy.bytes = BytesOf(texture);
     }
-    for (const auto& [x, y, picture] : texture.TakePatches()) Upload(0, x, y, picture.size, picture.pixels.data());
+    for (const auto& [x, y, picture] : texture.TakePatches())
+        texture.HoldsCoverage() ? UploadCoverage(x, y, picture) : Upload(0, x, y, picture.size, picture.pixels.data());
     return copy.name;
+}
+
+std::size_t TextureCache::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, copy] : copies) bytes += copy.bytes;
+    return bytes;
 }
 
 void TextureCache::DropAtlasesBut(const std::set<const Texture*>& kept) {

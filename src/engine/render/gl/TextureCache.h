@@ -19,12 +19,15 @@ public:
     void Sweep();
 
     int Count() const { return static_cast<int>(copies.size()); }
+    /// About what the copies take on the device.
+    std::size_t Bytes() const;
 
 private:
     struct Copy {
         GlTexture name;
         std::weak_ptr<const Texture> original;
         bool isAtlas = false;
+        std::size_t bytes = 0;
     };
 
     std::unordered_map<const Texture*, Copy> copies;
