@@ -30,5 +30,5 @@ void RandTile::DoRand() {
     int roll = Chance().Range(0, total);
     const RandTileConfig& chosen =
         *std::ranges::find_if(configs, [&](const RandTileConfig& config) { return (roll -= config.prob) < 0; });
-    if (chosen.tile) Pool::Named("Tiles").Spawn(chosen.tile, Object().Position() + chosen.offset);
+    if (chosen.tile) Pool::Named("Tiles").Spawn(chosen.tile, Object().Position() + Vec2(chosen.offset));
 }

@@ -8,7 +8,7 @@ struct RandTileConfig {
 
     Template tile;  ///< Empty leaves the place empty.
     int prob = 0;   ///< A weight.
-    Vec2 offset{0, 0};
+    Vec3 offset{0, 0, 0};  ///< Its depth has nothing to act on in a flat world.
 };
 
 /// Stands in for one frame for a tile that is drawn by weight.
