@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,7 +28,8 @@ public:
     /// Removes every tag.
     void DeleteAll();
 
-    /// Makes all writes so far survive a power cut as well. It waits for the disk: keep it out of live play.
+    /// Makes all writes so far survive a power cut as well. The wait for the disk is left to a thread of its own,
+    /// which the next checkpoint and the store's end wait for.
     void Checkpoint();
     /// Where an unreadable save was moved when the store was opened; empty if there was none.
     const std::string& MovedAsideTo() const { return movedAsideTo; }
@@ -73,4 +75,5 @@ private:
     Contents contents;
     int openTransactions = 0;
     bool lastWriteFailed = false;
+    std::future<void> checkpointing;
 };
