@@ -25,6 +25,9 @@ public:
     /// What the screen would show now.
     Picture CaptureScreen();
     Picture Capture(const Camera& camera);
+    /// Hands over what `camera` draws into the window in the next frame that is shown, before the cameras after it
+    /// draw over it, so that nothing is drawn twice. Without a window it is captured at once.
+    void CaptureWhenShown(const Camera& camera, std::function<void(Picture)> done);
 
     /// Frees an atlas before its scene ends. It is read again if it is drawn again.
     void DropAtlas(const Texture& atlas);
@@ -38,7 +41,13 @@ public:
     int LoadedTextures() const;
 
 private:
-    void OnSceneUnloaded() override { isNewScene = true; }
+    struct Handover {
+        const Camera* camera;
+        std::function<void(Picture)> done;
+    };
+
+    void OnSceneUnloaded() override;
+    void HandOver(const Camera& camera);
 
     GlDevice& Device();
     Picture Capture(std::span<const Camera* const> cameras);
@@ -53,6 +62,7 @@ private:
     std::unique_ptr<GlDevice> device;
     std::shared_ptr<Texture> beforeEffect;
     DrawList list;
+    std::vector<Handover> handovers;
     bool isNewScene = false;
 };
 
