@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include <fcntl.h>
@@ -92,6 +93,18 @@ TEST_F(SaveStoreTest, AKillLosesNoFinishedWriteAndSplitsNoTransaction) {
         ASSERT_EQ(Number(store, "paid"), Number(store, "granted"));
     }
     EXPECT_GE(Number(SaveStore(path), "single"), 40);
+    EXPECT_THAT(log, ElementsAre());
+}
+
+TEST_F(SaveStoreTest, ACheckpointPutsTheWritesInTheFileItselfWhileThePlayGoesOn) {
+    SaveStore store(path);
+    store.Save("coin", "5");
+    store.Checkpoint();
+    store.Save("coin", "6");
+    store.Checkpoint();  // Waits for the first.
+    // A power cut takes the journal: what was checkpointed must be in the file alone.
+    std::filesystem::copy_file(path, folder.File("copy"));
+    EXPECT_THAT(SaveStore(folder.File("copy")).Load("coin"), testing::Optional(testing::AnyOf("5", "6")));
     EXPECT_THAT(log, ElementsAre());
 }
 

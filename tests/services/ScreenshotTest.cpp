@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/OffscreenContext.h"
 #include "run/camera/SimpleCameraController.h"
 #include "services/share/HiResScreenShots.h"
 #include "services/share/UIShare.h"
@@ -31,6 +33,32 @@ TEST_F(ScreenshotTest, AnEarlierRunsPictureIsNeverShownOrShared) {
     std::filesystem::create_directories(HiResScreenShots::ScreenShotName() + "/in-the-way");
     EXPECT_FALSE(CanShareANewRun());
     EXPECT_FALSE(HiResScreenShots::Instance().Screenshot());
+}
+
+/// The mean difference of two pictures of one size, per channel.
+double Difference(const Picture& a, const Picture& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+            sum += std::abs(a.pixels[i].*channel - b.pixels[i].*channel);
+    return sum / (3.0 * static_cast<double>(a.pixels.size()));
+}
+
+TEST_F(ScreenshotTest, InAWindowTheRunsPictureIsWhatItsCameraDrewThere) {
+    static OffscreenContext& window = *new OffscreenContext({1280, 720});  // It must outlive every game.
+    TheGraphics().UseWindow(window);
+    EnterRun(0);
+    Frames(2);
+    HiResScreenShots::Instance().TakeHiResShot();
+    EXPECT_FALSE(HiResScreenShots::Instance().Screenshot());
+
+    TheGraphics().DrawScreen();
+    ASSERT_TRUE(HiResScreenShots::Instance().Screenshot());
+    const Picture drawn = TheWorld().Find("MainCamera")->Need<Camera>().Capture();
+    const Picture saved = Picture::Load(HiResScreenShots::ScreenShotName()).value();
+    ASSERT_EQ(saved.size, drawn.size);
+    EXPECT_LT(Difference(saved, drawn), 4);
+    EXPECT_GT(Difference(saved, Picture(drawn.size)), 20);  // Not blank.
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void MeasureLoads() {
     Testbed bed;
     bed.framesPerPainting = 12;
     // The start-up loader has nearly run its course by then.
-    bed.Play({"launch", "wait 1.4", "expect scene == first"});
+    bed.Play({"launch", "wait 0.5", "expect scene == first"});
     Report("scene_load", LoadStretch(bed).Most(), "ms");
 
     // By now all has been read once, so whatever grows from here on is a leak.

@@ -4,6 +4,10 @@
 
 /// The way from the launch through home into a busy level, and that level to its last screen.
 void MeasureRun();
+/// The launch of the game itself in a window, on a virtual display, until home is shown.
+void MeasureWindow();
+/// A new player's comic and tutorial, with no shader compiled before.
+void MeasureFirstSession();
 /// A hundred changes of scene.
 void MeasureLoads();
 /// Thirty minutes of the endless level.

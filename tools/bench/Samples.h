@@ -27,6 +27,7 @@ public:
         return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
     }
     double Median() { return Percentile(0.5); }
+    bool Empty() const { return values.empty(); }
     double Most() { return Percentile(1); }
 
 private:

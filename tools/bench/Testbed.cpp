@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/BuildInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Graphics.h"
 
@@ -16,11 +17,17 @@ std::vector<std::string> WordsOf(std::string_view line) {
 
 }  // namespace
 
-Testbed::Testbed() : screen(screenSize) {
+Testbed::Testbed(bool newPlayer) : screen(screenSize) {
     script.session.runFrame = [this](float seconds) { RunFrame(seconds); };
     script.session.Opened();
     TheGraphics().UseWindow(screen);
-    Play({"save tutFinished=1 level=30 coin=5000 guideFinishedList=[0,1]"});
+    TheGraphics().skipsCameraCaptures = false;  // The pictures of a run's end are part of what it costs.
+    if (!newPlayer) Play({"save tutFinished=1 level=30 coin=5000 guideFinishedList=[0,1]"});
+}
+
+void Testbed::PlayFile(const std::string& path, std::initializer_list<std::pair<std::string, std::string>> values) {
+    for (const auto& [name, value] : values) script.variables[name] = value;
+    script.RunFile(BuildInfo::SourceFolder() + "/" + path);
 }
 
 void Testbed::Play(std::initializer_list<std::string_view> lines) {
@@ -32,8 +39,11 @@ bool Testbed::Holds(std::string_view condition) {
 }
 
 void Testbed::RunFrame(float seconds) {
+    const double start = Milliseconds();
     costs.logic.Measure([seconds] { App().Frame(seconds); });
-    if (frame % framesPerDrawing == 0) Draw(frame % framesPerPainting == 0);
+    const bool paints = frame % framesPerPainting == 0;
+    if (frame % framesPerDrawing == 0) Draw(paints);
+    (paints ? costs.whole : costs.unpainted).Add(Milliseconds() - start);
     ++frame;
     afterFrame();
 }

@@ -22,12 +22,14 @@ struct Measurement {
 };
 
 constexpr Measurement measurements[] = {
-    {"run", MeasureRun, 3}, {"loads", MeasureLoads, 3}, {"endless", MeasureEndless, 1}, {"crowd", MeasureCrowd, 3}};
+    {"window", MeasureWindow, 5}, {"run", MeasureRun, 3},         {"first-session", MeasureFirstSession, 3},
+    {"loads", MeasureLoads, 3},   {"endless", MeasureEndless, 1}, {"crowd", MeasureCrowd, 3}};
 
 const Measurement& Named(std::string_view name) {
     const auto found = std::ranges::find(measurements, name, &Measurement::name);
     if (found != std::end(measurements)) return *found;
-    throw std::invalid_argument(fmt::format("no measurement '{}': give run, loads, endless or crowd", name));
+    throw std::invalid_argument(
+        fmt::format("no measurement '{}': give window, run, first-session, loads, endless or crowd", name));
 }
 
 void Run(std::vector<std::string_view> words) {

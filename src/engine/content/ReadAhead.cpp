@@ -1,18 +1,22 @@
 #include "engine/content/ReadAhead.h"
 
+#include <chrono>
+
 #include "engine/content/Content.h"
 
 namespace {
 
-/// Enough to finish within the second that the start-up loader waits.
-constexpr int filesPerStep = 3;
+using Clock = std::chrono::steady_clock;
+
+/// Enough to finish while the start-up loader fades in and fills its bar, whatever the pace of the frames.
+constexpr auto stepTime = std::chrono::milliseconds(4);
 
 }  // namespace
 
 ReadAhead::ReadAhead() : unread(TheContent().Files("")) {}
 
 void ReadAhead::Step() {
-    for (int i = 0; i < filesPerStep && !unread.empty(); ++i) {
+    for (const auto end = Clock::now() + stepTime; !unread.empty() && Clock::now() < end;) {
         const std::string file = std::move(unread.back());
         unread.pop_back();
         TheContent().File(file);

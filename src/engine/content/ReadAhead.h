@@ -7,7 +7,7 @@ class ReadAhead : public Service {
 public:
     ReadAhead();
 
-    /// Takes a millisecond or two, and nothing once all is read.
+    /// Takes a few milliseconds, and nothing once all is read.
     void Step();
 
 private:

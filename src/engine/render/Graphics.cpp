@@ -70,6 +70,33 @@ Picture Graphics::Capture(std::span<const Camera* const> cameras) {
     return device->Read();
 }
 
+void Graphics::CaptureWhenShown(const Camera& camera, std::function<void(Picture)> done) {
+    if (skipsCameraCaptures || ownContext || !context) return done(Capture(camera));
+    handovers.push_back({&camera, std::move(done)});
+}
+
+void Graphics::OnSceneUnloaded() {
+    isNewScene = true;
+    handovers.clear();  // Their cameras are gone.
+}
+
+void Graphics::HandOver(const Camera& camera) {
+    for (auto handover = handovers.begin(); handover != handovers.end();) {
+        if (handover->camera != &camera) {
+            ++handover;
+            continue;
+        }
+        Picture picture = device->Read();
+        // The window keeps its bottom row first.
+        for (int y = 0; y < picture.size.height / 2; ++y)
+            std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.size.width,
+                             &picture.At(0, picture.size.height - 1 - y));
+        std::function<void(Picture)> done = std::move(handover->done);
+        handover = handovers.erase(handover);
+        done(std::move(picture));
+    }
+}
+
 int Graphics::DrawCalls() const {
     return device ? device->drawCalls : 0;
 }
@@ -110,7 +137,10 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras) {
     if (std::exchange(isNewScene, false)) PrepareScene(target.size);
     device->Aim(target);
     device->Clear(Color::black);
-    for (const Camera* camera : cameras) DrawCamera(target, *camera);
+    for (const Camera* camera : cameras) {
+        DrawCamera(target, *camera);
+        if (!target.texture && !handovers.empty()) HandOver(*camera);
+    }
 }
 
 void Graphics::DrawCamera(DrawTarget target, const Camera& camera) {

@@ -26,6 +26,9 @@ public:
     Picture CaptureScreen();
     /// What the camera sees, as large as the screen.
     Picture Capture(const Camera& camera);
+    /// Hands over what `camera` draws into the window in the next frame that is shown, before the cameras after it
+    /// draw over it, so that nothing is drawn twice. Without a window it is captured at once.
+    void CaptureWhenShown(const Camera& camera, std::function<void(Picture)> done);
 
     /// Frees an atlas before its scene ends. It is read again if it is drawn again.
     void DropAtlas(const Texture& atlas);
@@ -41,7 +44,13 @@ public:
     std::size_t TextureBytes() const;
 
 private:
-    void OnSceneUnloaded() override { isNewScene = true; }
+    struct Handover {
+        const Camera* camera;
+        std::function<void(Picture)> done;
+    };
+
+    void OnSceneUnloaded() override;
+    void HandOver(const Camera& camera);
 
     GlDevice& Device();
     Picture Capture(std::span<const Camera* const> cameras);
@@ -57,6 +66,7 @@ private:
     std::unique_ptr<GlDevice> device;
     std::shared_ptr<Texture> beforeEffect;
     DrawList list;
+    std::vector<Handover> handovers;
     bool isNewScene = false;
 };
 

@@ -1,9 +1,14 @@
 #include "engine/window/MainLoop.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowEvents.h"
 
@@ -28,16 +33,41 @@ void Show(Window& window) {
     window.Present();
 }
 
+/// With FRAME_LOG=FILE, a line for each frame shown: when it was presented by the steady clock, what it cost and
+/// the scene it showed. Hitches that a player feels are found from outside with it, and the start-up is timed.
+class FrameLog {
+public:
+    FrameLog() {
+        if (const char* path = std::getenv("FRAME_LOG")) file.open(path);
+    }
+
+    void Write(SteadyClock::time_point began) {
+        if (!file.is_open()) return;
+        using Milliseconds = std::chrono::duration<double, std::milli>;
+        const auto now = SteadyClock::now();
+        const double presented = Milliseconds(now.time_since_epoch()).count(), cost = Milliseconds(now - began).count();
+        const int scene = TheScenes().Current();
+        const auto& names = TheScenes().Names();
+        const bool named = scene >= 0 && scene < static_cast<int>(names.size());
+        file << fmt::format("{:.3f} {:.3f} {}\n", presented, cost, named ? names[scene] : "-") << std::flush;
+    }
+
+private:
+    std::ofstream file;
+};
+
 }  // namespace
 
 void RunMainLoop(Window& window) {
     TheGraphics().UseWindow(window);
     WindowEvents events(window);
+    FrameLog log;
     for (auto last = SteadyClock::now(); !App().WantsToQuit();) {
         const auto now = SteadyClock::now();
         events.Pump();
         App().Frame(Seconds(now - last).count());
         Show(window);
+        log.Write(now);
         last = now;
         std::this_thread::sleep_for(ShortestFrame(window) - (SteadyClock::now() - now));
     }

@@ -46,6 +46,7 @@ void SaveStore::Fail(SaveFault fault, std::string_view why) {
 
 SaveStore::~SaveStore() {
     Flush();
+    if (checkpointing.valid()) checkpointing.wait();
 }
 
 std::optional<std::string> SaveStore::Load(std::string_view tag) const {
@@ -93,7 +94,16 @@ void SaveStore::Changing(std::string_view tag) {
 
 void SaveStore::Checkpoint() {
     Flush();
-    if (database) database->Checkpoint();
+    if (!database) return;
+    if (checkpointing.valid()) checkpointing.wait();
+    // A connection of its own, so that the frames' writes never queue behind the disk.
+    checkpointing = std::async(std::launch::async, [path = path] {
+        try {
+            SaveDatabase(path).Checkpoint();
+        } catch (const SaveDatabase::Error& error) {
+            Log::Warning("the save cannot be made safe against a power cut: {}", error.what());
+        }
+    });
 }
 
 void SaveStore::Open() {

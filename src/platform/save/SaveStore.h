@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,7 +35,8 @@ public:
     /// Both reach the file with the next write.
     std::string SetAside(std::string_view tag);
 
-    /// Makes all writes so far survive a power cut as well. It waits for the disk: keep it out of live play.
+    /// Makes all writes so far survive a power cut as well. The wait for the disk is left to a thread of its own,
+    /// which the next checkpoint and the store's end wait for.
     void Checkpoint();
     /// Where an unreadable save was moved when the store was opened; empty if there was none.
     const std::string& MovedAsideTo() const { return movedAsideTo; }
@@ -113,4 +115,5 @@ private:
     Contents contents;
     std::vector<Transaction*> transactions;  ///< Those open, the outermost first.
     bool isDurable = false;                  ///< Whether the writes held back have to survive a power cut.
+    std::future<void> checkpointing;
 };

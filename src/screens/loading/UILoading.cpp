@@ -85,8 +85,9 @@ int UILoading::ChooseScene() {
 }
 
 void UILoading::OnFrame() {
-    if (paused || !isHoldingLoad) return;
-    App().Use<ReadAhead>().Step();
+    if (paused || !isLoader) return;
+    App().Use<ReadAhead>().Step();  // The cover hides whatever a frame waits for, fading in too.
+    if (!isHoldingLoad) return;
     const float loaded = std::min(TheScenes().Progress() / Scenes::readyProgress, 1.0f);
     const float shown = progress->FillAmount();
     if (loaded > shown) progress->SetFillAmount(std::min(shown + speed * Time::UnscaledDelta(), loaded));

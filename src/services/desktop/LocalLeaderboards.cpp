@@ -25,6 +25,7 @@ void Improve(const std::string& id, std::int64_t value) {
 }  // namespace
 
 void LocalLeaderboards::SignIn(std::function<void(bool)> answer) {
+    Bests();  // Opening the file takes a few waits for the disk, which the end of a run must not have.
     BetweenFrames::Post([this, answer = std::move(answer)] { answer(isSignedIn = true); });
 }
 

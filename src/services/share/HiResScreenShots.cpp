@@ -4,6 +4,7 @@
 #include "core/state/RuntimeData.h"
 #include "core/text/Translations.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/widgets/Image.h"
 #include "platform/Platform.h"
@@ -11,19 +12,26 @@
 AUTHORABLE(HiResScreenShots);
 AUTHORABLE(HiResScreenShotsEx);
 
-void SavedShot::Take(const Camera& camera, std::string path) {
-    Picture capture = camera.Capture();
-    resWidth = capture.size.width;
-    resHeight = capture.size.height;
-    written = std::async(std::launch::async, [picture = std::move(capture), path = std::move(path)]() mutable {
-        if (picture.SaveJpeg(path)) return Sprite::FromPicture(std::move(picture));
-        Log::Warning("{} cannot be written", path);
-        return Sprite();
-    });
+void SavedShot::Take(const Camera& camera, std::string path, bool whenShown) {
+    auto file = std::make_shared<std::promise<std::shared_future<Sprite>>>();
+    written = file->get_future().share();
+    auto write = [file, path = std::move(path)](Picture capture) mutable {
+        file->set_value(
+            std::async(std::launch::async, [picture = std::move(capture), path = std::move(path)]() mutable {
+                if (picture.SaveJpeg(path)) return Sprite::FromPicture(std::move(picture));
+                Log::Warning("{} cannot be written", path);
+                return Sprite();
+            }).share());
+    };
+    whenShown ? TheGraphics().CaptureWhenShown(camera, std::move(write)) : write(camera.Capture());
+}
+
+bool SavedShot::IsShown() const {
+    return IsTaken() && written.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 Sprite SavedShot::Written() const {
-    return IsTaken() ? written.get() : Sprite();
+    return IsShown() ? written.get().get() : Sprite();
 }
 
 void HiResScreenShots::Describe(Type<HiResScreenShots>& type) {
@@ -40,7 +48,7 @@ void HiResScreenShots::OnStart() {
 
 void HiResScreenShots::TakeHiResShot() {
     if (shot.IsTaken() || !currCamera) return;
-    shot.Take(*currCamera, ScreenShotName());
+    shot.Take(*currCamera, ScreenShotName(), true);
     Log::Info("Took screenshot to: {0}", ScreenShotName());
 }
 
@@ -68,6 +76,6 @@ void HiResScreenShotsEx::TakeHiResShot() {
     if (shot.IsTaken() || !run) return;
     logo->SetSprite(TheSprites().Named(RuntimeData::Instance().lang == LanguageIndex::english ? "logo" : "logo_cn"));
     image->SetSprite(run);
-    shot.Take(*currCamera, ScreenShotName());
+    shot.Take(*currCamera, ScreenShotName(), false);  // Its camera draws nowhere else.
     Log::Info("Took screenshot2 to: {0}", ScreenShotName());
 }

@@ -11,15 +11,16 @@ class Image;
 /// One picture of a scene, written to the data folder off the frame.
 class SavedShot {
 public:
-    void Take(const Camera& camera, std::string path);
+    /// What the camera draws now, or `whenShown` in the next frame that is shown, which costs no drawing of its own.
+    void Take(const Camera& camera, std::string path, bool whenShown);
     bool IsTaken() const { return written.valid(); }
-    /// Waits for the file. Empty unless this very picture is in it.
+    /// Whether the frame with the picture has been drawn.
+    bool IsShown() const;
+    /// Waits for the file. Empty unless this very picture is in it, or while its frame is still to be drawn.
     Sprite Written() const;
 
-    int resWidth = 2550, resHeight = 3300;  ///< The screen's size, once it is taken.
-
 private:
-    std::shared_future<Sprite> written;
+    std::shared_future<std::shared_future<Sprite>> written;
 };
 
 /// The picture of a run's end, for the end screen.

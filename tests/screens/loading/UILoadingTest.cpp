@@ -23,6 +23,14 @@ TEST_F(Loading, ANewPlayerGoesToTheComicWithoutATipAndAnOldOneGoesHome) {
     EXPECT_EQ(Data().entercount, 2);
 }
 
+TEST_F(Loading, TheStartUpLoaderLeadsHomeAsSoonAsItsFadeAndAFullBarAllow) {
+    Data().tutFinished = 1;
+    Restart();
+    LoadScene(MyDebug::FirstSceneIndex);
+    Seconds(0.7f);
+    EXPECT_EQ(TheScenes().Current(), MyDebug::HomeSceneIndex);
+}
+
 TEST_F(Loading, APausedLoaderWaitsAndItsTipIsStillThereOnArrival) {
     Data().lang = LanguageIndex::traditionalChinese;
     StartLevel(3);

@@ -25,7 +25,8 @@ public:
     void Draw(const Batcher& shapes);
     /// Lays `picture` over the whole target, bent by a ring around `centre` (in viewport coordinates).
     void DrawShockwave(const Texture& picture, Vec2 centre, float time, bool blended);
-    /// Waits for the drawing in the target's part and returns it. The target must be a texture.
+    /// Waits for the drawing in the target's part and returns it: from the top row for a texture, from the bottom for
+    /// the window.
     Picture Read();
 
     TextureCache textures;
