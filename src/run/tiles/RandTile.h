@@ -6,8 +6,8 @@
 struct RandTileConfig {
     static void Describe(Type<RandTileConfig>& type);
 
-    Template tile;  ///< Empty leaves the place empty.
-    int prob = 0;   ///< A weight.
+    Template tile;         ///< Empty leaves the place empty.
+    int prob = 0;          ///< A weight.
     Vec3 offset{0, 0, 0};  ///< Its depth has nothing to act on in a flat world.
 };
 
