@@ -34,11 +34,15 @@ protected:
     }
 
     /// Runs frames until no request is under way.
+    /// Until the service has been idle for some frames: a check that has its answer takes a frame or two to ask
+    /// about the next order, and the service is idle in between.
     void Settle() {
-        do {
+        constexpr int idleRounds = 5;
+        for (int idle = 0; idle < idleRounds;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Frames(2);
-        } while (Platform::Current().http.IsBusy());
+            idle = Platform::Current().http.IsBusy() ? 0 : idle + 1;
+        }
     }
 
     /// Goes on from the files as they are now, as after a kill: nothing that quitting would write is in them.
