@@ -20,7 +20,19 @@ struct OneProductStore final : StoreController, StoreExtensions {
     int purchases = 0;
 };
 
-using PurchaserTest = GameTest;
+class PurchaserTest : public GameTest {
+protected:
+    /// A purchaser in a run, whose store is ready.
+    Purchaser& ReadyPurchaser() {
+        EnterRun(0);
+        Frames();
+        Purchaser& purchaser = TheWorld().Create("Store").Add<Purchaser>();
+        purchaser.OnInitialized(store, store);
+        return purchaser;
+    }
+
+    OneProductStore store;
+};
 
 TEST_F(PurchaserTest, CoversTheScreenForAWhileAndGrantsEvenALateReport) {
     EnterRun(0);
@@ -28,7 +40,6 @@ TEST_F(PurchaserTest, CoversTheScreenForAWhileAndGrantsEvenALateReport) {
     const auto isCovered = [] { return UIManager::Instance().mask->Object().IsActive(); };
     const int& announced = Count(MsgType::Purchased);
     Purchaser& purchaser = TheWorld().Create("Store").Add<Purchaser>();
-    OneProductStore store;
 
     ExpectError("Not initialized");
     purchaser.BuyProductID(store.product.id);
@@ -56,11 +67,7 @@ TEST_F(PurchaserTest, CoversTheScreenForAWhileAndGrantsEvenALateReport) {
 }
 
 TEST_F(PurchaserTest, APurchaseThatTheSaveCannotTakeIsLeftForTheStoreToHandOverAgain) {
-    EnterRun(0);
-    Frames();
-    Purchaser& purchaser = TheWorld().Create("Store").Add<Purchaser>();
-    OneProductStore store;
-    purchaser.OnInitialized(store, store);
+    Purchaser& purchaser = ReadyPurchaser();
     SaveDatabase::Faults::onWrite = SaveFault::Full;
     ExpectError("the save cannot be written");
     const PurchaseProcessingResult whileFull = purchaser.ProcessPurchase(store.product);
@@ -75,11 +82,7 @@ TEST_F(PurchaserTest, APurchaseThatTheSaveCannotTakeIsLeftForTheStoreToHandOverA
 }
 
 TEST_F(PurchaserTest, APurchaseThatTheStoreIsToldIsCompleteSurvivesAPowerCut) {
-    EnterRun(0);
-    Frames();
-    Purchaser& purchaser = TheWorld().Create("Store").Add<Purchaser>();
-    OneProductStore store;
-    purchaser.OnInitialized(store, store);
+    Purchaser& purchaser = ReadyPurchaser();
     ASSERT_EQ(purchaser.ProcessPurchase(store.product), PurchaseProcessingResult::Complete);
 
     // The store will not hand it over again, and a power cut may take the journal: the file itself must hold it.
