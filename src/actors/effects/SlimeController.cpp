@@ -1,6 +1,7 @@
 #include "actors/effects/SlimeController.h"
 
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
@@ -41,7 +42,7 @@ void SlimeController::OnTriggerEnter(Collider& other) {
     if (SimpleCameraController::Instance().IsOffScreen(Object().Position())) return;
     if (IsHero(other)) {
         MeetHero(other);
-    } else if (other.Object().tag == "Ground") {
+    } else if (other.Object().tag == Tag::Ground) {
         BounceOff(other.Object());
     }
 }

@@ -2,6 +2,7 @@
 #include "actors/hazards/EnemyController.h"
 #include "actors/hazards/Impacts.h"
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
@@ -80,13 +81,13 @@ EDestructReason BulletController::GetDestructReason(bool isExploding) const {
 
 void BulletController::Destruct(Collider& hit, float delay, bool isExploding) {
     SceneObject& target = hit.Object();
-    if (target.tag == "CoinTile") {
+    if (target.tag == Tag::CoinTile) {
         BurstBubble(target, GetDestructReason(isExploding));
-    } else if (target.tag == "Explosive") {
+    } else if (target.tag == Tag::Explosive) {
         SetOffDrum(target);
-    } else if (target.tag == "Bullet") {
+    } else if (target.tag == Tag::Bullet) {
         if (auto* other = target.Get<BulletController>(); other && !other->isBumped) MeetMissile(*other);
-    } else if (target.tag == "Laser") {
+    } else if (target.tag == Tag::Laser) {
         if (destroyLaserOnTouch) PutOutLaser(target, EDestructReason::Burst);
     } else if (auto* tile = target.Get<DestructibleTile>(); tile && tile->isExplodable) {
         tile->reason = GetDestructReason(isExploding);
@@ -122,7 +123,7 @@ void BulletController::Explode() {
     for (Collider* hit : caught) {
         if (camera.IsOffScreenRight(hit->Object().Position())) continue;
         ExplodeDestruct(*hit, CrumbleDelay());
-        hitPlatform |= hit->Object().tag == "Platform";
+        hitPlatform |= hit->Object().tag == Tag::Platform;
     }
     if (hitPlatform) MsgType::TileExploded.Broadcast();
     ShowExplosion(explosionFX, centre);
@@ -131,9 +132,9 @@ void BulletController::Explode() {
 
 void BulletController::ExplodeDestruct(Collider& hit, float delay) {
     SceneObject& target = hit.Object();
-    if (target.tag == "Laser") {
+    if (target.tag == Tag::Laser) {
         PutOutLaser(target, GetDestructReason(true));
-    } else if (target.tag == "Respawn") {
+    } else if (target.tag == Tag::Respawn) {
         if (auto* robot = target.Get<EnemyController>())
             robot->BumpExplode(Object().Position(), GetDestructReason(true));
     } else {

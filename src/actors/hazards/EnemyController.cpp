@@ -4,6 +4,7 @@
 #include "actors/hazards/Impacts.h"
 #include "actors/hero/PlayerController.h"
 #include "actors/pickups/PickupController.h"
+#include "core/base/Tag.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/pool/Pool.h"
@@ -130,10 +131,10 @@ void EnemyController::OnTriggerEnter(Collider& other) {
     if (SimpleCameraController::Instance().IsOffScreenRight(Object().Position().x - 1)) return;
     SceneObject& object = other.Object();
     if (isBumped) {
-        if (auto* coin = object.Get<PickupController>(); coin && object.tag == "Pickup") coin->Collect();
+        if (auto* coin = object.Get<PickupController>(); coin && object.tag == Tag::Pickup) coin->Collect();
     } else if (IsHeroBody(other)) {
         if (!isDone) TouchHero(TheHero());
-    } else if (const Body* missile = object.Get<Body>(); missile && object.tag == "Bullet") {
+    } else if (const Body* missile = object.Get<Body>(); missile && object.tag == Tag::Bullet) {
         Bump(missile->Velocity() * speedMultiplier, ReasonOfMissile(object));
     }
 }

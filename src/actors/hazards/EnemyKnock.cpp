@@ -1,6 +1,7 @@
 #include "actors/hazards/EnemyController.h"
 #include "actors/hazards/Impacts.h"
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
@@ -116,9 +117,9 @@ void EnemyController::Destruct(Collider& hit) {
     SceneObject& target = hit.Object();
     if (Contains(target.name, "BumpTile")) return;
     bool isCrashed = false;
-    if (target.tag == "CoinTile") {
+    if (target.tag == Tag::CoinTile) {
         isCrashed = BurstBubble(target, EDestructReason::BumpedEnemy);
-    } else if (target.tag == "Explosive") {
+    } else if (target.tag == Tag::Explosive) {
         isCrashed = SetOffDrum(target);
     } else if (auto* tile = target.Get<DestructibleTile>()) {
         tile->reason = EDestructReason::BumpedEnemy;

@@ -4,6 +4,7 @@
 #include "actors/hazards/EnemyController.h"
 #include "actors/hazards/Impacts.h"
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
@@ -26,7 +27,7 @@ constexpr float hitStopScale = 0.1f;
 constexpr EDestructReason blastReason = EDestructReason::TNTExplode;
 
 bool IsDetonator(const Collider& other) {
-    constexpr std::string_view tags[] = {"Laser", "Platform", "CoinTile", "Respawn", "Bullet"};
+    constexpr std::string_view tags[] = {Tag::Laser, Tag::Platform, Tag::CoinTile, Tag::Respawn, Tag::Bullet};
     return !other.IsTrigger() || std::ranges::count(tags, other.Object().tag) > 0;
 }
 
@@ -81,7 +82,7 @@ void ExplosiveController::Explode() {
     bool hitPlatform = false;
     for (Collider* hit : caught) {
         const float delay = CrumbleDelay();
-        hitPlatform |= hit->Object().tag == "Platform";
+        hitPlatform |= hit->Object().tag == Tag::Platform;
         // A drum that this one has set off may have dealt with it already.
         if (hit->IsLive()) Blast(*hit, delay);
     }
@@ -92,15 +93,15 @@ void ExplosiveController::Explode() {
 
 void ExplosiveController::Blast(Collider& hit, float delay) {
     SceneObject& target = hit.Object();
-    if (target.tag == "CoinTile") {
+    if (target.tag == Tag::CoinTile) {
         BurstBubble(target, blastReason);
-    } else if (target.tag == "Laser") {
+    } else if (target.tag == Tag::Laser) {
         PutOutLaser(target, blastReason);
-    } else if (target.tag == "Explosive") {
+    } else if (target.tag == Tag::Explosive) {
         SetOffDrum(target);
-    } else if (target.tag == "Respawn") {
+    } else if (target.tag == Tag::Respawn) {
         if (auto* robot = target.Get<EnemyController>()) robot->BumpExplode(Object().Position(), blastReason);
-    } else if (target.tag == "Bullet") {
+    } else if (target.tag == Tag::Bullet) {
         BlastMissile(target);
     } else if (auto* tile = target.Get<DestructibleTile>()) {
         tile->reason = blastReason;

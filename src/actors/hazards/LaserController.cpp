@@ -2,6 +2,7 @@
 
 #include "actors/hazards/Impacts.h"
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -58,7 +59,7 @@ void LaserController::OnLateFrame() {
         MyDebug::RayCast(origin, direction, maxLength, meetsHero ? hitLayer | Layers::Mask({"Player"}) : hitLayer);
     const float reach = hit ? hit.distance : maxLength;
     hitPS->Object().SetPosition(origin + direction * reach);
-    FitBeam(reach + (hit && hit.Object().tag == "Ground" ? groundDepth : 0));
+    FitBeam(reach + (hit && hit.Object().tag == Tag::Ground ? groundDepth : 0));
 }
 
 void LaserController::FitBeam(float length) {

@@ -1,6 +1,7 @@
 #include "actors/hazards/BulletController.h"
 #include "actors/hazards/EnemyController.h"
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Body.h"
@@ -35,10 +36,10 @@ constexpr float correctedPickupScale = 1.8f;
 void PlayerController::Land(Collider& ground, Vec2 point) {
     SceneObject& object = ground.Object();
     const bool plunges = IsPowerup() || isBurst;
-    const bool isOverBubble = object.tag == "CoinTile" && Position().x >= ground.Bounds().min.x - bubbleEdgeMargin;
-    const bool isOverRobot = object.tag == "Respawn" && Bounds().min.y >= ground.Bounds().max.y - robotHeadDepth;
+    const bool isOverBubble = object.tag == Tag::CoinTile && Position().x >= ground.Bounds().min.x - bubbleEdgeMargin;
+    const bool isOverRobot = object.tag == Tag::Respawn && Bounds().min.y >= ground.Bounds().max.y - robotHeadDepth;
 
-    if (object.tag == "Spring" && !IsPowerup())
+    if (object.tag == Tag::Spring && !IsPowerup())
         BounceOffSpring(object);
     else if (isOverBubble && !plunges && !isBumping && (!IsBacklashing() || isHurting))
         LandOnBubble(object, point);

@@ -1,4 +1,5 @@
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Tuning.h"
 #include "core/state/RuntimeData.h"
@@ -27,8 +28,8 @@ int PlayerController::BurstMinLevel() {
 }
 
 bool PlayerController::IsCrashable(const SceneObject& object) {
-    const bool isShield = object.tag == "Pit" && Contains(object.name, "Shield");
-    return object.tag != "Pickup" && object.tag != "Ground" && !isShield;
+    const bool isShield = object.tag == Tag::Pit && Contains(object.name, "Shield");
+    return object.tag != Tag::Pickup && object.tag != Tag::Ground && !isShield;
 }
 
 bool PlayerController::CheckBurst() {
@@ -45,9 +46,9 @@ bool PlayerController::CheckBurst() {
 
 bool PlayerController::IsBurstTarget(const RayHit& hit, float reach) const {
     const SceneObject& object = hit.Object();
-    if (!IsCrashable(object) || (object.tag == "Platform" && Contains(object.name, "Thin"))) return false;
+    if (!IsCrashable(object) || (object.tag == Tag::Platform && Contains(object.name, "Thin"))) return false;
     if (Contains(object.name, "-SD")) return true;
-    return hit.distance <= (object.tag == "Bullet" ? reach + config->burstExtraDistance : reach);
+    return hit.distance <= (object.tag == Tag::Bullet ? reach + config->burstExtraDistance : reach);
 }
 
 void PlayerController::StartBurst() {

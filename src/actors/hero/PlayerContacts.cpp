@@ -1,4 +1,5 @@
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -24,9 +25,9 @@ constexpr float bubblePushMargin = 0.5f;
 void PlayerController::OnCollisionEnter(const Collision& collision) {
     SceneObject& other = collision.Object();
     if (isGiant && !IsPowerup()) {
-        if (other.tag == "Platform" && other.Position().y >= bottoms.front()->Position().y)
+        if (other.tag == Tag::Platform && other.Position().y >= bottoms.front()->Position().y)
             HitPlatformTile(collision.collider);
-        if (other.tag == "CoinTile") HitCoinTile(other);
+        if (other.tag == Tag::CoinTile) HitCoinTile(other);
         return;
     }
     const Vec2 centre = Position();
@@ -34,8 +35,8 @@ void PlayerController::OnCollisionEnter(const Collision& collision) {
         std::ranges::any_of(collision.points, [&](Vec2 point) { return point.x >= centre.x + aheadMargin; });
     const bool isAbove =
         std::ranges::any_of(collision.points, [&](Vec2 point) { return point.y >= centre.y + aboveMargin; });
-    if (other.tag == "Platform" && (isAhead || (isAbove && IsCrashing()))) HitPlatformTile(collision.collider);
-    if (other.tag == "CoinTile" && isAhead && !IsCrashing() && HitCoinTile(other)) Backlash();
+    if (other.tag == Tag::Platform && (isAhead || (isAbove && IsCrashing()))) HitPlatformTile(collision.collider);
+    if (other.tag == Tag::CoinTile && isAhead && !IsCrashing() && HitCoinTile(other)) Backlash();
 }
 
 void PlayerController::HitPlatformTile(Collider& hit) {

@@ -1,5 +1,6 @@
 #include "actors/hero/PlayerController.h"
 
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
@@ -23,7 +24,7 @@ namespace {
 
 /// Whether the hero may not be moved into this.
 bool IsObstacle(const SceneObject& object) {
-    return object.tag == "Platform" || object.tag == "Pit" || object.tag == "Ground";
+    return object.tag == Tag::Platform || object.tag == Tag::Pit || object.tag == Tag::Ground;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "actors/effects/BoostController.h"
 #include "actors/hazards/BulletController.h"
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Body.h"
@@ -53,7 +54,7 @@ void PlayerController::CheckGround() {
         const RayHit hit = Cast(probe->Position(), Down(), groundProbeLength, groundLayers);
         if (!hit || !Treads(hit)) continue;
         ground = hit;
-        if (hit.Object().tag != "Platform" || !IsPowerup()) break;
+        if (hit.Object().tag != Tag::Platform || !IsPowerup()) break;
         HitPlatformTile(*hit.collider);
     }
     if (ground && !isGrounded) Land(*ground.collider, ground.point);
@@ -67,7 +68,7 @@ bool PlayerController::Treads(const RayHit& hit) {
         isBoosted = true;
         boostTimer = boostAfterPad;
         if (BoostController* pad = object.Get<BoostController>()) pad->Activate();
-    } else if (object.tag == "Bullet") {
+    } else if (object.tag == Tag::Bullet) {
         BulletController* missile = object.Get<BulletController>();
         const bool mayStomp = canStompMissile && !IsDashing() && !IsPowerup();
         if (mayStomp && missile && !missile->IsBumped() && !missile->IsDone()) StompMissile(*missile, hit.point);
@@ -79,7 +80,7 @@ bool PlayerController::Treads(const RayHit& hit) {
 void PlayerController::CheckCeiling() {
     isCeilinged = std::any_of(tops.begin() + 1, tops.end() - 1, [this](const Ref<SceneObject>& probe) {
         const RayHit hit = Cast(probe->Position(), -Down(), touchingDistance, ceilingLayers);
-        return hit && hit.Object().tag == "Ground";
+        return hit && hit.Object().tag == Tag::Ground;
     });
 }
 

@@ -2,6 +2,7 @@
 #include "actors/hazards/Impacts.h"
 #include "actors/hero/PlayerController.h"
 #include "actors/pickups/PowerupController.h"
+#include "core/base/Tag.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
@@ -36,9 +37,9 @@ float PlayerController::CrashSweep(float step, float speed) {
         const RayHit hit = Cast(probe->Position(), sweep.direction,
                                 reach + (IsDashStopping() ? 0 : config->raycastExtra), sweepLayers);
         if (!hit) continue;
-        if (hit.Object().tag == "Platform")
+        if (hit.Object().tag == Tag::Platform)
             HitPlatformTile(*hit.collider);
-        else if (hit.Object().tag == "HitAway")
+        else if (hit.Object().tag == Tag::HitAway)
             Break(hit.Object());
         else if (hit.distance <= reach)
             Meet(hit, sweep);
@@ -54,25 +55,25 @@ float PlayerController::CrashSweep(float step, float speed) {
 
 void PlayerController::Meet(const RayHit& hit, Sweep& sweep) {
     SceneObject& object = hit.Object();
-    if (object.tag == "Spring") {
+    if (object.tag == Tag::Spring) {
         BounceOffSpring(object);
         sweep.move = 0;
-    } else if (object.tag == "CoinTile") {
+    } else if (object.tag == Tag::CoinTile) {
         if (std::ranges::count(sweep.bubbles, &object) > 0) return;
         sweep.pushesBubble = HitCoinTile(object);
         sweep.bubbles.push_back(&object);
         sweep.move = sweep.direction.x * hit.distance + bubbleGive;
-    } else if (object.tag == "Pit") {
+    } else if (object.tag == Tag::Pit) {
         PitController* pit = object.Get<PitController>();
         if (pit && Contains(object.name, "Shield"))
             sweep.shield = pit;
         else if (pit)
             pit->HitPlayer();
-    } else if (object.tag == "Powerup") {
+    } else if (object.tag == Tag::Powerup) {
         if (PowerupController* star = object.Get<PowerupController>()) star->HitPlayer(*this);
-    } else if (object.tag == "Respawn" && !isHurting) {
+    } else if (object.tag == Tag::Respawn && !isHurting) {
         if (EnemyController* robot = RobotToCrash(hit)) sweep.robot = robot;
-    } else if (object.tag == "Laser" && (isBurst || isGiant)) {
+    } else if (object.tag == Tag::Laser && (isBurst || isGiant)) {
         PutOutLaser(object, EDestructReason::Burst);
     }
 }

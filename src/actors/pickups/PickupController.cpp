@@ -1,6 +1,7 @@
 #include "actors/pickups/PickupController.h"
 
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Type.h"
@@ -47,7 +48,7 @@ void PickupController::BecomeVisible() {
 
 void PickupController::OnTriggerEnter(Collider& other) {
     if (!col->IsEnabled()) return;
-    if (other.Object().tag == "Magnet") {
+    if (other.Object().tag == Tag::Magnet) {
         col->SetEnabled(false);
         isAttracted = true;
         currSpeed = attractInitSpeed;

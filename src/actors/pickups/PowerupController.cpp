@@ -1,6 +1,7 @@
 #include "actors/pickups/PowerupController.h"
 
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/animation/SpriteTrail.h"
 #include "engine/physics/Body.h"
@@ -106,7 +107,7 @@ void PowerupController::Probe() {
         const RayHit hit = MyDebug::RayCast(origin, towards, probeLength, bounceLayer);
         if (!hit) continue;
         SoundManager::Instance().Play("stargrounded");
-        if (hit.Object().tag == "Spring") return BounceOffSpring(hit.Object());
+        if (hit.Object().tag == Tag::Spring) return BounceOffSpring(hit.Object());
         return towards.y != 0 ? BounceVertically(hit.Object(), towards) : BounceOffWall();
     }
 }
@@ -120,7 +121,7 @@ void PowerupController::BounceOffSpring(SceneObject& spring) {
 }
 
 void PowerupController::BounceVertically(SceneObject& surface, Vec2 towards) {
-    const bool isBubble = surface.tag == "CoinTile";
+    const bool isBubble = surface.tag == Tag::CoinTile;
     rigid->SetVelocity(-towards * speedY * (isBubble ? bubbleFactor : 1));
     TweenAvatar(wide, narrow, squashTime);
     if (auto* bubble = surface.Get<CoinTile>(); bubble && isBubble) bubble->Bump(false, EDestructReason::None);

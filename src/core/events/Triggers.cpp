@@ -1,5 +1,6 @@
 #include "core/events/Triggers.h"
 
+#include "core/base/Tag.h"
 #include "engine/physics/Collider.h"
 
 AUTHORABLE(EventScript);
@@ -15,7 +16,7 @@ void MyEventTrigger::Describe(Type<MyEventTrigger>& type) {
 }
 
 void MyEventTrigger::OnTriggerEnter(Collider& other) {
-    if (isTriggered || eventHandler.IsEmpty() || other.Object().tag != "Player" || other.IsTrigger()) return;
+    if (isTriggered || eventHandler.IsEmpty() || other.Object().tag != Tag::Player || other.IsTrigger()) return;
     isTriggered = true;  // First, since the calls may return the zone to its pool and spawn it again.
     eventHandler.Invoke();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/Type.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Tags.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -45,7 +46,7 @@ private:
 
     void Set(SceneObject& object, const Node& entry) {
         const std::string& key = entry.Key();
-        if (key == "tag") return ReadInto(entry, object.tag);
+        if (key == "tag") return ReadTag(entry, object.tag);
         if (key == "layer") return object.SetLayer(ReadLayer(entry));
         if (key == "at") return object.SetLocalPosition(Read<Vec2>(entry));
         if (key == "scale") return object.SetLocalScale(Read<Vec2>(entry));
@@ -56,6 +57,11 @@ private:
         } else if (key != "name" && key != "active" && key != "children") {
             entry.Fail("an object has no field {}", key);
         }
+    }
+
+    static void ReadTag(const Node& name, std::string& tag) {
+        ReadInto(name, tag);
+        if (!Tags::IsDeclared(tag)) name.Fail("unknown tag {}", tag);
     }
 
     static int ReadLayer(const Node& name) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Stage.h"
+#include "engine/scene/Tags.h"
 
 AUTHORABLE(Camera);
 
@@ -16,7 +17,7 @@ void Camera::Describe(Type<Camera>& type) {
 
 Camera* Camera::FindMain() {
     for (Camera* camera : TheStage().Cameras())
-        if (camera->Object().tag == "MainCamera") return camera;
+        if (camera->Object().tag == Tags::MainCamera) return camera;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "actors/energy/EnergyController.h"
 #include "actors/hero/PlayerController.h"
 #include "actors/skills/PlayerSkillController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Levels.h"
 #include "core/text/Text.h"
@@ -92,18 +93,18 @@ void ComboManager::Pay(const Reward& reward, EDestructReason reason) {
 }
 
 void ComboManager::OnGetCoin(SceneObject& source, int /*add*/) {
-    if (source.tag != "Pickup") return;
+    if (source.tag != Tag::Pickup) return;
     coinTimer = coinHold;
     AddTimer(coinTime);
 }
 
 void ComboManager::OnDestructTile(SceneObject& target, EDestructReason reason) {
-    if (target.tag == "Platform") {
+    if (target.tag == Tag::Platform) {
         Reward reward = crate;
         reward.energy *= EnergyShare();
         if (IsAnyOf(reason, {BulletExplode, CurveBulletExplode, TNTExplode})) reward.energy /= 2;
         Pay(reward, reason);
-    } else if (target.tag == "CoinTile" || target.tag == "HitAway") {
+    } else if (target.tag == Tag::CoinTile || target.tag == Tag::HitAway) {
         Pay(bubbleOrDrum, reason);
     }
     StepForTile(target, reason);
@@ -114,9 +115,9 @@ void ComboManager::StepForTile(const SceneObject& target, EDestructReason reason
         // All that one dash breaks is a single step.
         const int dashCount = TheHero().CurrDashCount();
         if (std::exchange(lastDashCount, dashCount) != dashCount) AddCombo(1);
-    } else if (target.tag == "Platform") {
+    } else if (target.tag == Tag::Platform) {
         if (reason == Drop) AddTimer(duration);
-    } else if ((target.tag == "HitAway" && reason == None) ||
+    } else if ((target.tag == Tag::HitAway && reason == None) ||
                IsAnyOf(reason, {BumpedBullet, BulletExplode, CurveBumpedBullet, CurveBulletExplode, TNTExplode,
                                 BumpedEnemy, SkillFireball})) {
         AddCombo(1);

@@ -1,5 +1,6 @@
 #include "actors/hero/PlayerController.h"
 #include "actors/pickups/PickupController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "core/state/RuntimeData.h"
 #include "missions/combo/ComboManager.h"
@@ -40,14 +41,14 @@ void CountBubble(std::string_view name, EDestructReason reason) {
 }
 
 void OnDestructTile(const SceneObject& target, EDestructReason reason) {
-    if (target.tag == "Platform") {
+    if (target.tag == Tag::Platform) {
         ++Lifetime().accuCrashTile;
         if (reason == EDestructReason::Drop) ++Lifetime().accuDropTile;
         AddCrash(Victim::Tile, reason);
-    } else if (target.tag == "CoinTile") {
+    } else if (target.tag == Tag::CoinTile) {
         ++Lifetime().accuCrashBubble;
         CountBubble(target.name, reason);
-    } else if (target.tag == "HitAway") {
+    } else if (target.tag == Tag::HitAway) {
         ++Lifetime().accuCrashOilDrum;
         AddCrash(Victim::OilDrum, reason);
     }
@@ -72,7 +73,7 @@ void OnDodgeMissile(bool /*isCurveBullet*/, bool success) {
 }
 
 void OnCrossPit(const SceneObject& crossed, EDestructReason) {
-    if (crossed.tag != "Laser") return;
+    if (crossed.tag != Tag::Laser) return;
     ++Lifetime().accuCrossLaser;
     for (const auto type : {CrossLaser, RowLaser}) Add(type);
 }

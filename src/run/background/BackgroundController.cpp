@@ -1,6 +1,7 @@
 #include "run/background/BackgroundController.h"
 
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Template.h"
 #include "engine/content/Type.h"
@@ -88,7 +89,7 @@ void BackgroundController::OnPowerupGet() {
 std::vector<Renderer*> BackgroundController::GroundRenderers() const {
     std::vector<Renderer*> renderers;
     for (const Ref<SceneObject>& layer : backgrounds)
-        if (layer->tag == "Ground") renderers = layer->GetAllInChildren<Renderer>(std::move(renderers));
+        if (layer->tag == Tag::Ground) renderers = layer->GetAllInChildren<Renderer>(std::move(renderers));
     return renderers;
 }
 

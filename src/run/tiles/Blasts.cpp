@@ -6,6 +6,7 @@
 #include "actors/hazards/LaserController.h"
 #include "actors/hero/PlayerController.h"
 #include "actors/pickups/PickupController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
@@ -50,15 +51,15 @@ void BlastMissile(BulletController* missile, EDestructReason reason) {
 
 void Blast(SceneObject& target, Vec2 centre, EDestructReason reason) {
     const float delay = Chance().Range(0.0f, longestCrumble);
-    if (target.tag == "CoinTile") {
+    if (target.tag == Tag::CoinTile) {
         BlastBubble(target.Get<CoinTile>(), reason);
-    } else if (target.tag == "Laser") {
+    } else if (target.tag == Tag::Laser) {
         BlastLaser(target.Get<LaserController>(), reason);
-    } else if (target.tag == "Explosive") {
+    } else if (target.tag == Tag::Explosive) {
         BlastDrum(target.Get<ExplosiveController>());
-    } else if (target.tag == "Respawn") {
+    } else if (target.tag == Tag::Respawn) {
         if (auto* robot = target.Get<EnemyController>()) robot->BumpExplode(centre, reason);
-    } else if (target.tag == "Bullet") {
+    } else if (target.tag == Tag::Bullet) {
         BlastMissile(target.Get<BulletController>(), reason);
     } else if (auto* breakable = target.Get<DestructibleTile>()) {
         breakable->reason = reason;

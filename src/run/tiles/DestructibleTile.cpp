@@ -1,6 +1,7 @@
 #include "run/tiles/DestructibleTile.h"
 
 #include "actors/hero/PlayerController.h"
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/base/Log.h"
 #include "engine/content/Type.h"
@@ -47,7 +48,7 @@ SceneObject* DestructibleTile::Destruct(const Template& fragments) {
     isDestructed = true;
     SetTouchable(false);
     SetShown(false);
-    if (Object().tag == "Platform" && reason != EDestructReason::Drop) MyDebug::TryRandCoin(Object());
+    if (Object().tag == Tag::Platform && reason != EDestructReason::Drop) MyDebug::TryRandCoin(Object());
     MsgType::DestructTile.Broadcast(Object(), reason);
     MsgType::Crash.Broadcast(tile.Get(), reason);
     return fragments ? &SpawnEffect(fragments, Object().Position()) : nullptr;
@@ -87,13 +88,13 @@ void DestructibleTile::OnTileEvent(ETileEvent eventType) {
     const bool isMidas = eventType == ETileEvent::MidasTouch;
     const bool isWave = eventType == ETileEvent::PowerupEnd || eventType == ETileEvent::SkillWave;
     if (!(isMidas || isWave) || !Object().IsActive() || isDestructed || !IsTileInView(Object())) return;
-    if (Object().tag == "CoinTile") {
+    if (Object().tag == Tag::CoinTile) {
         if (isMidas) TurnBubbleToCoins();
         return;
     }
     reason = isMidas ? EDestructReason::Powerup : EDestructReason::BoomWave;
     Destruct();
-    if (isMidas && Object().tag != "Pit")
+    if (isMidas && Object().tag != Tag::Pit)
         LevelManager::Instance().SpawnTile(midasCoin, Object().Position() + midasSpawnOffset);
 }
 

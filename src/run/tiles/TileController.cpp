@@ -1,5 +1,6 @@
 #include "run/tiles/TileController.h"
 
+#include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/content/Type.h"
 #include "engine/pool/Pool.h"
@@ -50,7 +51,7 @@ void TileController::OnTileEvent(ETileEvent eventType) {
     const SceneObject& self = Object();
     if (!self.IsActive()) return;
     if (eventType == ETileEvent::PowerupEnd || eventType == ETileEvent::SkillWave) {
-        const bool isTreasure = self.tag == "Pickup" || self.tag == "CoinTile";
+        const bool isTreasure = self.tag == Tag::Pickup || self.tag == Tag::CoinTile;
         if (!isTreasure && !IsTileInView(self)) Despawn();
     } else if (eventType == ETileEvent::Checkpoint) {
         if (LevelManager::NeedDespawnOnCheckpoint(self.Position().x, LevelManager::Instance().checkpoint.pos))

@@ -53,6 +53,7 @@ TEST_F(ContentTest, BadContentNamesItsLineAndLeavesNothingBehind) {
         {"---\nname: Second", "test:2: a file holds only one document"},
         {"with: {Probe: none}", "test:2: no inherited component Probe"},
         {"layer: Sky", "test:2: unknown layer Sky"},
+        {"tag: MainCamra", "test:2: unknown tag MainCamra"},
         {"like: Nothing", "test:2: unknown template Nothing"},
         {"like: ProbeLoop", "templates/probes.yaml:10: ProbeLoop inherits from itself"},
         {"with: {Prob: }", "test:2: unknown class Prob"},
