@@ -46,6 +46,8 @@ public:
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
     /// How often a message has gone over the bus since the launch.
     int TimesSent(std::string_view message) const;
+    /// The same for every message, by name.
+    const std::map<std::string, int, std::less<>>& Sent() const { return sent; }
 
 private:
     void Hear(Log::Level level, std::string_view text);
