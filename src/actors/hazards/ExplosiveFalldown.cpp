@@ -1,8 +1,8 @@
 #include "actors/hazards/ExplosiveFalldown.h"
 
 #include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "run/tiles/DestructibleTile.h"
-#include "run/tiles/RayCast.h"
 
 namespace {
 // The probes start inside its two ends and just under it.
@@ -30,7 +30,7 @@ void ExplosiveFalldown::OnLateFrame() {
 bool ExplosiveFalldown::IsSupported() const {
     const Rect bounds = col->Bounds();
     const auto restsAt = [&](float x) {
-        return bool(MyDebug::RayCast({x, bounds.min.y - probeDrop}, {0, -1}, probeLength, platformLayer));
+        return bool(Physics::RayCast({x, bounds.min.y - probeDrop}, {0, -1}, probeLength, platformLayer));
     };
     return restsAt(bounds.min.x + probeInset) || restsAt(bounds.max.x - probeInset);
 }

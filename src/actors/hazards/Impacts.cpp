@@ -4,12 +4,12 @@
 #include "actors/hazards/LaserController.h"
 #include "actors/hero/PlayerController.h"
 #include "core/events/MsgType.h"
+#include "engine/physics/Physics.h"
 #include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
 #include "run/flow/SlowMotion.h"
 #include "run/tiles/CoinTile.h"
-#include "run/tiles/RayCast.h"
 
 namespace {
 constexpr float giantStrength = 2;
@@ -26,7 +26,7 @@ void ProbeAhead(const SceneObject& caster, std::span<const Ref<SceneObject>> poi
                 LayerMask layers, const std::function<void(Collider&)>& onHit) {
     for (const Ref<SceneObject>& point : points) {
         if (!caster.IsActive()) return;  // An earlier hit has blown it up.
-        if (const RayHit hit = MyDebug::RayCast(point->Position(), Normalized(direction), length, layers, &caster))
+        if (const RayHit hit = Physics::RayCast(point->Position(), Normalized(direction), length, layers, &caster))
             onHit(*hit.collider);
     }
 }

@@ -4,6 +4,7 @@
 #include "actors/hero/PlayerController.h"
 #include "core/base/Tag.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
@@ -11,7 +12,6 @@
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
-#include "run/tiles/RayCast.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void LaserController::OnLateFrame() {
     const Vec2 origin = lr->Object().Position(), direction = Object().Up();
     const bool meetsHero = StopsBeams(GameManager::Instance().Player.Get());
     const RayHit hit =
-        MyDebug::RayCast(origin, direction, maxLength, meetsHero ? hitLayer | Layers::Mask({"Player"}) : hitLayer);
+        Physics::RayCast(origin, direction, maxLength, meetsHero ? hitLayer | Layers::Mask({"Player"}) : hitLayer);
     const float reach = hit ? hit.distance : maxLength;
     hitPS->Object().SetPosition(origin + direction * reach);
     FitBeam(reach + (hit && hit.Object().tag == Tag::Ground ? groundDepth : 0));

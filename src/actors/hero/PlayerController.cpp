@@ -16,7 +16,6 @@
 #include "engine/scene/Layers.h"
 #include "run/flow/GameManager.h"
 #include "run/tiles/CoinTile.h"
-#include "run/tiles/RayCast.h"
 
 AUTHORABLE(PlayerController);
 
@@ -126,7 +125,7 @@ Rect PlayerController::Bounds() const {
 }
 
 RayHit PlayerController::Cast(Vec2 origin, Vec2 direction, float length, LayerMask layers) const {
-    return MyDebug::RayCast(origin, direction, length, layers, &Object());
+    return Physics::RayCast(origin, direction, length, layers, &Object());
 }
 
 bool PlayerController::IsFree(Vec2 origin, Vec2 direction, float length, std::string_view except) const {

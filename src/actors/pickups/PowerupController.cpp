@@ -5,6 +5,7 @@
 #include "core/events/MsgType.h"
 #include "engine/animation/SpriteTrail.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
@@ -12,7 +13,6 @@
 #include "run/level/LevelManager.h"
 #include "run/tiles/CoinTile.h"
 #include "run/tiles/HeroContact.h"
-#include "run/tiles/RayCast.h"
 #include "run/tiles/SpringTile.h"
 
 namespace {
@@ -104,7 +104,7 @@ void PowerupController::Probe() {
         const Vec2 towards = raycastDirs[probe];
         if (glm::dot(towards, heading) < 0) continue;
         const Vec2 origin = Object().Position() + raycastOffsets[probe];
-        const RayHit hit = MyDebug::RayCast(origin, towards, probeLength, bounceLayer);
+        const RayHit hit = Physics::RayCast(origin, towards, probeLength, bounceLayer);
         if (!hit) continue;
         SoundManager::Instance().Play("stargrounded");
         if (hit.Object().tag == Tag::Spring) return BounceOffSpring(hit.Object());

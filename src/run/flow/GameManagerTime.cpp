@@ -1,5 +1,5 @@
 #include "actors/hero/PlayerController.h"
-#include "core/time/CoroutineUtilities.h"
+#include "engine/time/Routine.h"
 #include "engine/tween/TableTween.h"
 #include "run/flow/GameManager.h"
 #include "ui/panels/UIManager.h"
@@ -73,7 +73,7 @@ void GameManager::Sleep(float duration, const std::string& oncomplete) {
 
 Routine GameManager::SleepFor(float duration, std::string oncomplete) {
     Time::SetScale(0);
-    co_await CoroutineUtilities::WaitForRealTime(duration);
+    co_await Wait::RealSeconds(duration);
     Time::SetScale(1);
     if (!oncomplete.empty()) Player->Invoke(oncomplete, 0);
 }
