@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/pool/Pool.h"
 #include "engine/render/Renderer.h"
-#include "run/chunks/ChunkPicture.h"
 #include "run/chunks/ChunkPool.h"
 #include "run/level/LevelManager.h"
 

@@ -47,3 +47,9 @@ int ChunkBuckets::ChoiceRange(int size, int taken) {
     if (size == 1 || taken == 0) return size;
     return size - ((taken - 1) % (size - 1) + 1);
 }
+
+bool PowerupGate::Admit() {
+    const int groupStart = powerupCheckNum / powerupOdd * powerupOdd;
+    if (groupStart >= powerupSpawnNum) powerupSpawnNum = groupStart + Chance().Range(1, powerupOdd + 1);
+    return ++powerupCheckNum == powerupSpawnNum;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+// How a level draws its chunks: from which bucket, and whether one with a power-up may come.
+
 #include <span>
 
 #include "run/chunks/ChunkData.h"
@@ -41,4 +43,19 @@ public:
 private:
     std::string prefix;
     std::vector<std::vector<const ChunkData*>> buckets;
+};
+
+/// Lets one in every three chunks with a power-up into the level.
+class PowerupGate {
+public:
+    /// Counts a candidate, and tells whether it passes.
+    bool Admit();
+    /// Counts a chunk that the curve named. It takes its group's one pass.
+    void Force() { powerupSpawnNum = ++powerupCheckNum; }
+
+private:
+    static constexpr int powerupOdd = 3;
+
+    int powerupCheckNum = 0;  ///< The candidates so far.
+    int powerupSpawnNum = 0;  ///< The one that passes in the current group.
 };

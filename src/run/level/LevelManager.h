@@ -4,7 +4,6 @@
 
 #include "core/base/Singleton.h"
 #include "run/chunks/ChunkBuckets.h"
-#include "run/chunks/PowerupGate.h"
 #include "run/level/ETileEvent.h"
 #include "run/level/Registry.h"
 

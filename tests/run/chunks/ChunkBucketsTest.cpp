@@ -1,7 +1,6 @@
 #include <set>
 
 #include "run/chunks/ChunkBuckets.h"
-#include "run/chunks/PowerupGate.h"
 #include "support/EngineTest.h"
 
 namespace {
