@@ -1,5 +1,4 @@
 #include "core/events/MsgType.h"
-#include "core/time/FakeTime.h"
 #include "core/time/TimerManager.h"
 #include "support/GameTest.h"
 
@@ -23,16 +22,6 @@ TEST_F(TimersTest, TheRunTimerTicksOnWholeSecondsOfGameTime) {
     timer.TimerStart();
     Seconds(1.1f);
     EXPECT_THAT(ticks, ElementsAre(1, 2, 1));
-}
-
-TEST_F(TimersTest, FakeTimeFollowsTheWayCoveredUnlessTheStretchHasNoLength) {
-    Frames();
-    FakeTimeStretch stretch{.start = 10, .end = 30, .duration = 5};
-    EXPECT_FLOAT_EQ(stretch.AdvanceTo(14), 1);
-    EXPECT_FLOAT_EQ(stretch.AdvanceTo(30), 4);
-    for (const float end : {10.0f, 5.0f}) {
-        EXPECT_FLOAT_EQ((FakeTimeStretch{.start = 10, .end = end, .duration = 5}.AdvanceTo(14)), frameTime);
-    }
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "core/rules/Tuning.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
-#include "core/time/FakeTime.h"
 #include "run/flow/GameManager.h"
+#include "run/level/FakeTime.h"
 #include "run/level/LevelManager.h"
 
 namespace {

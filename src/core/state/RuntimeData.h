@@ -2,6 +2,7 @@
 
 #include "core/save/SaveTransaction.h"
 #include "core/state/Cached.h"
+#include "core/state/RunResult.h"
 #include "platform/analytics/Analytics.h"
 
 /// The player's state. A value is read from the save once and is cheap from then on.
@@ -94,6 +95,8 @@ public:
 
     /// The missions completed in this run. Outside the run scene it is empty, and what is added to it is lost.
     std::vector<int>& CompletedMissionList();
+    /// Where the scene's mission statistics keep the run's completed missions, while they exist.
+    std::vector<int>* runMissions = nullptr;
     int NewCharacterNum();
     int NewCostumeNum();
     /// The pieces won, over all heroes.
@@ -106,7 +109,7 @@ public:
     /// Stamps `changetime`. Every write to the save ends here.
     void CheckChangeTime();
     /// Saves a finished run: its coins, the statistics and the best score.
-    void Save();
+    RunRecord Save(const RunResult& run);
     /// Starts the save afresh, but for the sound and control settings and the orders.
     void ResetData();
     /// Makes every value come from the save again.
@@ -124,8 +127,8 @@ private:
     int Language();
     int RefillStamina();
     void SetStaminaUsed(int used);
-    void SaveStat();
-    void SaveBestScore(int levelNumber);
+    RunRecord SaveStat(const RunResult& run);
+    bool SaveBestScore(int levelNumber, int score);
 
     Cached<int> savedLang{caches, &SaveData::lang};
     Cached<int> musicOff{caches, &SaveData::musicOff, OnReset::Keep};

@@ -1,5 +1,4 @@
 #include "core/state/RuntimeData.h"
-#include "missions/model/MissionManager.h"
 
 void RuntimeData::ResetData() {
     const SaveTransaction transaction;
@@ -10,7 +9,6 @@ void RuntimeData::ResetData() {
     };
     forEach(OnReset::Keep, &Cache::Load);
     SaveData::DeleteFile();
-    MissionManager::Instance().ResetData();
     forEach(OnReset::Clear, &Cache::Forget);
     forEach(OnReset::Keep, &Cache::Save);
 }

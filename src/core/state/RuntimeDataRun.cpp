@@ -1,23 +1,11 @@
-#include "actors/hero/PlayerController.h"
-#include "actors/score/ScoreManager.h"
 #include "core/analytics/LogManager.h"
-#include "core/configs/LevelConfig.h"
 #include "core/rules/Build.h"
 #include "core/rules/Economy.h"
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
-#include "missions/model/MissionStatManager.h"
 #include "platform/Platform.h"
-#include "run/flow/GameManager.h"
-#include "run/level/LevelManager.h"
-#include "screens/end/UIEndRetry.h"
-#include "services/social/SocialManager.h"
 
 namespace {
-
-int LevelNumber() {
-    return GameManager::Instance().levelIndex + 1;
-}
 
 void Print(const StatData& stat) {
     std::string text;
@@ -43,45 +31,42 @@ void Print(const StatData& stat) {
 }  // namespace
 
 std::vector<int>& RuntimeData::CompletedMissionList() {
-    if (MyDebug::GetSceneIndex() == MyDebug::NormalSceneIndex)
-        return MissionStatManager::Instance().completedMissionList;
+    if (MyDebug::GetSceneIndex() == MyDebug::NormalSceneIndex && runMissions) return *runMissions;
     noMissions.clear();
     return noMissions;
 }
 
-void RuntimeData::Save() {
+RunRecord RuntimeData::Save(const RunResult& run) {
     Platform& platform = Platform::Current();
+    RunRecord record;
     {
         const SaveTransaction transaction;
-        const int coins = TheHero().Coins();
-        MyDebug::ChangeCoin(coins, true);
-        platform.analytics.Reward(coins, fmt::format("第{}关收集", LevelNumber()));
-        SaveStat();
+        MyDebug::ChangeCoin(run.coins, true);
+        platform.analytics.Reward(run.coins, fmt::format("第{}关收集", run.levelNumber));
+        record = SaveStat(run);
     }
     platform.Checkpoint();
+    return record;
 }
 
-void RuntimeData::SaveStat() {
+RunRecord RuntimeData::SaveStat(const RunResult& run) {
     stat->accuRun += 1;
     stat.Save();
 
-    const int levelNumber = LevelNumber();
-    if (const Ref<UIEndRetry> endScreen = UIEndRetry::Instance())
-        endScreen->record = MyDebug::GetLevelData(levelNumber).record;
-    if (!LevelManager::Instance().Config().isTutorial) {
-        SaveBestScore(levelNumber);
-        (*levelCounterDict)[levelNumber] += 1;
+    RunRecord record{.record = MyDebug::GetLevelData(run.levelNumber).record};
+    if (!run.isTutorial) {
+        record.isBestScore = SaveBestScore(run.levelNumber, run.score);
+        (*levelCounterDict)[run.levelNumber] += 1;
         levelCounterDict.Save();
-        LogManager::Log(LogEvent::StagePlay, {levelNumber, currCharacterID.Get()});
+        LogManager::Log(LogEvent::StagePlay, {run.levelNumber, currCharacterID.Get()});
     }
     Print(*stat);
+    return record;
 }
 
-void RuntimeData::SaveBestScore(int levelNumber) {
-    const int score = ScoreManager::Instance().Score();
-    if (score <= MyDebug::GetLevelData(levelNumber).record) return;
+bool RuntimeData::SaveBestScore(int levelNumber, int score) {
+    if (score <= MyDebug::GetLevelData(levelNumber).record) return false;
     (*levelDict)[levelNumber].record = score;
     levelDict.Save();
-    LevelManager::Instance().isBestScore = true;
-    SocialManager::ReportScore(score, SocialManager::Board(levelNumber));
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/app/Service.h"
 #include "engine/base/Random.h"
 #include "engine/base/Rect.h"
+#include "engine/scene/Handles.h"
 
 struct ApplicationOptions {
     std::uint64_t seed = 0;
@@ -21,6 +22,8 @@ struct ApplicationOptions {
 /// One running game, with or without a window. Time, chance and input enter only through it, so the same seed and
 /// the same touches give the same game. The newest application is the current one, `App()`.
 class Application {
+    HandleTable handles;  // First, so that it outlasts everything that has a slot in it.
+
 public:
     explicit Application(ApplicationOptions options = {});
     Application(const Application&) = delete;
@@ -51,6 +54,8 @@ public:
     void TellServices(void (Service::*moment)());
 
     const ApplicationOptions& Options() const { return options; }
+    /// Where the references to this application's objects and components go through.
+    HandleTable& Handles() { return handles; }
 
     /// The narrowest and the widest shape the game is laid out for. The widest screens sold as 21:9 are 2.39:1.
     static constexpr float narrowestShape = 4.0f / 3, widestShape = 12.0f / 5;

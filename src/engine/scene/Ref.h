@@ -2,48 +2,30 @@
 
 #include <concepts>
 #include <cstddef>
-#include <cstdint>
 #include <typeinfo>
-#include <vector>
 
-/// What a `Ref` can point at: scene objects and components.
+#include "engine/app/Application.h"
+
+/// What a `Ref` can point at: scene objects and components. Each takes a slot of its application's handle table.
 class Referable {
 public:
     Referable(const Referable&) = delete;
     Referable& operator=(const Referable&) = delete;
 
-    /// A slot of the table that all references go through. Its generation rises when its target goes.
-    struct Handle {
-        std::uint32_t slot = 0;
-        std::uint32_t generation = 0;
-
-        Referable* Target() const {
-            return slot < slots.size() && slots[slot].generation == generation ? slots[slot].target : nullptr;
-        }
-    };
-
     [[noreturn]] static void ThrowEmpty(const std::type_info& type);
 
 protected:
-    Referable();
+    Referable() : handle(App().Handles().Take(*this)) {}
     ~Referable() { Retire(); }
 
     /// Empties every reference to this, ahead of the memory being freed.
-    void Retire();
+    void Retire() { App().Handles().Release(handle); }
 
 private:
     template <class T>
     friend class Ref;
 
-    struct Slot {
-        Referable* target = nullptr;
-        std::uint32_t generation = 1;
-    };
-
-    static std::vector<Slot> slots;
-    static std::vector<std::uint32_t> freeSlots;
-
-    Handle handle;
+    HandleTable::Handle handle;
 };
 
 /// How an object or component is kept across frames. It turns false when its target is destroyed, and going through
@@ -53,14 +35,14 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : handle(target ? static_cast<const Referable*>(target)->handle : Referable::Handle()) {}
+    Ref(T* target) : handle(target ? static_cast<const Referable*>(target)->handle : HandleTable::Handle()) {}
     Ref(T& target) : Ref(&target) {}
     template <class Derived>
     requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>) Ref(const Ref<Derived>& other)
         : Ref(other.Get()) {}
 
     /// Null when it is empty.
-    T* Get() const { return static_cast<T*>(handle.Target()); }
+    T* Get() const { return static_cast<T*>(Target()); }
     T* operator->() const { return &**this; }
     T& operator*() const {
         T* target = Get();
@@ -68,9 +50,12 @@ public:
         return *target;
     }
 
-    explicit operator bool() const { return handle.Target() != nullptr; }
-    friend bool operator==(const Ref& a, const Ref& b) { return a.handle.Target() == b.handle.Target(); }
+    explicit operator bool() const { return Target() != nullptr; }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Target() == b.Target(); }
 
 private:
-    Referable::Handle handle;
+    // Without a cast, for a class that is only declared.
+    Referable* Target() const { return App().Handles().Target(handle); }
+
+    HandleTable::Handle handle;
 };

@@ -11,6 +11,16 @@ void MissionStatManager::Describe(Type<MissionStatManager>& type) {
     type.Field("isAutoStarted", &MissionStatManager::isAutoStarted);
 }
 
+void MissionStatManager::OnCreate() {
+    Singleton::OnCreate();
+    RuntimeData::Instance().runMissions = &completedMissionList;
+}
+
+void MissionStatManager::OnDestroy() {
+    RuntimeData* data = RuntimeData::Existing();
+    if (data && data->runMissions == &completedMissionList) data->runMissions = nullptr;
+}
+
 void MissionStatManager::OnStart() {
     if (isAutoStarted) RegisterMessages();
 }

@@ -16,5 +16,7 @@ public:
     std::vector<int> completedMissionList;  ///< The ids of this run's, in the order of their completion.
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
 };

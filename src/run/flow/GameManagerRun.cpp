@@ -1,4 +1,6 @@
 #include "actors/hero/PlayerController.h"
+#include "actors/score/ScoreManager.h"
+#include "core/configs/LevelConfig.h"
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
 #include "core/state/RuntimeData.h"
@@ -12,14 +14,29 @@
 #include "run/flow/GameManager.h"
 #include "run/flow/RunReport.h"
 #include "run/level/LevelManager.h"
+#include "screens/end/UIEndRetry.h"
 #include "screens/player/UIPlayer.h"
 #include "screens/run/UIPlay.h"
+#include "services/social/SocialManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UINotification.h"
 
 namespace {
 
 constexpr float notificationFadeTime = 0.1f;
+
+/// Hands the save what the run came to, and shows the end what the save made of it.
+void SaveRun(int levelNumber) {
+    const RunResult run{.levelNumber = levelNumber,
+                        .coins = TheHero().Coins(),
+                        .score = ScoreManager::Instance().Score(),
+                        .isTutorial = LevelManager::Instance().Config().isTutorial};
+    const RunRecord record = RuntimeData::Instance().Save(run);
+    if (const Ref<UIEndRetry> endScreen = UIEndRetry::Instance()) endScreen->record = record.record;
+    if (!record.isBestScore) return;
+    LevelManager::Instance().isBestScore = true;
+    SocialManager::ReportScore(run.score, SocialManager::Board(run.levelNumber));
+}
 
 }  // namespace
 
@@ -72,7 +89,7 @@ void GameManager::GameStop(bool isQuit) {
     MissionStatManager::Instance().RunEnd();
     ComboManager::Instance().RunEnd();
     TimerManager::Instance().TimerStop();
-    if (!wasOver && !isQuit) RuntimeData::Instance().Save();
+    if (!wasOver && !isQuit) SaveRun(levelIndex + 1);
 }
 
 void GameManager::KillPlayer(float delay, bool isQuit) {

@@ -6,11 +6,11 @@
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
 #include "core/rules/Levels.h"
-#include "core/time/FakeTime.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/chunks/ChunkPool.h"
 #include "run/chunks/Rehearsal.h"
 #include "run/flow/GameManager.h"
+#include "run/level/FakeTime.h"
 #include "run/level/LevelManager.h"
 
 namespace {

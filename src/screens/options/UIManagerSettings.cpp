@@ -6,6 +6,7 @@
 #include "core/tables/Res.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "missions/model/MissionManager.h"
 #include "run/audio/SoundManager.h"
 #include "run/flow/GameManager.h"
 #include "screens/home/UIHome.h"
@@ -71,6 +72,7 @@ void UIManager::OnTutorial(int index) {
 
 void UIManager::ResetData() {
     RuntimeData::Instance().ResetData();
+    MissionManager::Instance().ResetData();
     TheScenes().Load(MyDebug::FirstSceneIndex);
 }
 

@@ -5,6 +5,7 @@
 #include "screens/end/UIEndRetry.h"
 #include "services/social/SocialManager.h"
 #include "support/EnterRun.h"
+#include "support/GameTest.h"
 #include "support/RunTest.h"
 
 namespace {
@@ -80,6 +81,33 @@ TEST_F(RunEndTest, CompletedMissionsBecomeExperienceOnlyInTheRunScene) {
     MyDebug::AddXp();
     MyDebug::AddXp();
     EXPECT_EQ(Data().xp, 2);
+}
+
+using RunSaveTest = GameTest;
+
+TEST_F(RunSaveTest, AFinishedRunIsSavedFromWhatItCameToAlone) {
+    const struct {
+        RunResult run;
+        RunRecord record;
+    } steps[] = {
+        {{.levelNumber = 2, .coins = 30, .score = 500}, {.record = 0, .isBestScore = true}},
+        {{.levelNumber = 2, .coins = 12, .score = 500}, {.record = 500, .isBestScore = false}},
+        {{.levelNumber = 2, .coins = 0, .score = 800}, {.record = 500, .isBestScore = true}},
+        {{.levelNumber = 1, .coins = 7, .score = 900, .isTutorial = true}, {.record = 0, .isBestScore = false}},
+    };
+    for (const auto& [run, record] : steps) {
+        const RunRecord saved = Data().Save(run);
+        EXPECT_EQ(saved.record, record.record) << run.score;
+        EXPECT_EQ(saved.isBestScore, record.isBestScore) << run.score;
+    }
+
+    Restart();
+    EXPECT_EQ(Data().coin, 49);
+    EXPECT_EQ(Data().stat->accuRun, 4U);
+    EXPECT_EQ(MyDebug::GetLevelData(2).record, 800);
+    EXPECT_EQ(MyDebug::GetLevelData(1).record, 0);
+    EXPECT_EQ(Data().levelCounterDict->at(2), 3);
+    EXPECT_EQ(Data().levelCounterDict->at(1), 0);
 }
 
 }  // namespace

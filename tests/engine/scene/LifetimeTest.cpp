@@ -196,4 +196,16 @@ TEST_F(LifetimeTest, ANewParentKeepsThePlaceEvenWhenItIsScaledToNothing) {
     EXPECT_EQ(child.Position(), Vec2(3, 3));
 }
 
+TEST_F(LifetimeTest, ApplicationsOneAfterAnotherShareNoSlots) {
+    const Ref<SceneObject> kept = Make("{name: Kept, with: {Probe: }}");
+    const std::size_t slots = App().Handles().Size();
+    for (int i = 0; i < 10; ++i) Make("{name: Gone}").Destroy();
+    Frames();
+
+    Restart();
+    const Ref<SceneObject> fresh = Make("{name: Kept, with: {Probe: }}");
+    EXPECT_TRUE(fresh && !kept);
+    EXPECT_EQ(App().Handles().Size(), slots);
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/time/FakeTime.h"
+#include "run/level/FakeTime.h"
 
 #include <utility>
 
