@@ -109,6 +109,10 @@ std::size_t Graphics::TextureBytes() const {
     return device ? device->textures.Bytes() : 0;
 }
 
+int Graphics::TextureLevels(const Texture& texture) const {
+    return device ? device->textures.Levels(texture) : 0;
+}
+
 void Graphics::DropAtlas(const Texture& atlas) {
     if (device) Device().textures.Drop(atlas);
 }
@@ -118,7 +122,10 @@ void Graphics::PrepareScene(PixelSize size) {
     std::set<const Texture*> shown;
     for (const Camera* camera : TheStage().Cameras())
         for (const Batcher::Batch& batch : Gather(size, *camera).batches)
-            shown.insert(batch.textures.begin(), batch.textures.end());
+            for (int i = 0; i < batch.textureCount; ++i) {
+                shown.insert(batch.textures[i]);
+                if (batch.shrunk[i]) device->textures.ExpectShrunk(*batch.textures[i]);
+            }
     device->textures.DropAtlasesBut(shown);
     beforeEffect = nullptr;
 }

@@ -200,6 +200,31 @@ TEST_F(GraphicsTest, AnAtlasIsLoadedWhenItIsDrawnAndDroppedForASceneThatDoesNotS
     EXPECT_TRUE(camera.Capture().pixels == source.pixels);
 }
 
+TEST_F(GraphicsTest, AnAtlasGetsMipmapsOnlyOnceItIsDrawnShrunkAndThenLooksAsIfItHadThemAllAlong) {
+    const Sprite crate = TheSprites().Named("crate-farm");
+    const Texture& atlas = *crate->texture;
+    const std::size_t page = static_cast<std::size_t>(atlas.Size().width) * atlas.Size().height * 4;
+    const PixelSize screen = ReadAtlasPixels(crate).size;
+    const std::size_t capture = static_cast<std::size_t>(screen.width) * screen.height * 4;
+    App().SetScreenSize({screen.width, screen.height});
+    camera.orthographicSize = crate->ink.Extents().y;
+    SpriteRenderer& renderer = Show(crate, -crate->ink.Center());
+    const auto shrunk = [&] {
+        renderer.Object().SetLocalScale(0.2f);
+        return camera.Capture();
+    };
+
+    camera.Capture();
+    EXPECT_EQ(TheGraphics().TextureLevels(atlas), 1);
+    EXPECT_EQ(TheGraphics().TextureBytes(), page + capture);
+    const Picture afterAWhole = shrunk();
+    EXPECT_EQ(TheGraphics().TextureLevels(atlas), 3);
+    EXPECT_EQ(TheGraphics().TextureBytes(), page + page / 4 + page / 16 + capture);
+
+    TheGraphics().DropAtlas(atlas);
+    EXPECT_TRUE(shrunk().pixels == afterAWhole.pixels);
+}
+
 TEST_F(GraphicsTest, EverySpriteNameMeansOneSpriteAndAnUnknownOneIsBlamed) {
     for (const std::string& name : TheSprites().Names()) EXPECT_NO_THROW(TheSprites().Named(name));
     EXPECT_THAT([&] { Make("name: Odd\nwith: {SpriteRenderer: {sprite: nonesuch}}"); },
