@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -136,6 +137,12 @@ void Graphics::DrawWindow(const Texture* texture, std::span<const Camera* const>
     device->Clear(Color::black);
     Draw(ScreenInWindow(texture), cameras);
     device->Aim(window);
+    // A shockwave lasts a moment, and the copy of the screen that it bends should not outlast it.
+    const auto bends = [](const Camera* camera) {
+        const PostEffect* post = camera->Object().Get<PostEffect>();
+        return post && post->IsEnabled();
+    };
+    if (std::ranges::none_of(cameras, bends)) beforeEffect = nullptr;
 }
 
 void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras) {

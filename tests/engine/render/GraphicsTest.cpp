@@ -150,6 +150,11 @@ TEST_F(GraphicsTest, TheShockwaveChangesARingAndLeavesNothingBehind) {
     EXPECT_EQ(bent.At(68, 75), plain.At(68, 75));
     post.effect.time = 1;
     EXPECT_TRUE(TheGraphics().CaptureScreen().pixels == plain.pixels);
+
+    post.SetEnabled(false);
+    TheGraphics().CaptureScreen();
+    TheGraphics().CaptureScreen();
+    EXPECT_EQ(TheGraphics().TextureBytes(), 20 * 20 * 4 + 200 * 100 * 4);  // The sprite's, and the last capture's
 }
 
 TEST_F(GraphicsTest, WhatWasDrawnIntoATextureCanBeShownAsASprite) {
