@@ -18,6 +18,15 @@ const Node& Content::File(std::string_view path) {
     return parsed.emplace(path, Node::Parse(Text(path), std::string(path))).first->second;
 }
 
+void Content::ReadAhead(std::string_view path) {
+    if (!forgotten.contains(path)) File(path);
+}
+
+void Content::Forget(std::string_view path) {
+    if (const auto found = parsed.find(path); found != parsed.end()) parsed.erase(found);
+    forgotten.emplace(path);
+}
+
 std::string Content::Text(std::string_view path) const {
     const std::ifstream file(Locate(path), std::ios::binary);
     if (!file) throw ContentError(fmt::format("{}: cannot be read", path));

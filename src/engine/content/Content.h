@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/app/Application.h"
 #include "engine/content/Type.h"
 
@@ -10,8 +12,13 @@ public:
     Content();
 
     bool Has(std::string_view path) const { return !Locate(path).empty(); }
-    /// It lasts as long as the application.
+    /// It lasts as long as the application, unless it is let go.
     const Node& File(std::string_view path);
+    /// Parses the file now, unless it has been let go.
+    void ReadAhead(std::string_view path);
+    /// Lets go of a file once all that is made from it has been made. Asked for again, it is parsed again.
+    void Forget(std::string_view path);
+    bool IsParsed(std::string_view path) const { return parsed.contains(path); }
     /// The file as it is written.
     std::string Text(std::string_view path) const;
     /// The paths of the YAML files in a folder and below it, sorted.
@@ -28,6 +35,7 @@ private:
 
     std::vector<std::string> folders;
     StringMap<Node> parsed;
+    std::set<std::string, std::less<>> forgotten;
 };
 
 inline Content& TheContent() {

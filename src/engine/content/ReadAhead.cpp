@@ -19,6 +19,6 @@ void ReadAhead::Step() {
     for (const auto end = Clock::now() + stepTime; !unread.empty() && Clock::now() < end;) {
         const std::string file = std::move(unread.back());
         unread.pop_back();
-        TheContent().File(file);
+        TheContent().ReadAhead(file);
     }
 }

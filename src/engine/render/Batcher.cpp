@@ -70,6 +70,7 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     Batch& batch = batches.back();
     batch.mipmapped |= shrunk;
     if (texture && !NumberOf(batch, texture)) batch.textures[batch.textureCount++] = texture;
+    if (shrunk) batch.shrunk[NumberOf(batch, texture) - 1] = true;
     batch.plain &= plain && batch.textureCount == 1;
 
     const auto first = static_cast<std::uint32_t>(corners.size());
@@ -77,4 +78,11 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     for (auto last = first + 2; last < corners.size(); ++last) indices.insert(indices.end(), {first, last - 1, last});
     batch.indexCount = static_cast<int>(indices.size()) - batch.firstIndex;
     batch.pixels += pixels;
+}
+
+bool Batcher::Shrinks(const Texture& texture) const {
+    return std::ranges::any_of(batches, [&](const Batch& batch) {
+        const int number = NumberOf(batch, &texture);
+        return number && batch.shrunk[number - 1];
+    });
 }

@@ -29,6 +29,9 @@ public:
         int textureCount = 0;
         bool blended = true;
         bool mipmapped = false;
+        /// By texture: whether something is drawn from it so much shrunk that it needs its mipmaps. The others look
+        /// the same without them.
+        std::array<bool, maxTextures> shrunk{};
         bool plain = true;  ///< All of it shows one texture as it is, which a quicker shader can do.
         int firstIndex = 0, indexCount = 0;
         float pixels = 0;  ///< How many it fills.
@@ -41,6 +44,9 @@ public:
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+
+    /// Whether anything in the batches is drawn from the texture much shrunk.
+    bool Shrinks(const Texture& texture) const;
 
 private:
     bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain) const;

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -109,6 +110,10 @@ std::size_t Graphics::TextureBytes() const {
     return device ? device->textures.Bytes() : 0;
 }
 
+int Graphics::TextureLevels(const Texture& texture) const {
+    return device ? device->textures.Levels(texture) : 0;
+}
+
 void Graphics::DropAtlas(const Texture& atlas) {
     if (device) Device().textures.Drop(atlas);
 }
@@ -118,7 +123,10 @@ void Graphics::PrepareScene(PixelSize size) {
     std::set<const Texture*> shown;
     for (const Camera* camera : TheStage().Cameras())
         for (const Batcher::Batch& batch : Gather(size, *camera).batches)
-            shown.insert(batch.textures.begin(), batch.textures.end());
+            for (int i = 0; i < batch.textureCount; ++i) {
+                shown.insert(batch.textures[i]);
+                if (batch.shrunk[i]) device->textures.ExpectShrunk(*batch.textures[i]);
+            }
     device->textures.DropAtlasesBut(shown);
     beforeEffect = nullptr;
 }
@@ -129,6 +137,12 @@ void Graphics::DrawWindow(const Texture* texture, std::span<const Camera* const>
     device->Clear(Color::black);
     Draw(ScreenInWindow(texture), cameras);
     device->Aim(window);
+    // A shockwave lasts a moment, and the copy of the screen that it bends should not outlast it.
+    const auto bends = [](const Camera* camera) {
+        const PostEffect* post = camera->Object().Get<PostEffect>();
+        return post && post->IsEnabled();
+    };
+    if (std::ranges::none_of(cameras, bends)) beforeEffect = nullptr;
 }
 
 void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras) {

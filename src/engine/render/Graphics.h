@@ -42,6 +42,8 @@ public:
     int LoadedTextures() const;
     /// About how much of the device's memory they take.
     std::size_t TextureBytes() const;
+    /// How many levels of the texture the device holds; 0 when it holds none.
+    int TextureLevels(const Texture& texture) const;
 
 private:
     struct Handover {

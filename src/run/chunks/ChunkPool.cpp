@@ -229,11 +229,14 @@ ChunkData ReadChunk(const Node& source, const Legend& sharedLegend) {
 
 }  // namespace
 
+// What is read holds nothing of its files, which would otherwise stay parsed for as long as the application.
 ChunkPool::ChunkPool() {
     constexpr std::string_view legendFolder = "chunks/legend/";
-    for (const std::string& path : TheContent().Files(legendFolder)) legend.Add(TheContent().File(path), "legend");
-    for (const std::string& path : TheContent().Files("chunks"))
-        if (!path.starts_with(legendFolder)) Add(TheContent().File(path));
+    Content& content = TheContent();
+    for (const std::string& path : content.Files(legendFolder)) legend.Add(content.File(path), "legend");
+    for (const std::string& path : content.Files("chunks"))
+        if (!path.starts_with(legendFolder)) Add(content.File(path));
+    for (const std::string& path : content.Files("chunks")) content.Forget(path);
 }
 
 void ChunkPool::Add(const Node& source) {

@@ -150,6 +150,11 @@ TEST_F(GraphicsTest, TheShockwaveChangesARingAndLeavesNothingBehind) {
     EXPECT_EQ(bent.At(68, 75), plain.At(68, 75));
     post.effect.time = 1;
     EXPECT_TRUE(TheGraphics().CaptureScreen().pixels == plain.pixels);
+
+    post.SetEnabled(false);
+    TheGraphics().CaptureScreen();
+    TheGraphics().CaptureScreen();
+    EXPECT_EQ(TheGraphics().TextureBytes(), 20 * 20 * 4 + 200 * 100 * 4);  // The sprite's, and the last capture's
 }
 
 TEST_F(GraphicsTest, WhatWasDrawnIntoATextureCanBeShownAsASprite) {
@@ -198,6 +203,31 @@ TEST_F(GraphicsTest, AnAtlasIsLoadedWhenItIsDrawnAndDroppedForASceneThatDoesNotS
     EXPECT_EQ(TheGraphics().LoadedTextures(), loaded - 1);
     camera.Object().Translate({-100, 0});
     EXPECT_TRUE(camera.Capture().pixels == source.pixels);
+}
+
+TEST_F(GraphicsTest, AnAtlasGetsMipmapsOnlyOnceItIsDrawnShrunkAndThenLooksAsIfItHadThemAllAlong) {
+    const Sprite crate = TheSprites().Named("crate-farm");
+    const Texture& atlas = *crate->texture;
+    const std::size_t page = static_cast<std::size_t>(atlas.Size().width) * atlas.Size().height * 4;
+    const PixelSize screen = ReadAtlasPixels(crate).size;
+    const std::size_t capture = static_cast<std::size_t>(screen.width) * screen.height * 4;
+    App().SetScreenSize({screen.width, screen.height});
+    camera.orthographicSize = crate->ink.Extents().y;
+    SpriteRenderer& renderer = Show(crate, -crate->ink.Center());
+    const auto shrunk = [&] {
+        renderer.Object().SetLocalScale(0.2f);
+        return camera.Capture();
+    };
+
+    camera.Capture();
+    EXPECT_EQ(TheGraphics().TextureLevels(atlas), 1);
+    EXPECT_EQ(TheGraphics().TextureBytes(), page + capture);
+    const Picture afterAWhole = shrunk();
+    EXPECT_EQ(TheGraphics().TextureLevels(atlas), 3);
+    EXPECT_EQ(TheGraphics().TextureBytes(), page + page / 4 + page / 16 + capture);
+
+    TheGraphics().DropAtlas(atlas);
+    EXPECT_TRUE(shrunk().pixels == afterAWhole.pixels);
 }
 
 TEST_F(GraphicsTest, EverySpriteNameMeansOneSpriteAndAnUnknownOneIsBlamed) {

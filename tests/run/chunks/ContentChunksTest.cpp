@@ -2,6 +2,8 @@
 
 #include "core/configs/Configs.h"
 #include "core/tables/Res.h"
+#include "engine/content/Content.h"
+#include "engine/content/ReadAhead.h"
 #include "engine/content/Template.h"
 #include "run/chunks/ChunkBuckets.h"
 #include "run/chunks/ChunkPool.h"
@@ -35,6 +37,18 @@ protected:
 TEST_F(ContentChunksTest, EveryTileCanBeMade) {
     for (const ChunkData& chunk : TheChunks().All())
         for (const ChunkTileData& tiles : chunk.chunkTiles) Template::Named(tiles.name).InstantiateInactive().Destroy();
+}
+
+TEST_F(ContentChunksTest, TheChunkFilesAreLetGoOnceReadAndAreNotReadAheadAgain) {
+    const std::string file = "chunks/foundry.yaml", legend = TheContent().Files("chunks/legend").at(0);
+    TheContent().File(file);
+    ASSERT_FALSE(TheChunks().All().empty());
+    EXPECT_FALSE(TheContent().IsParsed(file));
+    EXPECT_FALSE(TheContent().IsParsed(legend));
+    ReadAhead readAhead;
+    for (int step = 0; step < 1000; ++step) readAhead.Step();
+    EXPECT_FALSE(TheContent().IsParsed(file));
+    EXPECT_FALSE(TheContent().File(file).Items().empty());
 }
 
 TEST_F(ContentChunksTest, EveryCurveEntryHasItsChunkOrBucket) {

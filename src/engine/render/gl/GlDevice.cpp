@@ -79,11 +79,14 @@ void GlDevice::Upload(const Batcher& shapes) {
     Fill(GL_ELEMENT_ARRAY_BUFFER, shapes.indices);
 }
 
-void GlDevice::BindTextures(const Batcher::Batch& batch) {
+// An atlas that is drawn shrunk anywhere in the shapes gets its mipmaps before its first batch, so that it is not read
+// twice in one drawing.
+void GlDevice::BindTextures(const Batcher& shapes, const Batcher::Batch& batch) {
     for (int unit = batch.textureCount - 1; unit >= 0; --unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindSampler(unit, batch.mipmapped ? 0 : static_cast<GLuint>(withoutMipmaps));
-        textures.Bind(*batch.textures[unit]);
+        const Texture& texture = *batch.textures[unit];
+        textures.Bind(texture, shapes.Shrinks(texture));
     }
 }
 
@@ -101,7 +104,7 @@ void GlDevice::Draw(const Batcher& shapes) {
     if (shapes.batches.empty()) return;
     Upload(shapes);
     for (const Batcher::Batch& batch : shapes.batches) {
-        BindTextures(batch);
+        BindTextures(shapes, batch);
         UseSpriteProgram(batch);
         SetBlending(batch.blended);
         const std::size_t offset = batch.firstIndex * sizeof(std::uint32_t);

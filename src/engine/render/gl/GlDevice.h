@@ -34,7 +34,7 @@ public:
 
 private:
     void Upload(const Batcher& shapes);
-    void BindTextures(const Batcher::Batch& batch);
+    void BindTextures(const Batcher& shapes, const Batcher::Batch& batch);
     void UseSpriteProgram(const Batcher::Batch& batch);
     /// Textures keep their top row first, so drawing into one is turned upside down.
     float Upwards() const { return target.texture ? -1 : 1; }

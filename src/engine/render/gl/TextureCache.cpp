@@ -58,33 +58,36 @@ void UploadLevel(std::istream& file, int level, PixelSize size) {
     }
 }
 
-void UploadAtlas(const Texture& texture) {
+void UploadAtlas(const Texture& texture, int levels) {
     std::ifstream file(texture.AtlasPath(), std::ios::binary);
     AtlasFile::Header header;
     file.read(reinterpret_cast<char*>(&header), sizeof header);
     file.seekg(static_cast<std::streamoff>(AtlasFile::LevelOffset(header, 0)));
     const PixelSize size = texture.Size();
-    Allocate(size, AtlasFile::levelCount);
-    for (int level = 0; level < AtlasFile::levelCount; ++level)
-        UploadLevel(file, level, {size.width >> level, size.height >> level});
+    Allocate(size, levels);
+    for (int level = 0; level < levels; ++level) UploadLevel(file, level, {size.width >> level, size.height >> level});
     if (!file) throw std::runtime_error(texture.AtlasPath() + ": cannot be read");
 }
 
-std::size_t BytesOf(const Texture& texture) {
+std::size_t BytesOf(const Texture& texture, int levels) {
     const std::size_t pixels = static_cast<std::size_t>(texture.Size().width) * texture.Size().height;
     if (texture.HoldsCoverage()) return pixels;
-    if (texture.AtlasPath().empty()) return pixels * AtlasFile::bytesPerPixel;
     std::size_t bytes = 0;
-    for (int level = 0; level < AtlasFile::levelCount; ++level)
-        bytes += (pixels >> (2 * level)) * AtlasFile::bytesPerPixel;
+    for (int level = 0; level < levels; ++level) bytes += (pixels >> (2 * level)) * AtlasFile::bytesPerPixel;
     return bytes;
 }
 
 }  // namespace
 
-GLuint TextureCache::Bind(const Texture& texture) {
-    // A texture that is gone may have left its address to this one.
-    if (const auto old = copies.find(&texture); old != copies.end() && old->second.original.expired())
+GLuint TextureCache::Bind(const Texture& texture, bool shrunk) {
+    if (shrunk) ExpectShrunk(texture);
+    const bool mipmapped = shrunkAtlases.contains(texture.AtlasPath());
+    const auto old = copies.find(&texture);
+    // A texture that is gone may have left its address to this one. An atlas that has only been drawn at about its
+    // own size has no mipmaps; the first time it is drawn shrunk, it is read again with them, after the copy without
+    // them has gone, so that the two are never held at once.
+    if (old != copies.end() &&
+        (old->second.original.expired() || (mipmapped && old->second.isAtlas && old->second.levels == 1)))
         copies.erase(old);
     const auto [place, isNew] = copies.try_emplace(&texture);
     Copy& copy = place->second;
@@ -92,16 +95,26 @@ GLuint TextureCache::Bind(const Texture& texture) {
     if (isNew) {
         copy.original = texture.weak_from_this();
         copy.isAtlas = !texture.AtlasPath().empty();
+        copy.levels = copy.isAtlas && mipmapped ? AtlasFile::levelCount : 1;
         if (copy.isAtlas) {
-            UploadAtlas(texture);
+            UploadAtlas(texture, copy.levels);
         } else {
             texture.HoldsCoverage() ? AllocateCoverage(texture.Size()) : Allocate(texture.Size(), 1);
         }
-        copy.bytes = BytesOf(texture);
+        copy.bytes = BytesOf(texture, copy.levels);
     }
     for (const auto& [x, y, picture] : texture.TakePatches())
         texture.HoldsCoverage() ? UploadCoverage(x, y, picture) : Upload(0, x, y, picture.size, picture.pixels.data());
     return copy.name;
+}
+
+void TextureCache::ExpectShrunk(const Texture& atlas) {
+    if (!atlas.AtlasPath().empty()) shrunkAtlases.insert(atlas.AtlasPath());
+}
+
+int TextureCache::Levels(const Texture& texture) const {
+    const auto found = copies.find(&texture);
+    return found == copies.end() ? 0 : found->second.levels;
 }
 
 std::size_t TextureCache::Bytes() const {
