@@ -14,6 +14,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/save/SaveDatabase.h"
 #include "platform/save/SaveStore.h"
+#include "support/DiskWaits.h"
 #include "support/TemporaryFolder.h"
 
 using testing::ElementsAre;
@@ -241,6 +242,27 @@ TEST_F(SaveStoreTest, ADurableTransactionIsInTheFileItselfWhenItEnds) {
     const SaveStore cut(folder.File("after-cut"));
     EXPECT_EQ(cut.Load("coin"), "2");
     EXPECT_EQ(cut.Load("orders"), "[]");
+}
+
+TEST_F(SaveStoreTest, OfTheWritesOnlyADurableTransactionWaitsForTheDisk) {
+    using namespace std::chrono_literals;
+    SaveStore store(path);
+    store.Save("coin", "1");
+    store.Checkpoint();
+    std::this_thread::sleep_for(300ms);  // For the checkpoint's own thread to have done.
+    const auto waitsOf = [](const std::function<void()>& writes) {
+        const DiskWaits waits;
+        writes();
+        return waits.Count();
+    };
+    EXPECT_EQ(waitsOf([&] { store.Save("coin", "2"); }), 0);
+    EXPECT_GT(waitsOf([&] {
+                  const SaveStore::Transaction purchase(store, true);
+                  store.Save("coin", "3");
+              }),
+              0);
+    EXPECT_EQ(waitsOf([&] { store.Save("xp", "4"); }), 0);
+    EXPECT_THAT(log, ElementsAre());
 }
 
 TEST_F(SaveStoreTest, ACommitThatCannotBeWrittenTakesItsWritesBack) {

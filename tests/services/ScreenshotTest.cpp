@@ -44,9 +44,13 @@ double Difference(const Picture& a, const Picture& b) {
     return sum / (3.0 * static_cast<double>(a.pixels.size()));
 }
 
-TEST_F(ScreenshotTest, InAWindowTheRunsPictureIsWhatItsCameraDrewThere) {
+void DrawInAWindow() {
     static OffscreenContext& window = *new OffscreenContext({1280, 720});  // It must outlive every game.
     TheGraphics().UseWindow(window);
+}
+
+TEST_F(ScreenshotTest, InAWindowTheRunsPictureIsWhatItsCameraDrewThere) {
+    DrawInAWindow();
     EnterRun(0);
     Frames(2);
     HiResScreenShots::Instance().TakeHiResShot();
@@ -59,6 +63,38 @@ TEST_F(ScreenshotTest, InAWindowTheRunsPictureIsWhatItsCameraDrewThere) {
     ASSERT_EQ(saved.size, drawn.size);
     EXPECT_LT(Difference(saved, drawn), 4);
     EXPECT_GT(Difference(saved, Picture(drawn.size)), 20);  // Not blank.
+}
+
+TEST_F(ScreenshotTest, TheSharePictureIsWhatTheWindowShowedWithTheLogoAsItsCameraWouldDrawIt) {
+    DrawInAWindow();
+    EnterRun(0);
+    Frames(2);
+    HiResScreenShots::Instance().TakeHiResShot();
+    TheGraphics().DrawScreen();
+    SceneObject& share = SimpleCameraController::Instance().cameraScreenshot->Object();
+    share.SetActive(true);
+    Frames();
+    ASSERT_FALSE(share.IsActive());
+    const std::shared_ptr<const Picture> composed = HiResScreenShotsEx::Instance().Pixels();
+    ASSERT_TRUE(composed);
+    ASSERT_TRUE(HiResScreenShotsEx::Instance().Screenshot());
+    EXPECT_EQ(Picture::Load(HiResScreenShotsEx::ScreenShotName()).value().size, composed->size);
+
+    share.SetActive(true);
+    const Picture drawn = share.Need<Camera>().Capture();
+    const Picture& run = *HiResScreenShots::Instance().Pixels();
+    ASSERT_EQ(drawn.size, composed->size);
+    EXPECT_LT(Difference(*composed, drawn), 4);
+    // Where the logo lies, the camera's picture is far from the run's, and the composed one is close to it.
+    Picture logo, composedLogo;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+        const Pixel a = drawn.pixels[i], b = run.pixels[i];
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 90) continue;
+        logo.pixels.push_back(a);
+        composedLogo.pixels.push_back(composed->pixels[i]);
+    }
+    EXPECT_GT(logo.pixels.size(), 5'000u);
+    EXPECT_LT(Difference(composedLogo, logo), 12);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int busyPatience = 2000;  // Milliseconds.
+
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
@@ -52,6 +54,8 @@ SaveDatabase::SaveDatabase(const std::string& path) {
     if (Faults::onOpen) Fail(ResultOf(*Faults::onOpen));
     Check(result);
     CheckpointOnClose(opened, false);  // Closing must not write to a file that turns out to be damaged.
+    // A checkpoint's connection writes too, briefly. The other one waits for it rather than fail.
+    sqlite3_busy_timeout(opened, busyPatience);
     // SQLite opens a file that it may not write for reading only, and would then refuse every write.
     if (sqlite3_db_readonly(opened, "main") == 1) throw Error("the file is read-only", SaveFault::Denied);
     Execute(
@@ -109,7 +113,15 @@ void SaveDatabase::DeleteAll() {
 }
 
 void SaveDatabase::Checkpoint() {
-    sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int logged = 0, folded = 0;
+    if (sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded) != SQLITE_OK)
+        return;
+    // Once all of the journal is in the file, the next write starts it over, and that waits for the disk. This
+    // connection writes it, while it waits anyway, so that the game's next write need not.
+    if (logged == 0 || folded != logged) return;
+    sqlite3* own = connection.get();
+    if (sqlite3_exec(own, "BEGIN IMMEDIATE; PRAGMA user_version = 0; COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(own, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 SaveDatabase::Statement SaveDatabase::Prepare(const char* sql) {

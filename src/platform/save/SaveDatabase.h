@@ -34,7 +34,8 @@ public:
     void Atomically(const std::function<void()>& changes, bool isDurable);
     void Write(const std::string& tag, const std::string& text);
     void DeleteAll();
-    /// Folds the journal into the file and waits for the disk. A failure loses nothing and is ignored.
+    /// Folds the journal into the file and waits for the disk, and starts the journal over, so that the next write
+    /// need not wait. A failure loses nothing and is ignored.
     void Checkpoint();
 
 private:

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <future>
+
 #include "platform/outside/AdService.h"
 #include "platform/outside/ChannelSdk.h"
 #include "platform/outside/Leaderboards.h"
 #include "platform/outside/Sharing.h"
+#include "platform/save/SaveStore.h"
 
 struct Settings;
 
@@ -42,7 +45,12 @@ public:
     void ShowScreen() override;
 
 private:
+    /// Waits for the file only while its own thread is still making it, which is over long before a run ends.
+    SaveStore& Bests();
+    void OpenOnceMade();
+
     bool isSignedIn = false;
+    std::shared_future<void> made;
 };
 
 /// Whichever platform is chosen, hands the picture to the desktop for the player to post.

@@ -3,6 +3,7 @@
 #include "core/events/MsgType.h"
 #include "core/state/RuntimeData.h"
 #include "core/text/Translations.h"
+#include "engine/render/AtlasReader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteLibrary.h"
@@ -12,26 +13,86 @@
 AUTHORABLE(HiResScreenShots);
 AUTHORABLE(HiResScreenShotsEx);
 
+namespace {
+
+using PixelsToCome = std::shared_future<std::shared_ptr<const Picture>>;
+
+std::shared_future<Sprite> WriteJpeg(PixelsToCome pixels, std::string path) {
+    return std::async(std::launch::async,
+                      [pixels = std::move(pixels), path = std::move(path)] {
+                          const Picture& picture = *pixels.get();
+                          if (picture.SaveJpeg(path)) return Sprite::FromPicture(picture);
+                          Log::Warning("{} cannot be written", path);
+                          return Sprite();
+                      })
+        .share();
+}
+
+/// A channel of `over`, premultiplied, at a point between its pixels.
+float Sample(const Picture& over, float x, float y, std::uint8_t Pixel::*channel) {
+    const auto clamp = [](float value, int size) { return std::clamp(static_cast<int>(value), 0, size - 1); };
+    const float left = std::floor(x), top = std::floor(y), across = x - left, down = y - top;
+    const int x0 = clamp(left, over.size.width), x1 = clamp(left + 1, over.size.width);
+    const int y0 = clamp(top, over.size.height), y1 = clamp(top + 1, over.size.height);
+    const auto at = [&](int column, int row) { return static_cast<float>(over.At(column, row).*channel); };
+    return (at(x0, y0) * (1 - across) + at(x1, y0) * across) * (1 - down) +
+           (at(x0, y1) * (1 - across) + at(x1, y1) * across) * down;
+}
+
+/// Lays a premultiplied picture over another, stretched across `area`: pixels of `under` from its top left.
+void Lay(Picture& under, const Picture& over, Rect area) {
+    if (over.Empty() || area.IsEmpty()) return;
+    const int left = std::max(0, static_cast<int>(std::round(area.min.x)));
+    const int right = std::min(under.size.width, static_cast<int>(std::round(area.max.x)));
+    const int top = std::max(0, static_cast<int>(std::round(area.min.y)));
+    const int bottom = std::min(under.size.height, static_cast<int>(std::round(area.max.y)));
+    const Vec2 scale = Vec2(over.size.width, over.size.height) / area.Size();
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f - area.min.x) * scale.x - 0.5f;
+            const float v = (static_cast<float>(y) + 0.5f - area.min.y) * scale.y - 0.5f;
+            const float cover = Sample(over, u, v, &Pixel::a) / 255;
+            Pixel& pixel = under.At(x, y);
+            for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                const float laid = Sample(over, u, v, channel) + static_cast<float>(pixel.*channel) * (1 - cover);
+                pixel.*channel = static_cast<std::uint8_t>(std::clamp(std::lround(laid), 0L, 255L));
+            }
+        }
+}
+
+}  // namespace
+
 void SavedShot::Take(const Camera& camera, std::string path, bool whenShown) {
-    auto file = std::make_shared<std::promise<std::shared_future<Sprite>>>();
-    written = file->get_future().share();
-    auto write = [file, path = std::move(path)](Picture capture) mutable {
-        file->set_value(
-            std::async(std::launch::async, [picture = std::move(capture), path = std::move(path)]() mutable {
-                if (picture.SaveJpeg(path)) return Sprite::FromPicture(std::move(picture));
-                Log::Warning("{} cannot be written", path);
-                return Sprite();
-            }).share());
+    auto promise = std::make_shared<std::promise<Shown>>();
+    shown = promise->get_future().share();
+    auto write = [promise, path = std::move(path)](Picture capture) mutable {
+        std::promise<std::shared_ptr<const Picture>> captured;
+        captured.set_value(std::make_shared<const Picture>(std::move(capture)));
+        PixelsToCome pixels = captured.get_future().share();
+        promise->set_value({pixels, WriteJpeg(pixels, std::move(path))});
     };
     whenShown ? TheGraphics().CaptureWhenShown(camera, std::move(write)) : write(camera.Capture());
 }
 
+void SavedShot::Make(std::function<Picture()> make, std::string path) {
+    const PixelsToCome pixels = std::async(std::launch::async, [make = std::move(make)] {
+                                    return std::make_shared<const Picture>(make());
+                                }).share();
+    std::promise<Shown> made;
+    made.set_value({pixels, WriteJpeg(pixels, std::move(path))});
+    shown = made.get_future().share();
+}
+
 bool SavedShot::IsShown() const {
-    return IsTaken() && written.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return IsTaken() && shown.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 Sprite SavedShot::Written() const {
-    return IsShown() ? written.get().get() : Sprite();
+    return IsShown() ? shown.get().file.get() : Sprite();
+}
+
+std::shared_ptr<const Picture> SavedShot::Pixels() const {
+    return IsShown() ? shown.get().pixels.get() : nullptr;
 }
 
 void HiResScreenShots::Describe(Type<HiResScreenShots>& type) {
@@ -64,6 +125,7 @@ std::string HiResScreenShotsEx::ScreenShotName() {
 void HiResScreenShotsEx::OnCreate() {
     Singleton::OnCreate();
     Listen(MsgType::Screenshot, &HiResScreenShotsEx::TakeHiResShot);
+    ReadLogo();
 }
 
 void HiResScreenShotsEx::OnLateFrame() {
@@ -71,11 +133,38 @@ void HiResScreenShotsEx::OnLateFrame() {
     currCamera->Object().SetActive(false);
 }
 
+void HiResScreenShotsEx::ReadLogo() {
+    const Sprite sprite =
+        TheSprites().Named(RuntimeData::Instance().lang == LanguageIndex::english ? "logo" : "logo_cn");
+    if (sprite == logoSprite) return;
+    logoSprite = sprite;
+    logoPixels = std::async(std::launch::async, [sprite] { return ReadAtlasPixels(sprite); }).share();
+}
+
+Rect HiResScreenShotsEx::LogoInPixels() {
+    App().TellServices(&Service::OnLayout);  // Its canvas has only just been switched on.
+    const Rect world = logo->Rectangle().WorldBounds();
+    // Only the ink has pixels, somewhere inside the authored rectangle that is stretched across the logo's.
+    const Rect bounds = logoSprite->bounds, ink = logoSprite->ink;
+    const auto toWorld = [&](Vec2 point) { return world.At((point - bounds.min) / bounds.Size()); };
+    const Vec2 low = currCamera->WorldToScreen(toWorld(ink.min)), high = currCamera->WorldToScreen(toWorld(ink.max));
+    const float height = App().ScreenSize().y;
+    return {{low.x, height - high.y}, {high.x, height - low.y}};
+}
+
 void HiResScreenShotsEx::TakeHiResShot() {
-    const Sprite run = HiResScreenShots::Instance().Screenshot();
-    if (shot.IsTaken() || !run) return;
-    logo->SetSprite(TheSprites().Named(RuntimeData::Instance().lang == LanguageIndex::english ? "logo" : "logo_cn"));
-    image->SetSprite(run);
-    shot.Take(*currCamera, ScreenShotName(), false);  // Its camera draws nowhere else.
+    const HiResScreenShots& run = HiResScreenShots::Instance();
+    const Sprite runSprite = run.Screenshot();
+    if (shot.IsTaken() || !runSprite) return;
+    ReadLogo();  // The language may have changed since the scene began.
+    logo->SetSprite(logoSprite);
+    image->SetSprite(runSprite);
+    shot.Make(
+        [shown = run.Pixels(), logo = logoPixels, where = LogoInPixels()] {
+            Picture picture = *shown;
+            Lay(picture, logo.get(), where);
+            return picture;
+        },
+        ScreenShotName());
     Log::Info("Took screenshot2 to: {0}", ScreenShotName());
 }
