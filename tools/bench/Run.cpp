@@ -1,6 +1,7 @@
 #include "bench/Measurements.h"
 #include "bench/Testbed.h"
 #include "core/rules/Constants.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/MainLoop.h"
 #include "run/flow/GameManager.h"
@@ -21,6 +22,7 @@ void GoThroughHome(Testbed& bed) {
     Report("home_frame", bed.TakeCosts().drawing.Median(), "ms");
     // A frame costs the same at any rate: this says how many a window would show of it.
     Report("home_idle_rate", FrameRateFor(displayRate), "fps");
+    Report("home_pixels_filled", TheGraphics().PixelsFilled() / 1e6, "Mpx");
     bed.framesPerPainting = usually;
     bed.Play({"tap StartButton", "wait 1"});
 }

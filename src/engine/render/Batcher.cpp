@@ -58,8 +58,10 @@ void Batcher::Begin(PixelSize target) {
     indices.clear();
     batches.clear();
     extents.clear();
-    manyPixels = largeShare * static_cast<float>(target.width * target.height);
-    mixedPixels = mixedShare * static_cast<float>(target.width * target.height);
+    targetPixels = static_cast<float>(target.width * target.height);
+    manyPixels = largeShare * targetPixels;
+    mixedPixels = mixedShare * targetPixels;
+    covers = false;
 }
 
 bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk,
@@ -98,6 +100,14 @@ Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixel
 void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool opaque) {
     const float pixels = AreaOf(shape);
     if (!(pixels > 0)) return;
+    // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
+    if (opaque && pixels >= targetPixels - 0.5f) {
+        corners.clear();
+        indices.clear();
+        batches.clear();
+        extents.clear();
+        covers = true;
+    }
     const bool shrunk = texture && IsShrunk(shape, texture->Size());
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
     const Rect bounds = BoundsOf(shape);

@@ -36,8 +36,10 @@ public:
     };
 
     void Begin(PixelSize target);
-    /// Adds a convex shape.
+    /// Adds a convex shape. An opaque one that fills the target hides, and so drops, all that came before it.
     void Add(const Texture* texture, std::span<const Corner> shape, bool opaque);
+    /// Whether something opaque fills the target, so that nothing under it needs to be cleared.
+    bool Covers() const { return covers; }
 
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
@@ -59,5 +61,6 @@ private:
 
     std::vector<Extent> extents;  ///< One for each batch.
     std::vector<std::uint32_t> added;
-    float manyPixels = 0, mixedPixels = 0;
+    float manyPixels = 0, mixedPixels = 0, targetPixels = 0;
+    bool covers = false;
 };

@@ -12,6 +12,11 @@ protected:
         list.Quad(textures[texture].get(), {}, area, {{0, 0}, {1, 1}}, paint, opaque);
     }
     const std::vector<Batcher::Batch>& Batches() const { return list.Batches().batches; }
+    float Pixels() const {
+        float sum = 0;
+        for (const Batcher::Batch& batch : Batches()) sum += batch.pixels;
+        return sum;
+    }
 
     const Rect view{{0, 0}, {10, 10}}, small{{1, 1}, {2, 2}};
     const std::shared_ptr<Texture> textures[2] = {Texture::CreateTarget({1, 1}), Texture::CreateTarget({1, 1})};
@@ -50,6 +55,24 @@ TEST_F(DrawListTest, ABackdropIsDrawnAloneAndBlendsOnlyWhileItFades) {
     ASSERT_EQ(Batches().size(), 3u);
     EXPECT_FALSE(Batches()[0].blended);
     EXPECT_TRUE(Batches()[1].blended);
+}
+
+TEST_F(DrawListTest, AnOpaqueBackdropDropsWhatItHidesAndOnlyWhenItFillsTheView) {
+    Add(1, small);
+    Add(0, view.Moved({0.1f, 0}), {}, true);
+    Add(0, view, {Color::white.WithAlpha(0.5f)}, true);
+    list.PushClip(small);
+    Add(0, view, {}, true);
+    list.PopClip();
+    EXPECT_NEAR(Pixels(), 100 + 9900 + 10000 + 100, 0.01);
+    EXPECT_FALSE(list.Batches().Covers());
+
+    Add(0, {{-5, -5}, {15, 15}}, {}, true);
+    Add(1, small);
+    ASSERT_EQ(Batches().size(), 2u);
+    EXPECT_TRUE(list.Batches().Covers());
+    EXPECT_FALSE(Batches()[0].blended);
+    EXPECT_NEAR(Pixels(), 10000 + 100, 0.01);
 }
 
 TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmaps) {
