@@ -1,7 +1,9 @@
 #include "bench/Measurements.h"
 #include "bench/Testbed.h"
 #include "core/rules/Constants.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "engine/window/MainLoop.h"
 #include "run/flow/GameManager.h"
 #include "support/TemporaryFolder.h"
 
@@ -10,6 +12,7 @@ namespace {
 /// Every robot off the line, on conveyors.
 constexpr int busyLevelIndex = 34;
 constexpr int homePainting = 6;
+constexpr int displayRate = 60;
 
 void GoThroughHome(Testbed& bed) {
     bed.Play({"wait-for scene == home", "wait 1"});
@@ -17,6 +20,9 @@ void GoThroughHome(Testbed& bed) {
     const int usually = std::exchange(bed.framesPerPainting, homePainting);
     bed.Play({"wait 2"});
     Report("home_frame", bed.TakeCosts().drawing.Median(), "ms");
+    // A frame costs the same at any rate: this says how many a window would show of it.
+    Report("home_idle_rate", FrameRateFor(displayRate), "fps");
+    Report("home_pixels_filled", TheGraphics().PixelsFilled() / 1e6, "Mpx");
     bed.framesPerPainting = usually;
     bed.Play({"tap StartButton", "wait 1"});
 }

@@ -7,11 +7,12 @@
 #include "engine/base/Rect.h"
 #include "engine/render/Texture.h"
 
-/// Gathers shapes into few draw calls without changing their order.
+/// Gathers shapes into few draw calls without changing the picture. A shape may join an earlier batch of its texture
+/// when nothing drawn since then overlaps it, since the order of shapes that share no pixel does not show.
 ///
-/// A batch can read several textures, but a software renderer then samples all of them for every pixel. So only small
-/// things mix textures; what covers much of the screen gets a batch with one texture, unblended if it is opaque.
-/// Choosing a mipmap is slow there too, so only a batch with something much shrunk in it does that.
+/// A batch can read several textures, but a software renderer then samples all of them for every pixel. So only a
+/// batch that stays small mixes textures; what covers much of the screen gets a batch with one texture, unblended if
+/// it is opaque. Choosing a mipmap is slow there too, so only a batch with something much shrunk in it does that.
 class Batcher {
 public:
     static constexpr int maxTextures = 3;
@@ -38,8 +39,10 @@ public:
     };
 
     void Begin(PixelSize target);
-    /// Adds a convex shape.
+    /// Adds a convex shape. An opaque one that fills the target hides, and so drops, all that came before it.
     void Add(const Texture* texture, std::span<const Corner> shape, bool opaque);
+    /// Whether something opaque fills the target, so that nothing under it needs to be cleared.
+    bool Covers() const { return covers; }
 
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
@@ -49,7 +52,21 @@ public:
     bool Shrinks(const Texture& texture) const;
 
 private:
-    bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain) const;
+    /// Where a batch's shapes lie on the target.
+    struct Extent {
+        Rect bounds;
+        std::vector<Rect> shapes;
+    };
 
-    float manyPixels = 0;
+    bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain) const;
+    bool Mixes(const Batch& batch, const Texture* texture) const;
+    /// The batch that the shape should join, or none for a new one.
+    Batch* Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk, bool plain);
+    bool Overlaps(const Extent& extent, Rect bounds) const;
+    void Append(Batch& batch, std::span<const Corner> shape, const Texture* texture);
+
+    std::vector<Extent> extents;  ///< One for each batch.
+    std::vector<std::uint32_t> added;
+    float manyPixels = 0, mixedPixels = 0, targetPixels = 0;
+    bool covers = false;
 };

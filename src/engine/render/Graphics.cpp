@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -102,6 +103,10 @@ int Graphics::DrawCalls() const {
     return device ? device->drawCalls : 0;
 }
 
+double Graphics::PixelsFilled() const {
+    return device ? device->pixelsFilled : 0;
+}
+
 int Graphics::LoadedTextures() const {
     return device ? device->textures.Count() : 0;
 }
@@ -133,9 +138,10 @@ void Graphics::PrepareScene(PixelSize size) {
 
 void Graphics::DrawWindow(const Texture* texture, std::span<const Camera* const> cameras) {
     const DrawTarget window{texture, ToPixels(App().WindowSize())};
+    const DrawTarget screen = ScreenInWindow(texture);
     Device().Aim(window);
-    device->Clear(Color::black);
-    Draw(ScreenInWindow(texture), cameras);
+    if (screen.size != window.size) device->Clear(Color::black);
+    Draw(screen, cameras);
     device->Aim(window);
     // A shockwave lasts a moment, and the copy of the screen that it bends should not outlast it.
     const auto bends = [](const Camera* camera) {
@@ -147,31 +153,42 @@ void Graphics::DrawWindow(const Texture* texture, std::span<const Camera* const>
 
 void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras) {
     Device().drawCalls = 0;
+    device->pixelsFilled = 0;
     device->textures.Sweep();
     if (std::exchange(isNewScene, false)) PrepareScene(target.size);
     device->Aim(target);
-    device->Clear(Color::black);
+    bool first = true;
     for (const Camera* camera : cameras) {
-        DrawCamera(target, *camera);
+        DrawCamera(target, *camera, std::exchange(first, false));
         if (!target.texture && !handovers.empty()) HandOver(*camera);
     }
+    if (first) device->Clear(Color::black);
 }
 
-void Graphics::DrawCamera(DrawTarget target, const Camera& camera) {
+// The target starts black under the first camera, unless what that camera shows covers it anyway.
+void Graphics::DrawCamera(DrawTarget target, const Camera& camera, bool onBlack) {
     const PostEffect* post = camera.Object().Get<PostEffect>();
-    if (!post || !post->IsEnabled()) return DrawRenderers(target.size, camera);
+    if (!post || !post->IsEnabled())
+        return DrawRenderers(target.size, camera, onBlack ? std::optional(Color::black) : std::nullopt);
 
+    if (onBlack) device->Clear(Color::black);
     if (!beforeEffect || beforeEffect->Size() != target.size) beforeEffect = Texture::CreateTarget(target.size);
     device->Aim({beforeEffect.get(), target.size});
-    device->Clear(Color::clear);
-    DrawRenderers(target.size, camera);
+    DrawRenderers(target.size, camera, Color::clear);
     device->Aim(target);
     device->DrawShockwave(*beforeEffect, post->effect.center, post->effect.time, !camera.background);
 }
 
-void Graphics::DrawRenderers(PixelSize size, const Camera& camera) {
-    if (camera.background) device->Clear(*camera.background);
-    device->Draw(Gather(size, camera));
+/// `under` is what the target must hold where nothing is drawn, when the camera has no background.
+void Graphics::DrawRenderers(PixelSize size, const Camera& camera, std::optional<Color> under) {
+    const Batcher& shapes = Gather(size, camera);
+    if (!shapes.Covers()) {
+        if (camera.background)
+            device->Clear(*camera.background);
+        else if (under)
+            device->Clear(*under);
+    }
+    device->Draw(shapes);
 }
 
 const Batcher& Graphics::Gather(PixelSize size, const Camera& camera) {

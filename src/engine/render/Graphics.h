@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/app/Application.h"
 #include "engine/render/DrawList.h"
 
@@ -38,6 +41,8 @@ public:
 
     /// How many the last drawing took.
     int DrawCalls() const;
+    /// How many pixels the last drawing wrote, counting each time that one was written.
+    double PixelsFilled() const;
     /// How many textures take up the device's memory.
     int LoadedTextures() const;
     /// About how much of the device's memory they take.
@@ -59,8 +64,8 @@ private:
     void DrawWindow(const Texture* texture, std::span<const Camera* const> cameras);
     void Draw(DrawTarget target, std::span<const Camera* const> cameras);
     void PrepareScene(PixelSize size);
-    void DrawCamera(DrawTarget target, const Camera& camera);
-    void DrawRenderers(PixelSize size, const Camera& camera);
+    void DrawCamera(DrawTarget target, const Camera& camera, bool onBlack);
+    void DrawRenderers(PixelSize size, const Camera& camera, std::optional<Color> under);
     const Batcher& Gather(PixelSize size, const Camera& camera);
 
     std::unique_ptr<GraphicsContext> ownContext;

@@ -9,6 +9,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Breathing.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowEvents.h"
 
@@ -23,8 +24,7 @@ constexpr float displayLeeway = 1.05f;
 
 Seconds ShortestFrame(const Window& window) {
     if (App().IsInBackground() || window.IsMinimised()) return Seconds(1 / backgroundRate);
-    const int display = window.RefreshRate(), target = App().targetFrameRate;
-    return Seconds(1 / (target > 0 && target < display ? target : display * displayLeeway));
+    return Seconds(1 / FrameRateFor(window.RefreshRate()));
 }
 
 void Show(Window& window) {
@@ -58,6 +58,12 @@ private:
 
 }  // namespace
 
+float FrameRateFor(int displayRate) {
+    int rate = App().targetFrameRate;
+    if (const int resting = Breathing::RestingFrameRate(); resting > 0 && (rate <= 0 || resting < rate)) rate = resting;
+    return rate > 0 && rate < displayRate ? static_cast<float>(rate) : displayRate * displayLeeway;
+}
+
 void RunMainLoop(Window& window) {
     TheGraphics().UseWindow(window);
     WindowEvents events(window);
@@ -69,6 +75,11 @@ void RunMainLoop(Window& window) {
         Show(window);
         log.Write(now);
         last = now;
-        std::this_thread::sleep_for(ShortestFrame(window) - (SteadyClock::now() - now));
+        const Seconds rest = ShortestFrame(window) - (SteadyClock::now() - now);
+        // A resting screen answers input at once, and not at the end of its long frame.
+        if (Breathing::RestingFrameRate() > 0)
+            events.Wait(rest.count());
+        else
+            std::this_thread::sleep_for(rest);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/window/WindowEvents.h"
 
+#include <cmath>
+
 #include <SDL.h>
 
 #include "engine/input/Input.h"
@@ -32,6 +34,10 @@ void WindowEvents::Pump() {
     SDL_PumpEvents();
     if (const auto [width, height] = window.Size(); width > 0 && height > 0) App().SetWindowSize({width, height});
     for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
+}
+
+void WindowEvents::Wait(float seconds) {
+    if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
 }
 
 void WindowEvents::Take(const SDL_Event& event) {

@@ -17,6 +17,8 @@ public:
 
     /// Takes all that has come since the last call. It does not wait.
     void Pump();
+    /// Returns as soon as something comes, or after this long, and leaves it for `Pump`.
+    static void Wait(float seconds);
 
 private:
     void Take(const SDL_Event& event);

@@ -12,6 +12,11 @@ protected:
         list.Quad(textures[texture].get(), {}, area, {{0, 0}, {1, 1}}, paint, opaque);
     }
     const std::vector<Batcher::Batch>& Batches() const { return list.Batches().batches; }
+    float Pixels() const {
+        float sum = 0;
+        for (const Batcher::Batch& batch : Batches()) sum += batch.pixels;
+        return sum;
+    }
 
     const Rect view{{0, 0}, {10, 10}}, small{{1, 1}, {2, 2}};
     const std::shared_ptr<Texture> textures[2] = {Texture::CreateTarget({1, 1}), Texture::CreateTarget({1, 1})};
@@ -19,9 +24,28 @@ protected:
 };
 
 TEST_F(DrawListTest, SmallThingsShareOneCallWhateverTheirTextureAndPaint) {
-    for (int i = 0; i < 100; ++i) Add(i % 2, small, {.flash = i % 3 / 2.f, .additive = i % 5 == 0});
-    list.Fill({}, small, {Color::black});
+    const Rect tiny{{1, 1}, {1.2f, 1.2f}};
+    for (int i = 0; i < 30; ++i) Add(i % 2, tiny, {.flash = i % 3 / 2.f, .additive = i % 5 == 0});
+    list.Fill({}, tiny, {Color::black});
     EXPECT_EQ(Batches().size(), 1u);
+}
+
+TEST_F(DrawListTest, AShapeJoinsAnEarlierCallOfItsTextureOnlyOverNothingDrawnSince) {
+    const Rect left{{0, 0}, {3, 3}}, right{{5, 0}, {8, 3}}, top{{0, 5}, {3, 8}}, middle{{2, 2}, {6, 6}};
+    Add(0, left);
+    Add(1, right);
+    Add(0, top);  // It touches nothing of texture 1, so it is drawn with the first.
+    ASSERT_EQ(Batches().size(), 2u);
+    EXPECT_NEAR(Batches()[0].pixels, 1800, 0.01);
+    EXPECT_EQ(Batches()[1].firstIndex, 12);
+
+    Add(1, middle);
+    Add(0, middle);  // It lies over the last, so it must come after it.
+    ASSERT_EQ(Batches().size(), 3u);
+    EXPECT_NEAR(Batches()[1].pixels, 900 + 1600, 0.01);
+    EXPECT_EQ(Batches()[2].textures[0], textures[0].get());
+    EXPECT_EQ(list.Batches().indices.size(), 5 * 6u);
+    EXPECT_EQ(list.Batches().indices[6], 8u);  // The top square's first corner, in the first call.
 }
 
 TEST_F(DrawListTest, ABackdropIsDrawnAloneAndBlendsOnlyWhileItFades) {
@@ -31,6 +55,24 @@ TEST_F(DrawListTest, ABackdropIsDrawnAloneAndBlendsOnlyWhileItFades) {
     ASSERT_EQ(Batches().size(), 3u);
     EXPECT_FALSE(Batches()[0].blended);
     EXPECT_TRUE(Batches()[1].blended);
+}
+
+TEST_F(DrawListTest, AnOpaqueBackdropDropsWhatItHidesAndOnlyWhenItFillsTheView) {
+    Add(1, small);
+    Add(0, view.Moved({0.1f, 0}), {}, true);
+    Add(0, view, {Color::white.WithAlpha(0.5f)}, true);
+    list.PushClip(small);
+    Add(0, view, {}, true);
+    list.PopClip();
+    EXPECT_NEAR(Pixels(), 100 + 9900 + 10000 + 100, 0.01);
+    EXPECT_FALSE(list.Batches().Covers());
+
+    Add(0, {{-5, -5}, {15, 15}}, {}, true);
+    Add(1, small);
+    ASSERT_EQ(Batches().size(), 2u);
+    EXPECT_TRUE(list.Batches().Covers());
+    EXPECT_FALSE(Batches()[0].blended);
+    EXPECT_NEAR(Pixels(), 10000 + 100, 0.01);
 }
 
 TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmaps) {

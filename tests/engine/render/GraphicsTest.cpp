@@ -128,6 +128,23 @@ TEST_F(GraphicsTest, InstancesTakeOneCallAndLastOneFrame) {
     EXPECT_THAT(At(9.5f, 4.5f), Looks(sky));
 }
 
+TEST_F(GraphicsTest, APixelUnderAnOpaqueBackdropIsFilledOnlyOnce) {
+    constexpr double screen = 200 * 100, square = 20 * 20;
+    ShowSquare(red);
+    EXPECT_THAT(At(5, 0), Looks(sky));
+    EXPECT_EQ(TheGraphics().PixelsFilled(), screen + square);
+
+    SpriteRenderer& backdrop = ShowSquare(white);
+    backdrop.sortingOrder = -1;
+    backdrop.Object().SetLocalScale(10);
+    EXPECT_THAT(At(5, 0), Looks(white));
+    EXPECT_THAT(At(0, 0), Looks(red));
+    EXPECT_EQ(TheGraphics().PixelsFilled(), screen + square);
+    backdrop.color.a = 0.5f;
+    EXPECT_THAT(At(5, 0), Looks((Pixel{128, 128, 179, 255})));
+    EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
+}
+
 TEST_F(GraphicsTest, CamerasStackByDepthAndEachCapturesOnlyItsOwnLayers) {
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
     Make("{name: Under, with: {Camera: {depth: -1, background: '#FFF'}}}");
