@@ -93,7 +93,7 @@ bool PlayerController::HitCoinTile(SceneObject& hit) {
         bubble->BumpAll(reason);
         return false;
     }
-    if (IsPowerup() || isBurst) {
+    if (IsPowerup() || IsBurst()) {
         if (bubble->HasRewards()) MyDebug::SlowDownEx(0.1f, 1.5f);
         bubble->BumpAll(reason);
     } else {
@@ -120,7 +120,7 @@ void PlayerController::Bump(Ref<CoinTile> coinTile) {
 }
 
 void PlayerController::CheckBump() {
-    if (isFloating) isBumping = false;
+    if (IsFloating()) isBumping = false;
     if (!isBumping || !currBumpTile) return;
     isBumping = std::ranges::any_of(rights, [this](const Ref<SceneObject>& probe) {
         return static_cast<bool>(Cast(probe->Position(), right, config->bumpBacklash + bubblePushMargin, bubbleLayers));

@@ -1,5 +1,6 @@
 #include "actors/hero/PlayerController.h"
 
+#include "actors/hero/Timer.h"
 #include "core/events/MsgType.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
@@ -52,7 +53,7 @@ void PlayerController::OnCreate() {
     Physics::SetGravity({0, -config->defaultGravity});
     GameManager::Instance().bgm->SetPitch(1);
     currhp = config->maxhp;
-    damageMod = config->damageMod;
+    hurts.SetDamageMod(config->damageMod);
 
     groundLayers = Layers::Mask({"Platforms", "NoThrough", "Enemy", "Bullet"});
     ceilingLayers = Layers::Mask({"Platforms"});
@@ -94,7 +95,7 @@ void PlayerController::OnFrame() {
 }
 
 void PlayerController::EveryFrame() {
-    if (!IsDashing()) isDashup = false;
+    dash.SettleUpward();
     // A dash that waited for the cool-down starts first, or it would fall short by a whole frame of its speed.
     CheckDashCD();
     const float speed = ModifiedSpeed();
@@ -102,12 +103,12 @@ void PlayerController::EveryFrame() {
     StepForward(speed);
     CheckBump();
 
-    CheckInvincibleTimer();
-    CheckDashStopTimer();
+    hurts.StepInvincible(Time::Delta());
+    dash.StepStopWindow(Time::Delta());
     CountDown(pickupComboTimer);
     CheckPowerupTimer();
     CheckBounceTimer();
-    CountDown(boostTimer);
+    dash.StepBoost(Time::Delta());
     if (zonesEndX && Position().x >= *zonesEndX) LeaveZones();
 
     UpdateAnimator(speed);
@@ -115,9 +116,7 @@ void PlayerController::EveryFrame() {
 }
 
 bool PlayerController::CountDown(float& timer) {
-    if (timer <= 0) return false;
-    timer -= std::min(timer, Time::Delta());
-    return timer <= 0;
+    return ::CountDown(timer, Time::Delta());
 }
 
 Rect PlayerController::Bounds() const {

@@ -3,6 +3,12 @@
 #include <map>
 #include <optional>
 
+#include "actors/hero/Bounce.h"
+#include "actors/hero/Burst.h"
+#include "actors/hero/Dash.h"
+#include "actors/hero/Flight.h"
+#include "actors/hero/Hurt.h"
+#include "actors/hero/Knockback.h"
 #include "core/configs/CharacterConfig.h"
 #include "core/configs/PowerupConfig.h"
 #include "core/enums/EDestructReason.h"
@@ -99,11 +105,13 @@ public:
     /// That of the knock-back (negative), the dash or the run.
     float Speed() const;
     /// Power-up, boost and wind together.
-    float SpeedModifier() const { return launch.IsActive() ? 0 : speedModifier * boostModifier * windModifier; }
+    float SpeedModifier() const {
+        return bounce.IsLaunching() ? 0 : speedModifier * dash.BoostModifier() * windModifier;
+    }
     /// What the hero really moves by. Larger modifiers shorten a knock-back.
     float ModifiedSpeed() const;
     float SpeedY() const;
-    float BaseGravityScale() const { return config->gravityFactor * baseGravityScale * bounceGravityScale; }
+    float BaseGravityScale() const { return config->gravityFactor * baseGravityScale * bounce.GravityScale(); }
     /// The horizontal move of the last frame.
     float LastMove() const { return lastMove; }
     bool IsGrounded() const { return isGrounded; }
@@ -117,11 +125,11 @@ public:
 
     void FloatStart();
     void FloatStop();
-    bool IsFloating() const { return isFloating; }
+    bool IsFloating() const { return flight.IsFloating(); }
     float JetpackSpeed() const;
     float FloatStopSpeed() const { return 0; }
     /// The jetpack's loop. It is null before the first flight, and while the sound is off.
-    AudioSource* JetpackSound() const;
+    AudioSource* JetpackSound() const { return flight.Sound(); }
 
     // Zones: what a stretch of the level imposes until its closing zone
 
@@ -146,28 +154,28 @@ public:
     void DashTimerStop();
     /// What a crash counts as now. During a plain dash, asking ends the burst combo.
     virtual EDestructReason GetDestructReason();
-    bool IsDashing() const { return dashTimer > 0; }
-    bool IsDashStopping() const { return dashStopTimer < currDashStopDuration; }
-    bool IsDashup() const { return isDashup; }
-    void SetDashup(bool value) { isDashup = value; }
+    bool IsDashing() const { return dash.IsDashing(); }
+    bool IsDashStopping() const { return dash.IsStopping(); }
+    bool IsDashup() const { return dash.IsUpward(); }
+    void SetDashup(bool value) { dash.SetUpward(value); }
     /// Flying or dashing upward.
-    bool IsRising() const { return isDashup || isFloating; }
-    bool IsBurst() const { return isBurst; }
-    float DashTimer() const { return dashTimer; }
+    bool IsRising() const { return dash.IsUpward() || IsFloating(); }
+    bool IsBurst() const { return bursts.IsBurst(); }
+    float DashTimer() const { return dash.Timer(); }
     float DashDistance() const;
     float DashSpeed() const { return config->dash / config->dashDuration; }
-    int CurrDashCount() const { return dashCount; }
-    float DashCDTimer() const { return dashCDTimer; }
-    float DashCDModifier() const { return dashCDModifier; }
-    void SetDashCDModifier(float value) { dashCDModifier = value; }
-    bool IsBurstEnabled() const { return isBurstEnabled; }
-    void SetBurstEnabled(bool value) { isBurstEnabled = value; }
-    int BurstMinLevel();
+    int CurrDashCount() const { return dash.Count(); }
+    float DashCDTimer() const { return dash.CooldownTimer(); }
+    float DashCDModifier() const { return dash.CooldownModifier(); }
+    void SetDashCDModifier(float value) { dash.SetCooldownModifier(value); }
+    bool IsBurstEnabled() const { return bursts.IsEnabled(); }
+    void SetBurstEnabled(bool value) { bursts.SetEnabled(value); }
+    int BurstMinLevel() { return bursts.MinLevel(); }
     /// The next dash runs at double speed.
-    bool IsBoosted() const { return isBoosted || boostTimer > 0; }
-    float BoostTimer() const { return boostTimer; }
-    void SetBoostTimer(float seconds) { boostTimer = seconds; }
-    float BoostModifier() const { return boostModifier; }
+    bool IsBoosted() const { return dash.IsBoosted(); }
+    float BoostTimer() const { return dash.BoostTimer(); }
+    void SetBoostTimer(float seconds) { dash.SetBoostTimer(seconds); }
+    float BoostModifier() const { return dash.BoostModifier(); }
 
     // Contacts
 
@@ -187,8 +195,8 @@ public:
     void Backlash();
     void BacklashBulletBump();
     void BacklashEnemyBump(bool isUp);
-    bool IsBacklashing() const { return backlashTimer > 0; }
-    float BacklashDistance() const { return currBacklash; }
+    bool IsBacklashing() const { return knockback.IsBacklashing(); }
+    float BacklashDistance() const { return knockback.Distance(); }
 
     // Bounces
 
@@ -206,12 +214,12 @@ public:
     void Save();
     /// Back to life at once, at a checkpoint.
     void DoReviveImmediate(float posX);
-    bool IsHurting() const { return isHurting; }
-    bool IsDead() const { return isDead; }
-    bool IsInvincibleAfterHurt() const { return invincibleTimer > 0; }
-    bool IsInvincible() const { return invincibleTimer > 0 || powerupTimer > 0; }
-    int DamageMod() const { return damageMod; }
-    void SetDamageMod(int value) { damageMod = value; }
+    bool IsHurting() const { return hurts.IsHurting(); }
+    bool IsDead() const { return hurts.IsDead(); }
+    bool IsInvincibleAfterHurt() const { return hurts.IsInvincible(); }
+    bool IsInvincible() const { return hurts.IsInvincible() || powerupTimer > 0; }
+    int DamageMod() const { return hurts.DamageMod(); }
+    void SetDamageMod(int value) { hurts.SetDamageMod(value); }
 
     // Power-up
 
@@ -229,7 +237,7 @@ public:
     void SkillShowOver();
     virtual void SkillStop();
     void Giantize(bool value);
-    bool HasSkillShield() const { return skillShieldCounter > 0; }
+    bool HasSkillShield() const { return hurts.Shields() > 0; }
     bool IsGiant() const { return isGiant; }
     /// Giant mode, as the hazards know it.
     bool IsPowerupEx() const { return isGiant; }
@@ -259,8 +267,6 @@ private:
     enum class DashGate { Open, Wait, Shut };
 
     static constexpr Vec2 up{0, 1}, down{0, -1}, right{1, 0};
-    /// Flight and dashes are allowed again once this little is left of a bounce.
-    static constexpr float bounceMaskTime = 0.35f;
     /// The gap that the hero needs above or below a crate, measured from just outside it.
     static constexpr float standingRoom = 0.9f, skin = 0.01f;
 
@@ -306,8 +312,6 @@ private:
     bool IsFlyZoneJustUsed() const;
     bool IsDashZoneJustUsed() const;
     bool IsJustUsed(bool isPressed, float held, float sincePress) const;
-    void PlayJetpackSound();
-    void StopJetpackSound();
     void UpdateJetpackFlame();
 
     // Zones
@@ -327,7 +331,6 @@ private:
     void SettleClimb(float rise);
     void DashStop();
     void CheckDashCD();
-    void CheckDashStopTimer();
 
     // Burst
     static bool IsCrashable(const SceneObject& object);
@@ -368,12 +371,11 @@ private:
     void LaunchShortly(Vec2 velocity, std::function<void()> then);
     void Launch(Vec2 velocity);
     void CheckBounceTimer();
-    bool IsInBounceWindow() const { return bounceGravityTimer > bounceMaskTime; }
+    bool IsInBounceWindow() const { return bounce.IsInWindow(); }
 
     // Hurt
     void UseSkillShield();
     void Reel();
-    void CheckInvincibleTimer() { CountDown(invincibleTimer); }
     void AfterHurt();
     void HurtFX();
     void HurtCombo();
@@ -442,10 +444,7 @@ private:
     float baseGravityScale = 1;
     bool isGrounded = true, isCeilinged = false;
 
-    // Flight
-    bool isFloating = false;
-    float jetpackSpeed = 0, jetpackSpeedModifier = 1;
-    Ref<AudioSource> jetpackSound;
+    HeroFlight flight;
 
     // Zones
     ETutorialAction currAction = ETutorialAction::Any;
@@ -455,29 +454,16 @@ private:
     std::optional<float> zonesEndX;  ///< Stands in for closing zones that were thrown away.
 
     // Dash and burst
-    float dashTimer = 0, dashCDTimer = 0, dashCDModifier = 1;
-    float dashStopTimer = 0, currDashStopDuration = 0;
-    bool dashCached = false, isDashup = false;
-    /// The climb of an upward dash follows its vertical speed a frame late; this much of its time is still to climb.
-    float unclimbed = 0;
-    bool climbStartsLate = false;
-    int dashCount = 0;
-    bool isBurst = false, failBurst = false, isBurstEnabled = true;
-    int burstcombo = 0, burstMinLevel = -1;
-    bool isBoosted = false;
-    float boostTimer = 0, boostModifier = 1;
+    HeroDash dash;
+    HeroBurst bursts;
 
     // Contacts, backlash and bounces
     bool isBumping = false;
     Ref<CoinTile> currBumpTile;
-    float backlashTimer = 0, currBacklash = 0, currBacklashDuration = 0.1f, currBacklashGravityScale = 0;
-    float bounceGravityTimer = 0, bounceGravityScale = 1;
-    Tween launch;  ///< The hero stands still while it waits for this, and a power-up's speed is left alone.
+    HeroKnockback knockback;
+    HeroBounce bounce;
 
-    // Hurt and revival
-    bool isHurting = false, isDead = false;
-    float invincibleTimer = 0;
-    int damageMod = 400, skillShieldCounter = 0, fixComboCounter = 0;
+    HeroHurt hurts;
 
     // Power-up and skills
     float powerupTimer = 0;

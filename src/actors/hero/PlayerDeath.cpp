@@ -52,7 +52,7 @@ void PlayerController::RunoutEnergy(bool hurt) {
     if (!IsEnabled()) return;
     FloatStop();
     DashTimerStop();
-    launch.Kill();
+    bounce.CancelLaunch();
     UpdateJetpackFlame();
     if (!hurt) HurtFX();
 
@@ -67,8 +67,8 @@ void PlayerController::RunoutEnergy(bool hurt) {
 }
 
 void PlayerController::Die() {
-    isDead = true;
-    StopJetpackSound();
+    hurts.Die();
+    flight.StopSound();
     UINotification::Instance().Fade(0, badgeFadeTime);
     const LevelManager& level = LevelManager::Instance();
     if (level.RestartsOnDeath()) return;
@@ -108,7 +108,7 @@ void PlayerController::DoRevive() {
 void PlayerController::DoReviveEnable() {
     UIManager::Instance().SetPauseBtn(true);
     UINotification::Instance().Fade(1, badgeFadeTime);
-    invincibleTimer = config->hurtInvincibleDuration;
+    hurts.MakeInvincible(config->hurtInvincibleDuration);
     SoundManager::Instance().Play("backtolife");
     ComeAlive();
     ShowAvatar(true);
@@ -136,6 +136,6 @@ void PlayerController::StandUpAt(float x) {
 void PlayerController::ComeAlive() {
     energyController->SetEnabled(true);
     energyController->Add(energyController->total);
-    isDead = false;
+    hurts.ComeAlive();
     SetEnabled(true);
 }

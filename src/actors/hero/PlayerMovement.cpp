@@ -19,7 +19,7 @@ constexpr float ceilingRebound = -3;
 }  // namespace
 
 float PlayerController::Speed() const {
-    if (IsBacklashing()) return -currBacklash / currBacklashDuration;
+    if (IsBacklashing()) return knockback.Speed();
     return IsDashing() ? DashDistance() / config->dashDuration : currspeed;
 }
 
@@ -36,10 +36,11 @@ float PlayerController::SpeedY() const {
 void PlayerController::Freeze() {
     bakspeedmod = std::exchange(speedModifier, 0);
     DashTimerStop();
-    dashCached = false;
-    backlashTimer = dashCDTimer = 0;
+    dash.DropQueued();
+    knockback.End();
+    dash.EndCooldown();
     rigid->SetGravityScale(BaseGravityScale());
-    if (isFloating) FloatStop();
+    if (IsFloating()) FloatStop();
 }
 
 Vec2 PlayerController::Down() const {
@@ -47,7 +48,7 @@ Vec2 PlayerController::Down() const {
 }
 
 void PlayerController::CheckGround() {
-    isBoosted = false;
+    dash.LeavePad();
     RayHit ground;
     for (const Ref<SceneObject>& probe : bottoms) {
         const RayHit hit = Cast(probe->Position(), Down(), groundProbeLength, groundLayers);
@@ -64,8 +65,7 @@ void PlayerController::CheckGround() {
 bool PlayerController::Treads(const RayHit& hit) {
     SceneObject& object = hit.Object();
     if (Contains(object.name, "BoostTile")) {
-        isBoosted = true;
-        boostTimer = boostAfterPad;
+        dash.TreadPad(boostAfterPad);
         if (BoostController* pad = object.Get<BoostController>()) pad->Activate();
     } else if (object.tag == "Bullet") {
         BulletController* missile = object.Get<BulletController>();
@@ -84,8 +84,7 @@ void PlayerController::CheckCeiling() {
 }
 
 void PlayerController::UpdateVerticalSpeed() {
-    if (isFloating)
-        jetpackSpeed = std::min(jetpackSpeed + jetpackAcceleration * Time::Delta(), config->jetpackVelocity);
+    flight.Accelerate(jetpackAcceleration * Time::Delta(), config->jetpackVelocity);
 
     if (IsRising())
         SetVertical(JetpackSpeed(), 0);
@@ -96,7 +95,7 @@ void PlayerController::UpdateVerticalSpeed() {
     else if (isBumping)
         SetVertical(SpeedY(), 0);
     else if (IsBacklashing())
-        SetVertical(SpeedY(), BaseGravityScale() * currBacklashGravityScale);
+        SetVertical(SpeedY(), BaseGravityScale() * knockback.GravityScale());
     else
         SetVertical(std::max(SpeedY(), maxFallSpeed), BaseGravityScale());
 
@@ -106,7 +105,7 @@ void PlayerController::UpdateVerticalSpeed() {
 void PlayerController::BumpCeiling() {
     rigid->SetVelocity({0, ceilingRebound});
     SoundManager::Instance().Play(config->groundedSound);
-    if (isFloating) FloatStop();
+    if (IsFloating()) FloatStop();
 }
 
 void PlayerController::SetVertical(float velocity, float gravityScale) {
@@ -119,15 +118,15 @@ void PlayerController::StepForward(float speed) {
     if (IsBacklashing()) return StepBack(speed);
     if (!IsCrashing()) return MoveBy(Time::Delta() * speed);
 
-    const float step = IsDashing() ? std::min(Time::Delta(), dashTimer) : Time::Delta();
+    const float step = IsDashing() ? std::min(Time::Delta(), dash.Timer()) : Time::Delta();
     MoveBy(CrashSweep(step, speed));
     const bool climbs = IsDashing() && IsRising();
-    const bool isFirstClimb = climbs && std::exchange(climbStartsLate, false);
+    const bool isFirstClimb = climbs && dash.TakeLateClimb(step);
     const float climbSpeed = JetpackSpeed();
-    if (isFirstClimb) unclimbed += step;
     SpendDash(step);
     if (!climbs || IsDashing()) return;
     // After its first frame the body climbed all of each frame, the dash only `step` of this one.
+    const float unclimbed = dash.Unclimbed();
     SettleClimb(climbSpeed * (isFirstClimb ? unclimbed : unclimbed + step - Time::Delta()));
 }
 

@@ -40,7 +40,7 @@ void PlayerController::PowerupStart() {
     StretchProbes(powerupReach);
     StretchPickup(powerupReach);
     dashShieldAnim->SetTrigger("DashPowerup");
-    jetpackSpeedModifier = powerupConfig->jetpackSpeedModifier;
+    flight.SetSpeedModifier(powerupConfig->jetpackSpeedModifier);
     baseGravityScale = powerupConfig->gravityModifier;
     GameManager::Instance().bgm->SetPitch(powerupConfig->powerupBgmPitch);
 
@@ -94,7 +94,8 @@ void PlayerController::CheckPowerupTimer() {
 }
 
 void PlayerController::PowerupPreStop() {
-    jetpackSpeedModifier = baseGravityScale = 1;
+    flight.SetSpeedModifier(1);
+    baseGravityScale = 1;
     TweenSpeedModifier(1);
 }
 
@@ -105,7 +106,7 @@ void PlayerController::PowerupStop() {
     StretchProbes(1);
     StretchPickup(1);
     dashShieldAnim->SetTrigger("DashPowerupEnd");
-    if (isFloating && !UIManager::Instance().IsJetpackPressed()) FloatStop();
+    if (IsFloating() && !UIManager::Instance().IsJetpackPressed()) FloatStop();
 
     LevelManager& level = LevelManager::Instance();
     LoseZonesAhead(level.IsLayingPowerupChunks());

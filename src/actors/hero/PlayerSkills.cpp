@@ -26,7 +26,7 @@ void PlayerController::SkillStop() {
     level.TileEvent(ETileEvent::SkillWave);
     GameManager::Instance().SlowDown(0.25f, 0.5f);
     level.OnSkillStop();
-    skillShieldCounter = 0;
+    hurts.SetShields(0);
 }
 
 void PlayerController::Giantize(bool value) {

@@ -70,9 +70,9 @@ void PlayerController::Meet(const RayHit& hit, Sweep& sweep) {
             pit->HitPlayer();
     } else if (object.tag == "Powerup") {
         if (PowerupController* star = object.Get<PowerupController>()) star->HitPlayer(*this);
-    } else if (object.tag == "Respawn" && !isHurting) {
+    } else if (object.tag == "Respawn" && !IsHurting()) {
         if (EnemyController* robot = RobotToCrash(hit)) sweep.robot = robot;
-    } else if (object.tag == "Laser" && (isBurst || isGiant)) {
+    } else if (object.tag == "Laser" && (IsBurst() || isGiant)) {
         PutOutLaser(object, EDestructReason::Burst);
     }
 }

@@ -31,7 +31,7 @@ bool IsZoneBeyondView(const Ref<TileController>& tile) {
 
 void PlayerController::OnFlyDisable() {
     currAction = ETutorialAction::Dash;
-    if (isFloating) FloatStop();
+    if (IsFloating()) FloatStop();
 }
 
 void PlayerController::OnPickupReset() {
@@ -74,7 +74,7 @@ void PlayerController::Blow(const Wind& wind) {
 void PlayerController::LeaveZones() {
     zonesEndX.reset();
     isLocked = false;
-    if (!IsPowerup() && !isBurst) StretchPickup(1);
+    if (!IsPowerup() && !IsBurst()) StretchPickup(1);
     OnFlyEnable();
     if (isWindy) OnWindStop();
 }

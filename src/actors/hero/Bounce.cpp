@@ -1,6 +1,7 @@
 #include "actors/hazards/BulletController.h"
 #include "actors/hazards/EnemyController.h"
 #include "actors/hero/PlayerController.h"
+#include "actors/hero/Timer.h"
 #include "core/events/MsgType.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Body.h"
@@ -32,15 +33,19 @@ constexpr float correctedPickupScale = 1.8f;
 
 }  // namespace
 
+bool HeroBounce::Step(float seconds) {
+    return CountDown(bounceGravityTimer, seconds);
+}
+
 void PlayerController::Land(Collider& ground, Vec2 point) {
     SceneObject& object = ground.Object();
-    const bool plunges = IsPowerup() || isBurst;
+    const bool plunges = IsPowerup() || IsBurst();
     const bool isOverBubble = object.tag == "CoinTile" && Position().x >= ground.Bounds().min.x - bubbleEdgeMargin;
     const bool isOverRobot = object.tag == "Respawn" && Bounds().min.y >= ground.Bounds().max.y - robotHeadDepth;
 
     if (object.tag == "Spring" && !IsPowerup())
         BounceOffSpring(object);
-    else if (isOverBubble && !plunges && !isBumping && (!IsBacklashing() || isHurting))
+    else if (isOverBubble && !plunges && !isBumping && (!IsBacklashing() || IsHurting()))
         LandOnBubble(object, point);
     else if (isOverRobot && !plunges && !IsBacklashing())
         LandOnRobot(ground, point);
@@ -51,8 +56,7 @@ void PlayerController::Land(Collider& ground, Vec2 point) {
 void PlayerController::LandPlainly() {
     RaiseDust({0, 0});
     SoundManager::Instance().Play(config->groundedSound);
-    bounceGravityScale = 1;
-    bounceGravityTimer = 0;
+    bounce.Land();
 }
 
 void PlayerController::RaiseDust(Vec2 offset) {
@@ -115,7 +119,7 @@ void PlayerController::Bounce(Vec2 dir, float multi, SpringTile& spring) {
     if (spring.needLock) isLocked = true;
     LaunchShortly(dir * (config->bounceSpeed * multi), [this] {
         MsgType::LandOnBubble.Broadcast();
-        MyDebug::SlowDown(bouncePace, bounceGravityTimer / 2);
+        MyDebug::SlowDown(bouncePace, bounce.Timer() / 2);
     });
     SquashFlat();
 }
@@ -129,13 +133,13 @@ void PlayerController::CorrectTo(Vec2 spring, bool isUpward) {
 }
 
 void PlayerController::BeforeBounce() {
-    if (isFloating) FloatStop();
+    if (IsFloating()) FloatStop();
     if (IsDashing()) DashTimerStop();
-    dashCached = false;
+    dash.DropQueued();
 }
 
 void PlayerController::BounceAtOnce() {
-    bounceGravityTimer = bounceTime;
+    bounce.Begin(bounceTime);
     Launch(up * config->bounceSpeed);
     SoundManager::Instance().Play(config->groundedSound);
     MsgType::LandOnBubble.Broadcast();
@@ -144,18 +148,18 @@ void PlayerController::BounceAtOnce() {
 }
 
 void PlayerController::LaunchShortly(Vec2 velocity, std::function<void()> then) {
-    bounceGravityTimer = bounceTime + launchDelay;
+    bounce.Begin(bounceTime + launchDelay);
     rigid->SetVelocity({0, 0});
     // Several probes and the spring itself may report one touch, which is one launch.
-    launch.Kill();
-    launch = After(launchDelay, [this, velocity, then] {
+    bounce.CancelLaunch();
+    bounce.WaitFor(After(launchDelay, [this, velocity, then] {
         Launch(velocity);
         then();
-    });
+    }));
 }
 
 void PlayerController::Launch(Vec2 velocity) {
-    bounceGravityScale = config->bounceGravityScale;
+    bounce.Launch(config->bounceGravityScale);
     rigid->SetVelocity(velocity);
     // Left to the next frame pass, the heavier gravity would come a frame late, and low frame rates bounce higher.
     rigid->SetGravityScale(BaseGravityScale());
@@ -163,7 +167,7 @@ void PlayerController::Launch(Vec2 velocity) {
 
 void PlayerController::CheckBounceTimer() {
     const bool wasInWindow = IsInBounceWindow();
-    const bool isOver = CountDown(bounceGravityTimer);
-    if (wasInWindow && !IsInBounceWindow() && dashCached) Dash();
-    if (isOver) bounceGravityScale = 1;
+    const bool isOver = bounce.Step(Time::Delta());
+    if (wasInWindow && !IsInBounceWindow() && dash.IsQueued()) Dash();
+    if (isOver) bounce.EndGravity();
 }

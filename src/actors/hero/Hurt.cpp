@@ -1,5 +1,6 @@
 #include "actors/energy/EnergyController.h"
 #include "actors/hero/PlayerController.h"
+#include "actors/hero/Timer.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Levels.h"
 #include "core/rules/Tuning.h"
@@ -37,19 +38,29 @@ std::string CauseName(std::string_view cause) {
 
 }  // namespace
 
+void HeroHurt::StepInvincible(float seconds) {
+    CountDown(invincibleTimer, seconds);
+}
+
+bool HeroHurt::SpareCombo(int spares) {
+    const bool spared = fixComboCounter < spares;
+    fixComboCounter = spared ? fixComboCounter + 1 : 0;
+    return spared;
+}
+
 void PlayerController::Hurt(int damage, std::string_view cause) {
     if (isGiant || IsInvincible()) return;
     if (!IsEnabled()) return Log::Error("dead already");
-    if (skillShieldCounter >= 1) return UseSkillShield();
+    if (hurts.Shields() >= 1) return UseSkillShield();
 
-    if (dashStopTimer > 0 && dashStopTimer < flyHintTime) UIManager::Instance().floatHint->SetTrigger("Show");
-    burstcombo = 0;
+    if (dash.SinceStop() > 0 && dash.SinceStop() < flyHintTime) UIManager::Instance().floatHint->SetTrigger("Show");
+    bursts.BreakCombo();
     animator->SetBool("Hurt", true);
-    if (isFloating) FloatStop();
-    isHurting = true;
+    if (IsFloating()) FloatStop();
+    hurts.StartHurting();
     HurtFX();
 
-    int loss = damage * damageMod;
+    int loss = damage * DamageMod();
     if (MyDebug::IsEndlessLevel()) loss = EndlessHurtTenths() * loss / 10;
     energyController->Add(-loss);
     if (energyController->Curr() > 0) Reel();
@@ -57,21 +68,21 @@ void PlayerController::Hurt(int damage, std::string_view cause) {
 }
 
 void PlayerController::UseSkillShield() {
-    --skillShieldCounter;
+    hurts.UseShield();
     GameManager::Instance().SlowDown(0.1f, 0.3f);
     Blast(0, false);
-    invincibleTimer = shieldInvincibleTime;
+    hurts.MakeInvincible(shieldInvincibleTime);
 }
 
 void PlayerController::Reel() {
     Backlash(config->hurtBacklash, config->hurtBacklashDuration, config->hurtBacklashGravityScale);
     After(hurtReactionTime, &PlayerController::AfterHurt);
-    invincibleTimer = config->hurtInvincibleDuration;
+    hurts.MakeInvincible(config->hurtInvincibleDuration);
 }
 
 void PlayerController::AfterHurt() {
     animator->SetBool("Hurt", false);
-    isHurting = false;
+    hurts.StopHurting();
 }
 
 void PlayerController::HurtFX() {
@@ -86,11 +97,8 @@ void PlayerController::HurtFX() {
 void PlayerController::HurtCombo() {
     ComboManager& combo = ComboManager::Instance();
     if (combo.Combo() < leastComboAtStake) return;
-    if (fixComboCounter < canFixCombo) {
+    if (hurts.SpareCombo(canFixCombo))
         combo.AddTimer(comboRefill);
-        ++fixComboCounter;
-    } else {
+    else
         combo.ResetCombo();
-        fixComboCounter = 0;
-    }
 }
