@@ -45,7 +45,7 @@ void PlayerController::Land(Collider& ground, Vec2 point) {
 
     if (object.tag == "Spring" && !IsPowerup())
         BounceOffSpring(object);
-    else if (isOverBubble && !plunges && !isBumping && (!IsBacklashing() || IsHurting()))
+    else if (isOverBubble && !plunges && !IsBumping() && (!IsBacklashing() || IsHurting()))
         LandOnBubble(object, point);
     else if (isOverRobot && !plunges && !IsBacklashing())
         LandOnRobot(ground, point);
@@ -96,7 +96,7 @@ void PlayerController::LandOnRobot(const Collider& body, Vec2 point) {
 void PlayerController::StompMissile(BulletController& bullet, Vec2 hitPos) {
     MsgType::CrashMissile.Broadcast(bullet.IsCurveBullet(), EDestructReason::Stomp);
     SpawnEffect("BumpFX", hitPos);
-    const Vec2 kick = bullet.IsReverse() ? right * (reverseMissileKick * windModifier)
+    const Vec2 kick = bullet.IsReverse() ? right * (reverseMissileKick * WindModifier())
                                          : bullet.Object().Need<Body>().Velocity() / 2.0f;
     bullet.Bump(kick + missileDownKick, 0.1f);
     BeforeBounce();
@@ -116,7 +116,7 @@ void PlayerController::Bounce(Vec2 dir, float multi, SpringTile& spring) {
     const bool isUpward = glm::distance(dir, up) < 1e-4f;
     if (isUpward) RaiseDust({1, 1});
     if (spring.needCorrector) CorrectTo(spring.Object().Position(), isUpward);
-    if (spring.needLock) isLocked = true;
+    if (spring.needLock) zones.SetLocked(true);
     LaunchShortly(dir * (config->bounceSpeed * multi), [this] {
         MsgType::LandOnBubble.Broadcast();
         MyDebug::SlowDown(bouncePace, bounce.Timer() / 2);

@@ -32,7 +32,7 @@ bool PlayerController::IsCrashable(const SceneObject& object) {
 }
 
 bool PlayerController::CheckBurst() {
-    if (isGiant || RuntimeData::Instance().level < BurstMinLevel() || !bursts.IsEnabled() || isBumping) return false;
+    if (isGiant || RuntimeData::Instance().level < BurstMinLevel() || !bursts.IsEnabled() || IsBumping()) return false;
     const float reach =
         config->burstDistance + burstBonusDistance + (IsRising() ? config->burstDashupExtraDistance : 0);
     const Vec2 direction = IsRising() ? Normalized(up + right) : right;

@@ -93,7 +93,7 @@ float PlayerController::DashDistance() const {
 }
 
 PlayerController::DashGate PlayerController::CheckDashGate() const {
-    if (IsFreezing() || IsPowerup() || isLocked) return DashGate::Shut;
+    if (IsFreezing() || IsPowerup() || IsLocked()) return DashGate::Shut;
     if (IsInBounceWindow()) return DashGate::Wait;
     if (IsDashing()) return DashGate::Shut;
     if (dash.CooldownTimer() > 0 && !CheckIgnoreCD()) return DashGate::Wait;
@@ -114,7 +114,7 @@ void PlayerController::Dash(bool isburst) {
 
     using enum ETutorialAction;
     const TutorialEventManager* tutorial = Tutorial();
-    const ETutorialAction action = tutorial ? tutorial->currAction : currAction;
+    const ETutorialAction action = tutorial ? tutorial->currAction : CurrAction();
     bool upward = IsFlyZoneJustUsed() && action != Dash;
     if (tutorial && (action == None || action == Fly || (action == Dashup && !upward))) return;
     if (IsNearCorrector()) {

@@ -27,9 +27,9 @@ const TutorialEventManager* PlayerController::Tutorial() {
 }
 
 void PlayerController::FloatStart() {
-    if (IsFreezing() || isLocked || IsInBounceWindow()) return;
+    if (IsFreezing() || IsLocked() || IsInBounceWindow()) return;
     const TutorialEventManager* tutorial = Tutorial();
-    const ETutorialAction action = tutorial ? tutorial->currAction : currAction;
+    const ETutorialAction action = tutorial ? tutorial->currAction : CurrAction();
     if (action == ETutorialAction::Fly || action == ETutorialAction::Any) {
         Fly(tutorial && action == ETutorialAction::Fly);
     } else if (tutorial && action == ETutorialAction::Dashup && IsDashZoneJustUsed()) {
@@ -44,7 +44,7 @@ void PlayerController::Fly(bool atFullSpeed) {
 
     const bool wasDashup = dash.IsUpward();
     if (IsDashing() && !IsPowerup()) dash.SetUpward(true);
-    if (currAction == ETutorialAction::Dash) dash.SetUpward(false);
+    if (CurrAction() == ETutorialAction::Dash) dash.SetUpward(false);
     if (!wasDashup) dash.Restart(config->dashDuration, dashRestartTime);
     MsgType::FlyStart.Broadcast();
 }

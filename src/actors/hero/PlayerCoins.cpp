@@ -1,4 +1,5 @@
 #include "actors/hero/PlayerController.h"
+#include "actors/hero/Timer.h"
 #include "core/events/MsgType.h"
 
 namespace {
@@ -8,12 +9,20 @@ constexpr float highestPickupPitch = 6;
 }  // namespace
 
 void PlayerController::AddCoin(int add, SceneObject& source, bool needBroadcast) {
-    coins += add;
+    coins.Add(add);
     if (needBroadcast) MsgType::GetCoin.Broadcast(source, add);
 }
 
 float PlayerController::GetPickupPitch() {
+    return coins.NextPitch(config->pickupComboStep, config->pickupComboDuration);
+}
+
+float HeroCoins::NextPitch(float step, float comboDuration) {
     if (pickupComboTimer <= 0) currPickupCombo = 0;
-    pickupComboTimer = config->pickupComboDuration;
-    return std::min(config->pickupComboStep * currPickupCombo++ + 1, highestPickupPitch);
+    pickupComboTimer = comboDuration;
+    return std::min(step * currPickupCombo++ + 1, highestPickupPitch);
+}
+
+void HeroCoins::Step(float seconds) {
+    CountDown(pickupComboTimer, seconds);
 }

@@ -21,6 +21,10 @@ constexpr float bubblePushMargin = 0.5f;
 
 }  // namespace
 
+CoinTile* HeroBump::Tile() const {
+    return currBumpTile.Get();
+}
+
 void PlayerController::OnCollisionEnter(const Collision& collision) {
     SceneObject& other = collision.Object();
     if (isGiant && !IsPowerup()) {
@@ -110,19 +114,18 @@ bool PlayerController::PushAgainst(CoinTile& bubble) {
         Bump(bubble);
     }
     // A listener may have emptied it.
-    if (bubble.IsBumpOver()) isBumping = false;
+    if (bubble.IsBumpOver()) bump.End();
     return pushes;
 }
 
 void PlayerController::Bump(Ref<CoinTile> coinTile) {
-    isBumping = true;
-    currBumpTile = coinTile;
+    bump.Start(std::move(coinTile));
 }
 
 void PlayerController::CheckBump() {
-    if (IsFloating()) isBumping = false;
-    if (!isBumping || !currBumpTile) return;
-    isBumping = std::ranges::any_of(rights, [this](const Ref<SceneObject>& probe) {
+    if (IsFloating()) bump.End();
+    if (!bump.IsBumping() || !bump.Tile()) return;
+    bump.KeepOn(std::ranges::any_of(rights, [this](const Ref<SceneObject>& probe) {
         return static_cast<bool>(Cast(probe->Position(), right, config->bumpBacklash + bubblePushMargin, bubbleLayers));
-    });
+    }));
 }

@@ -105,11 +105,11 @@ void PlayerController::EveryFrame() {
 
     hurts.StepInvincible(Time::Delta());
     dash.StepStopWindow(Time::Delta());
-    CountDown(pickupComboTimer);
+    coins.Step(Time::Delta());
     CheckPowerupTimer();
     CheckBounceTimer();
     dash.StepBoost(Time::Delta());
-    if (zonesEndX && Position().x >= *zonesEndX) LeaveZones();
+    if (zones.IsPastEnd(Position().x)) LeaveZones();
 
     UpdateAnimator(speed);
     UpdateJetpackFlame();

@@ -4,11 +4,15 @@
 #include <optional>
 
 #include "actors/hero/Bounce.h"
+#include "actors/hero/Bump.h"
 #include "actors/hero/Burst.h"
+#include "actors/hero/Coins.h"
 #include "actors/hero/Dash.h"
 #include "actors/hero/Flight.h"
 #include "actors/hero/Hurt.h"
 #include "actors/hero/Knockback.h"
+#include "actors/hero/Powerup.h"
+#include "actors/hero/Zones.h"
 #include "core/configs/CharacterConfig.h"
 #include "core/configs/PowerupConfig.h"
 #include "core/enums/EDestructReason.h"
@@ -106,7 +110,7 @@ public:
     float Speed() const;
     /// Power-up, boost and wind together.
     float SpeedModifier() const {
-        return bounce.IsLaunching() ? 0 : speedModifier * dash.BoostModifier() * windModifier;
+        return bounce.IsLaunching() ? 0 : speedModifier * dash.BoostModifier() * zones.WindModifier();
     }
     /// What the hero really moves by. Larger modifiers shorten a knock-back.
     float ModifiedSpeed() const;
@@ -133,13 +137,13 @@ public:
 
     // Zones: what a stretch of the level imposes until its closing zone
 
-    ETutorialAction CurrAction() const { return currAction; }
-    void SetCurrAction(ETutorialAction value) { currAction = value; }
+    ETutorialAction CurrAction() const { return zones.CurrAction(); }
+    void SetCurrAction(ETutorialAction value) { zones.SetCurrAction(value); }
     /// A locking spring has taken the controls.
-    bool IsLocked() const { return isLocked; }
-    void SetLocked(bool value) { isLocked = value; }
-    float WindModifier() const { return windModifier; }
-    void OnFlyEnable() { currAction = ETutorialAction::Any; }
+    bool IsLocked() const { return zones.IsLocked(); }
+    void SetLocked(bool value) { zones.SetLocked(value); }
+    float WindModifier() const { return zones.WindModifier(); }
+    void OnFlyEnable() { zones.SetCurrAction(ETutorialAction::Any); }
     void OnFlyDisable();
     void OnWindStart();
     void OnWindStop();
@@ -184,8 +188,8 @@ public:
     /// Bumps a bubble. True when the hero now pushes against it.
     virtual bool HitCoinTile(SceneObject& hit);
     void Bump(Ref<CoinTile> coinTile);
-    void BumpEnd() { isBumping = false; }
-    bool IsBumping() const { return isBumping; }
+    void BumpEnd() { bump.End(); }
+    bool IsBumping() const { return bump.IsBumping(); }
 
     // Backlash
 
@@ -217,7 +221,7 @@ public:
     bool IsHurting() const { return hurts.IsHurting(); }
     bool IsDead() const { return hurts.IsDead(); }
     bool IsInvincibleAfterHurt() const { return hurts.IsInvincible(); }
-    bool IsInvincible() const { return hurts.IsInvincible() || powerupTimer > 0; }
+    bool IsInvincible() const { return hurts.IsInvincible() || powerup.IsRunning(); }
     int DamageMod() const { return hurts.DamageMod(); }
     void SetDamageMod(int value) { hurts.SetDamageMod(value); }
 
@@ -228,7 +232,7 @@ public:
     /// The golden flash in stopped time. With `checkSpeedUp` the hero then gathers power-up speed.
     void PowerupTween(bool checkSpeedUp);
     /// False in the power-up's last second, although the hero is still fast and invincible.
-    bool IsPowerup() const { return powerupTimer > powerupConfig->powerupPreStopDuration; }
+    bool IsPowerup() const { return powerup.TimeLeft() > powerupConfig->powerupPreStopDuration; }
 
     // Skills
 
@@ -249,8 +253,8 @@ public:
 
     // Coins
 
-    int Coins() const { return coins; }
-    void SetCoins(int value) { coins = value; }
+    int Coins() const { return coins.Coins(); }
+    void SetCoins(int value) { coins.SetCoins(value); }
     void AddCoin(int add, SceneObject& source, bool needBroadcast);
     /// The pitch of the next coin's sound, which rises while coins follow each other closely.
     float GetPickupPitch();
@@ -446,28 +450,21 @@ private:
 
     HeroFlight flight;
 
-    // Zones
-    ETutorialAction currAction = ETutorialAction::Any;
-    bool isLocked = false, isWindy = false;
-    float windModifier = 1;
-    Tween windTween, windSoundTween;
-    std::optional<float> zonesEndX;  ///< Stands in for closing zones that were thrown away.
+    HeroZones zones;
 
     // Dash and burst
     HeroDash dash;
     HeroBurst bursts;
 
     // Contacts, backlash and bounces
-    bool isBumping = false;
-    Ref<CoinTile> currBumpTile;
+    HeroBump bump;
     HeroKnockback knockback;
     HeroBounce bounce;
 
     HeroHurt hurts;
 
     // Power-up and skills
-    float powerupTimer = 0;
-    Tween speedupTween;
+    HeroPowerup powerup;
     bool isGiant = false;
 
     // Animation
@@ -475,7 +472,5 @@ private:
     std::string currAnimName;  ///< What the avatar was last told to play.
     Tween playerTween;
 
-    // Coins
-    int coins = 0, currPickupCombo = 0;
-    float pickupComboTimer = 0;
+    HeroCoins coins;
 };

@@ -92,7 +92,7 @@ void PlayerController::UpdateVerticalSpeed() {
         SetVertical(SpeedY(), BaseGravityScale());
     else if (IsDashing())
         SetVertical(0, 0);
-    else if (isBumping)
+    else if (IsBumping())
         SetVertical(SpeedY(), 0);
     else if (IsBacklashing())
         SetVertical(SpeedY(), BaseGravityScale() * knockback.GravityScale());

@@ -1,5 +1,6 @@
 #include "actors/energy/EnergyController.h"
 #include "actors/hero/PlayerController.h"
+#include "actors/hero/Timer.h"
 #include "core/events/MsgType.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SpriteTrail.h"
@@ -26,11 +27,15 @@ constexpr int flashCount = 5;
 
 }  // namespace
 
+bool HeroPowerup::Step(float seconds) {
+    return CountDown(powerupTimer, seconds);
+}
+
 void PlayerController::GetPowerup(float duration) {
     if (duration == 0) duration = powerupConfig->powerupDuration;
     if (energyController->IsInDanger()) energyController->Add(rescueSeconds * energyController->CurrSpeed());
     if (!IsPowerup()) PowerupStart();
-    powerupTimer = std::max(powerupTimer, duration);
+    powerup.Prolong(duration);
 }
 
 void PlayerController::PowerupStart() {
@@ -81,14 +86,14 @@ void PlayerController::EnableTaps(bool value) {
 }
 
 void PlayerController::TweenSpeedModifier(float to) {
-    speedupTween.Kill();
-    speedupTween = TweenFloat(*this, speedModifier, to, speedChangeTime, [this](float value) {
-                       speedModifier = value;
-                   }).Ease(Ease::Linear);
+    powerup.KillSpeedTween();
+    powerup.SetSpeedTween(TweenFloat(*this, speedModifier, to, speedChangeTime, [this](float value) {
+                              speedModifier = value;
+                          }).Ease(Ease::Linear));
 }
 
 void PlayerController::CheckPowerupTimer() {
-    if (!CountDown(powerupTimer)) return;
+    if (!powerup.Step(Time::Delta())) return;
     PowerupPreStop();
     PowerupStop();
 }
