@@ -1,3 +1,5 @@
+#include "actors/hero/Bounce.h"
+
 #include "actors/hazards/BulletController.h"
 #include "actors/hazards/EnemyController.h"
 #include "actors/hero/PlayerController.h"

@@ -1,3 +1,5 @@
+#include "actors/hero/Burst.h"
+
 #include "actors/hero/PlayerController.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Tuning.h"

@@ -1,3 +1,5 @@
+#include "actors/hero/Dash.h"
+
 #include "actors/effects/CorrectorController.h"
 #include "actors/hero/PlayerController.h"
 #include "actors/hero/Timer.h"

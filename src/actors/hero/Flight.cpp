@@ -1,3 +1,5 @@
+#include "actors/hero/Flight.h"
+
 #include "actors/hero/PlayerController.h"
 #include "core/configs/CharacterConfig.h"
 #include "core/events/MsgType.h"

@@ -1,3 +1,5 @@
+#include "actors/hero/Knockback.h"
+
 #include "actors/hero/PlayerController.h"
 #include "actors/hero/Timer.h"
 #include "engine/physics/Collider.h"

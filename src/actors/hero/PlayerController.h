@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "actors/hero/Bounce.h"
-#include "actors/hero/Bump.h"
 #include "actors/hero/Burst.h"
 #include "actors/hero/Coins.h"
+#include "actors/hero/Contacts.h"
 #include "actors/hero/Dash.h"
 #include "actors/hero/Flight.h"
 #include "actors/hero/Hurt.h"
@@ -40,7 +40,9 @@ struct RayHit;
 struct TrailPreset;
 
 /// The run's hero; everyone reaches it through `GameManager`. It steps its own transform along x, and leaves only y to
-/// its body. It is disabled while it is dead. Each topic has its own .cpp file.
+/// its body. It is disabled while it is dead. The state of each topic (the dash, the burst, flight, zones, bumps,
+/// knock-back, bounces, hurt, the power-up and coins) is a small class of its own, in the topic's file, which is its
+/// only writer; the controller runs the frame, moves the hero, and asks each topic's verbs to keep its count.
 class PlayerController : public Behaviour {
 public:
     enum class EAnimState { Run, Fly, Fall, Dash };
@@ -279,8 +281,6 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void EveryFrame();
-    /// Takes the frame's time off a timer. True in the frame in which it runs out.
-    static bool CountDown(float& timer);
     /// A ray that passes through the hero itself.
     RayHit Cast(Vec2 origin, Vec2 direction, float length, LayerMask layers) const;
     /// Whether no crate, pit or ground lies that way, unless its name contains `except`.
@@ -443,34 +443,28 @@ private:
     std::vector<int> comboBonusThreshold, comboBonusRate;  ///< Empty: the configuration's lists are the ones in use.
     int boostDashCD = 0;
 
-    // Movement
+    // Movement and ground: the controller's own
     float currspeed = 0, speedModifier = 1, bakspeedmod = 0, lastMove = 0;
     float baseGravityScale = 1;
     bool isGrounded = true, isCeilinged = false;
 
-    HeroFlight flight;
+    // Skills
+    bool isGiant = false;
 
-    HeroZones zones;
-
-    // Dash and burst
+    // Each topic's state, which only its own class writes
     HeroDash dash;
     HeroBurst bursts;
-
-    // Contacts, backlash and bounces
+    HeroFlight flight;
+    HeroZones zones;
     HeroBump bump;
     HeroKnockback knockback;
     HeroBounce bounce;
-
     HeroHurt hurts;
-
-    // Power-up and skills
     HeroPowerup powerup;
-    bool isGiant = false;
+    HeroCoins coins;
 
     // Animation
     EAnimState currAnim = EAnimState::Run;
     std::string currAnimName;  ///< What the avatar was last told to play.
     Tween playerTween;
-
-    HeroCoins coins;
 };

@@ -1,3 +1,5 @@
+#include "actors/hero/Coins.h"
+
 #include "actors/hero/PlayerController.h"
 #include "actors/hero/Timer.h"
 #include "core/events/MsgType.h"

@@ -1,3 +1,5 @@
+#include "actors/hero/Zones.h"
+
 #include "actors/hero/PlayerController.h"
 #include "core/events/Triggers.h"
 #include "engine/animation/ParticleSystem.h"

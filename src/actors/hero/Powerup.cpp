@@ -1,3 +1,5 @@
+#include "actors/hero/Powerup.h"
+
 #include "actors/energy/EnergyController.h"
 #include "actors/hero/PlayerController.h"
 #include "actors/hero/Timer.h"
@@ -11,6 +13,8 @@
 #include "run/background/BackgroundController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
+#include "run/tiles/Blasts.h"
+#include "ui/effects/SuperFX.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -24,6 +28,10 @@ constexpr Color flashColor{1, 0.8f, 0};
 constexpr float flashSwell = 0.1f;
 constexpr float flashTime = 0.1f;
 constexpr int flashCount = 5;
+
+constexpr float giantScale = 2;
+constexpr float giantReach = 1.4f;
+constexpr float growthTime = 1;
 
 }  // namespace
 
@@ -124,4 +132,27 @@ void PlayerController::PowerupStop() {
 
 void PlayerController::PowerupFadeOut() {
     animator->SetTrigger("PowerupFade");
+}
+
+void PlayerController::SkillStart() {
+    GameManager::Instance().SetTimeScaleForPause();
+    SuperFX::Instance()->Show();
+    EnableTaps(false);
+}
+
+void PlayerController::SkillStop() {
+    LevelManager& level = LevelManager::Instance();
+    // First, since the end of wind would cut the slow motion short.
+    LoseZonesAhead(level.IsLayingSkillChunks());
+    MyDebug::BoomWave();
+    level.TileEvent(ETileEvent::SkillWave);
+    GameManager::Instance().SlowDown(0.25f, 0.5f);
+    level.OnSkillStop();
+    hurts.SetShields(0);
+}
+
+void PlayerController::Giantize(bool value) {
+    Scale(*this, value ? giantScale : 1, growthTime);
+    StretchProbes(value ? giantReach : 1);
+    isGiant = value;
 }
