@@ -31,7 +31,7 @@ float StopWindowBonus(int levelIndex) {
 
 }  // namespace
 
-void HeroDash::Start(float duration, float cooldown, bool upward, bool isFloating, float boostedSpeed) {
+void HeroDash::Start(float duration, float cooldown, bool upward, bool isFloating, float boostFactor) {
     ++dashCount;
     dashCached = false;
     dashTimer = duration;
@@ -40,7 +40,7 @@ void HeroDash::Start(float duration, float cooldown, bool upward, bool isFloatin
     // The body stands still until the next physics step, while the dash is counted from this frame.
     climbStartsLate = isDashup || isFloating;
     unclimbed = 0;
-    if (IsBoosted()) boostModifier = boostedSpeed;
+    if (IsBoosted()) boostModifier = boostFactor;
     boostTimer = 0;
 }
 

@@ -26,11 +26,11 @@ public:
     float Unclimbed() const { return unclimbed; }
 
     void Queue() { dashCached = true; }
-    /// A dashCached dash is dropped by a dash's start, a bounce and `Freeze`.
+    /// A queued dash is dropped by a dash's start, a bounce and `Freeze`.
     void DropQueued() { dashCached = false; }
-    /// `isFloating`: the hero flies, and so climbs while it dashes. A boosted dash runs at `boostedSpeed` times its
+    /// `isFloating`: the hero flies, and so climbs while it dashes. A boosted dash runs at `boostFactor` times its
     /// speed.
-    void Start(float duration, float cooldown, bool upward, bool isFloating, float boostedSpeed);
+    void Start(float duration, float cooldown, bool upward, bool isFloating, float boostFactor);
     /// A burst is shorter than a dash, and cools down sooner.
     void Shorten(float timeShare, float cooldownShare);
     /// Takes a dashing step. True in the step in which the dash runs out.
