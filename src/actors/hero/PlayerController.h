@@ -3,6 +3,16 @@
 #include <map>
 #include <optional>
 
+#include "actors/hero/Bounce.h"
+#include "actors/hero/Burst.h"
+#include "actors/hero/Coins.h"
+#include "actors/hero/Contacts.h"
+#include "actors/hero/Dash.h"
+#include "actors/hero/Flight.h"
+#include "actors/hero/Hurt.h"
+#include "actors/hero/Knockback.h"
+#include "actors/hero/Powerup.h"
+#include "actors/hero/Zones.h"
 #include "core/configs/CharacterConfig.h"
 #include "core/configs/PowerupConfig.h"
 #include "core/enums/EDestructReason.h"
@@ -30,7 +40,9 @@ struct RayHit;
 struct TrailPreset;
 
 /// The run's hero; everyone reaches it through `GameManager`. It steps its own transform along x, and leaves only y to
-/// its body. It is disabled while it is dead. Each topic has its own .cpp file.
+/// its body. It is disabled while it is dead. The state of each topic (the dash, the burst, flight, zones, bumps,
+/// knock-back, bounces, hurt, the power-up and coins) is a small class of its own, in the topic's file, which is its
+/// only writer; the controller runs the frame, moves the hero, and asks each topic's verbs to keep its count.
 class PlayerController : public Behaviour {
 public:
     enum class EAnimState { Run, Fly, Fall, Dash };
@@ -99,11 +111,13 @@ public:
     /// That of the knock-back (negative), the dash or the run.
     float Speed() const;
     /// Power-up, boost and wind together.
-    float SpeedModifier() const { return launch.IsActive() ? 0 : speedModifier * boostModifier * windModifier; }
+    float SpeedModifier() const {
+        return bounce.IsLaunching() ? 0 : speedModifier * dash.BoostModifier() * zones.WindModifier();
+    }
     /// What the hero really moves by. Larger modifiers shorten a knock-back.
     float ModifiedSpeed() const;
     float SpeedY() const;
-    float BaseGravityScale() const { return config->gravityFactor * baseGravityScale * bounceGravityScale; }
+    float BaseGravityScale() const { return config->gravityFactor * baseGravityScale * bounce.GravityScale(); }
     /// The horizontal move of the last frame.
     float LastMove() const { return lastMove; }
     bool IsGrounded() const { return isGrounded; }
@@ -117,21 +131,21 @@ public:
 
     void FloatStart();
     void FloatStop();
-    bool IsFloating() const { return isFloating; }
+    bool IsFloating() const { return flight.IsFloating(); }
     float JetpackSpeed() const;
     float FloatStopSpeed() const { return 0; }
     /// The jetpack's loop. It is null before the first flight, and while the sound is off.
-    AudioSource* JetpackSound() const;
+    AudioSource* JetpackSound() const { return flight.Sound(); }
 
     // Zones: what a stretch of the level imposes until its closing zone
 
-    ETutorialAction CurrAction() const { return currAction; }
-    void SetCurrAction(ETutorialAction value) { currAction = value; }
+    ETutorialAction CurrAction() const { return zones.CurrAction(); }
+    void SetCurrAction(ETutorialAction value) { zones.SetCurrAction(value); }
     /// A locking spring has taken the controls.
-    bool IsLocked() const { return isLocked; }
-    void SetLocked(bool value) { isLocked = value; }
-    float WindModifier() const { return windModifier; }
-    void OnFlyEnable() { currAction = ETutorialAction::Any; }
+    bool IsLocked() const { return zones.IsLocked(); }
+    void SetLocked(bool value) { zones.SetLocked(value); }
+    float WindModifier() const { return zones.WindModifier(); }
+    void OnFlyEnable() { zones.SetCurrAction(ETutorialAction::Any); }
     void OnFlyDisable();
     void OnWindStart();
     void OnWindStop();
@@ -146,28 +160,28 @@ public:
     void DashTimerStop();
     /// What a crash counts as now. During a plain dash, asking ends the burst combo.
     virtual EDestructReason GetDestructReason();
-    bool IsDashing() const { return dashTimer > 0; }
-    bool IsDashStopping() const { return dashStopTimer < currDashStopDuration; }
-    bool IsDashup() const { return isDashup; }
-    void SetDashup(bool value) { isDashup = value; }
+    bool IsDashing() const { return dash.IsDashing(); }
+    bool IsDashStopping() const { return dash.IsStopping(); }
+    bool IsDashup() const { return dash.IsUpward(); }
+    void SetDashup(bool value) { dash.SetUpward(value); }
     /// Flying or dashing upward.
-    bool IsRising() const { return isDashup || isFloating; }
-    bool IsBurst() const { return isBurst; }
-    float DashTimer() const { return dashTimer; }
+    bool IsRising() const { return dash.IsUpward() || IsFloating(); }
+    bool IsBurst() const { return bursts.IsBurst(); }
+    float DashTimer() const { return dash.Timer(); }
     float DashDistance() const;
     float DashSpeed() const { return config->dash / config->dashDuration; }
-    int CurrDashCount() const { return dashCount; }
-    float DashCDTimer() const { return dashCDTimer; }
-    float DashCDModifier() const { return dashCDModifier; }
-    void SetDashCDModifier(float value) { dashCDModifier = value; }
-    bool IsBurstEnabled() const { return isBurstEnabled; }
-    void SetBurstEnabled(bool value) { isBurstEnabled = value; }
-    int BurstMinLevel();
+    int CurrDashCount() const { return dash.Count(); }
+    float DashCDTimer() const { return dash.CooldownTimer(); }
+    float DashCDModifier() const { return dash.CooldownModifier(); }
+    void SetDashCDModifier(float value) { dash.SetCooldownModifier(value); }
+    bool IsBurstEnabled() const { return bursts.IsEnabled(); }
+    void SetBurstEnabled(bool value) { bursts.SetEnabled(value); }
+    int BurstMinLevel() { return bursts.MinLevel(); }
     /// The next dash runs at double speed.
-    bool IsBoosted() const { return isBoosted || boostTimer > 0; }
-    float BoostTimer() const { return boostTimer; }
-    void SetBoostTimer(float seconds) { boostTimer = seconds; }
-    float BoostModifier() const { return boostModifier; }
+    bool IsBoosted() const { return dash.IsBoosted(); }
+    float BoostTimer() const { return dash.BoostTimer(); }
+    void SetBoostTimer(float seconds) { dash.SetBoostTimer(seconds); }
+    float BoostModifier() const { return dash.BoostModifier(); }
 
     // Contacts
 
@@ -176,8 +190,8 @@ public:
     /// Bumps a bubble. True when the hero now pushes against it.
     virtual bool HitCoinTile(SceneObject& hit);
     void Bump(Ref<CoinTile> coinTile);
-    void BumpEnd() { isBumping = false; }
-    bool IsBumping() const { return isBumping; }
+    void BumpEnd() { bump.End(); }
+    bool IsBumping() const { return bump.IsBumping(); }
 
     // Backlash
 
@@ -187,8 +201,8 @@ public:
     void Backlash();
     void BacklashBulletBump();
     void BacklashEnemyBump(bool isUp);
-    bool IsBacklashing() const { return backlashTimer > 0; }
-    float BacklashDistance() const { return currBacklash; }
+    bool IsBacklashing() const { return knockback.IsBacklashing(); }
+    float BacklashDistance() const { return knockback.Distance(); }
 
     // Bounces
 
@@ -206,12 +220,12 @@ public:
     void Save();
     /// Back to life at once, at a checkpoint.
     void DoReviveImmediate(float posX);
-    bool IsHurting() const { return isHurting; }
-    bool IsDead() const { return isDead; }
-    bool IsInvincibleAfterHurt() const { return invincibleTimer > 0; }
-    bool IsInvincible() const { return invincibleTimer > 0 || powerupTimer > 0; }
-    int DamageMod() const { return damageMod; }
-    void SetDamageMod(int value) { damageMod = value; }
+    bool IsHurting() const { return hurts.IsHurting(); }
+    bool IsDead() const { return hurts.IsDead(); }
+    bool IsInvincibleAfterHurt() const { return hurts.IsInvincible(); }
+    bool IsInvincible() const { return hurts.IsInvincible() || powerup.IsRunning(); }
+    int DamageMod() const { return hurts.DamageMod(); }
+    void SetDamageMod(int value) { hurts.SetDamageMod(value); }
 
     // Power-up
 
@@ -220,7 +234,7 @@ public:
     /// The golden flash in stopped time. With `checkSpeedUp` the hero then gathers power-up speed.
     void PowerupTween(bool checkSpeedUp);
     /// False in the power-up's last second, although the hero is still fast and invincible.
-    bool IsPowerup() const { return powerupTimer > powerupConfig->powerupPreStopDuration; }
+    bool IsPowerup() const { return powerup.TimeLeft() > powerupConfig->powerupPreStopDuration; }
 
     // Skills
 
@@ -229,7 +243,7 @@ public:
     void SkillShowOver();
     virtual void SkillStop();
     void Giantize(bool value);
-    bool HasSkillShield() const { return skillShieldCounter > 0; }
+    bool HasSkillShield() const { return hurts.Shields() > 0; }
     bool IsGiant() const { return isGiant; }
     /// Giant mode, as the hazards know it.
     bool IsPowerupEx() const { return isGiant; }
@@ -241,8 +255,8 @@ public:
 
     // Coins
 
-    int Coins() const { return coins; }
-    void SetCoins(int value) { coins = value; }
+    int Coins() const { return coins.Coins(); }
+    void SetCoins(int value) { coins.SetCoins(value); }
     void AddCoin(int add, SceneObject& source, bool needBroadcast);
     /// The pitch of the next coin's sound, which rises while coins follow each other closely.
     float GetPickupPitch();
@@ -259,8 +273,6 @@ private:
     enum class DashGate { Open, Wait, Shut };
 
     static constexpr Vec2 up{0, 1}, down{0, -1}, right{1, 0};
-    /// Flight and dashes are allowed again once this little is left of a bounce.
-    static constexpr float bounceMaskTime = 0.35f;
     /// The gap that the hero needs above or below a crate, measured from just outside it.
     static constexpr float standingRoom = 0.9f, skin = 0.01f;
 
@@ -269,8 +281,6 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void EveryFrame();
-    /// Takes the frame's time off a timer. True in the frame in which it runs out.
-    static bool CountDown(float& timer);
     /// A ray that passes through the hero itself.
     RayHit Cast(Vec2 origin, Vec2 direction, float length, LayerMask layers) const;
     /// Whether no crate, pit or ground lies that way, unless its name contains `except`.
@@ -306,8 +316,6 @@ private:
     bool IsFlyZoneJustUsed() const;
     bool IsDashZoneJustUsed() const;
     bool IsJustUsed(bool isPressed, float held, float sincePress) const;
-    void PlayJetpackSound();
-    void StopJetpackSound();
     void UpdateJetpackFlame();
 
     // Zones
@@ -327,7 +335,6 @@ private:
     void SettleClimb(float rise);
     void DashStop();
     void CheckDashCD();
-    void CheckDashStopTimer();
 
     // Burst
     static bool IsCrashable(const SceneObject& object);
@@ -368,12 +375,11 @@ private:
     void LaunchShortly(Vec2 velocity, std::function<void()> then);
     void Launch(Vec2 velocity);
     void CheckBounceTimer();
-    bool IsInBounceWindow() const { return bounceGravityTimer > bounceMaskTime; }
+    bool IsInBounceWindow() const { return bounce.IsInWindow(); }
 
     // Hurt
     void UseSkillShield();
     void Reel();
-    void CheckInvincibleTimer() { CountDown(invincibleTimer); }
     void AfterHurt();
     void HurtFX();
     void HurtCombo();
@@ -437,59 +443,28 @@ private:
     std::vector<int> comboBonusThreshold, comboBonusRate;  ///< Empty: the configuration's lists are the ones in use.
     int boostDashCD = 0;
 
-    // Movement
+    // Movement and ground: the controller's own
     float currspeed = 0, speedModifier = 1, bakspeedmod = 0, lastMove = 0;
     float baseGravityScale = 1;
     bool isGrounded = true, isCeilinged = false;
 
-    // Flight
-    bool isFloating = false;
-    float jetpackSpeed = 0, jetpackSpeedModifier = 1;
-    Ref<AudioSource> jetpackSound;
-
-    // Zones
-    ETutorialAction currAction = ETutorialAction::Any;
-    bool isLocked = false, isWindy = false;
-    float windModifier = 1;
-    Tween windTween, windSoundTween;
-    std::optional<float> zonesEndX;  ///< Stands in for closing zones that were thrown away.
-
-    // Dash and burst
-    float dashTimer = 0, dashCDTimer = 0, dashCDModifier = 1;
-    float dashStopTimer = 0, currDashStopDuration = 0;
-    bool dashCached = false, isDashup = false;
-    /// The climb of an upward dash follows its vertical speed a frame late; this much of its time is still to climb.
-    float unclimbed = 0;
-    bool climbStartsLate = false;
-    int dashCount = 0;
-    bool isBurst = false, failBurst = false, isBurstEnabled = true;
-    int burstcombo = 0, burstMinLevel = -1;
-    bool isBoosted = false;
-    float boostTimer = 0, boostModifier = 1;
-
-    // Contacts, backlash and bounces
-    bool isBumping = false;
-    Ref<CoinTile> currBumpTile;
-    float backlashTimer = 0, currBacklash = 0, currBacklashDuration = 0.1f, currBacklashGravityScale = 0;
-    float bounceGravityTimer = 0, bounceGravityScale = 1;
-    Tween launch;  ///< The hero stands still while it waits for this, and a power-up's speed is left alone.
-
-    // Hurt and revival
-    bool isHurting = false, isDead = false;
-    float invincibleTimer = 0;
-    int damageMod = 400, skillShieldCounter = 0, fixComboCounter = 0;
-
-    // Power-up and skills
-    float powerupTimer = 0;
-    Tween speedupTween;
+    // Skills
     bool isGiant = false;
+
+    // Each topic's state, which only its own class writes
+    HeroDash dash;
+    HeroBurst bursts;
+    HeroFlight flight;
+    HeroZones zones;
+    HeroBump bump;
+    HeroKnockback knockback;
+    HeroBounce bounce;
+    HeroHurt hurts;
+    HeroPowerup powerup;
+    HeroCoins coins;
 
     // Animation
     EAnimState currAnim = EAnimState::Run;
     std::string currAnimName;  ///< What the avatar was last told to play.
     Tween playerTween;
-
-    // Coins
-    int coins = 0, currPickupCombo = 0;
-    float pickupComboTimer = 0;
 };

@@ -31,6 +31,20 @@ TEST_F(HeroDashTest, APressDuringAKnockBackDashesTheMomentItEndsWhateverTheCoolD
     EXPECT_EQ(Hero().CurrDashCount(), 2);
 }
 
+TEST_F(HeroDashTest, AFreezeForgetsAPressThatWaitedForTheCoolDown) {
+    RunInTheOpen();
+    Hero().Dash();
+    FinishDash();
+    Hero().Dash();
+    Hero().Freeze();
+    Hero().Unfreeze();
+    // The end of a knock-back would set off a press that still waited.
+    Hero().Backlash();
+    RunUntil([] { return !Hero().IsBacklashing(); });
+    Seconds(0.5f);
+    EXPECT_EQ(Hero().CurrDashCount(), 1);
+}
+
 TEST_F(HeroDashTest, AnObstacleAheadInTheAirWaivesTheCoolDown) {
     RunInTheOpen();
     LiftTo(4);

@@ -79,5 +79,7 @@ void PlayerController::SkillShowOver() {
     int regain = 0;
     ReadAttr(EHeroAttr::SkillRegain, regain);
     if (regain > 0) energyController->Add(regain);
-    ReadAttr(EHeroAttr::SkillShield, skillShieldCounter);
+    int shields = hurts.Shields();
+    ReadAttr(EHeroAttr::SkillShield, shields);
+    hurts.SetShields(shields);
 }

@@ -1,3 +1,5 @@
+#include "actors/hero/Burst.h"
+
 #include "actors/hero/PlayerController.h"
 #include "core/base/Tag.h"
 #include "core/events/MsgType.h"
@@ -22,7 +24,7 @@ constexpr float shockwaveTime = 0.3f;
 
 }  // namespace
 
-int PlayerController::BurstMinLevel() {
+int HeroBurst::MinLevel() {
     if (burstMinLevel == -1) burstMinLevel = MyDebug::Hardcode("burstminlevel");
     return burstMinLevel;
 }
@@ -33,7 +35,7 @@ bool PlayerController::IsCrashable(const SceneObject& object) {
 }
 
 bool PlayerController::CheckBurst() {
-    if (isGiant || RuntimeData::Instance().level < BurstMinLevel() || !isBurstEnabled || isBumping) return false;
+    if (isGiant || RuntimeData::Instance().level < BurstMinLevel() || !bursts.IsEnabled() || IsBumping()) return false;
     const float reach =
         config->burstDistance + burstBonusDistance + (IsRising() ? config->burstDashupExtraDistance : 0);
     const Vec2 direction = IsRising() ? Normalized(up + right) : right;
@@ -52,17 +54,16 @@ bool PlayerController::IsBurstTarget(const RayHit& hit, float reach) const {
 }
 
 void PlayerController::StartBurst() {
-    dashTimer *= config->burstTimeMod;
-    dashCDTimer *= burstCooldownShare;
+    dash.Shorten(config->burstTimeMod, burstCooldownShare);
     StretchProbes(config->burstScale);
     StretchPickup(config->burstScale);
 
     GameManager::Instance().SlowDown(0, hitStop);
-    Blast(burstcombo, true);
+    Blast(bursts.Combo(), true);
     Pool::Named("Misc").Spawn(Template::Named("BurstNova"), {.position = Position(), .angle = 0, .parent = &Object()});
-    ++burstcombo;
+    bursts.AddToCombo();
     SimpleCameraController::Instance().Shockwave(Position() + right, shockwaveScale, shockwaveTime);
-    MsgType::BurstDash.Broadcast(burstcombo);
+    MsgType::BurstDash.Broadcast(bursts.Combo());
     if (!burst) return;
     burst->SetTrigger("Dash");
     ShowAvatar(false);

@@ -1,15 +1,21 @@
+#include "actors/hero/Hurt.h"
+
 #include "actors/energy/EnergyController.h"
 #include "actors/hero/PlayerController.h"
+#include "actors/hero/Timer.h"
 #include "actors/score/ScoreManager.h"
 #include "actors/skills/PlayerSkillController.h"
 #include "core/analytics/LogManager.h"
 #include "core/events/MsgType.h"
+#include "core/rules/Levels.h"
+#include "core/rules/Tuning.h"
 #include "core/state/RuntimeData.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
+#include "missions/combo/ComboManager.h"
 #include "platform/Platform.h"
 #include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
@@ -24,6 +30,27 @@
 #include "ui/panels/UINotification.h"
 
 namespace {
+
+constexpr float hurtReactionTime = 0.4f;
+constexpr float shieldInvincibleTime = 1;
+/// A hit this soon after a dash means that the player should have flown instead.
+constexpr float flyHintTime = 0.25f;
+constexpr int leastComboAtStake = 3;
+constexpr float comboRefill = 3;
+
+/// How hard the endless level hits by now, in tenths.
+int EndlessHurtTenths() {
+    const int phaseLength = MyDebug::Hardcode("endlesshurtphase");
+    const int phase = phaseLength < 1 ? 0 : LevelManager::Instance().curveLevelCounter / phaseLength;
+    return std::max(10,
+                    std::min(MyDebug::Hardcode("endlesshurtmax"), MyDebug::Hardcode("endlesshurtinc") * phase + 10));
+}
+
+/// A copy's name without its suffix.
+std::string CauseName(std::string_view cause) {
+    cause = cause.substr(0, cause.find('('));
+    return std::string(cause.empty() ? "unknown" : cause);
+}
 
 constexpr Vec2 deathFling{-10, 8};
 constexpr float deathGravityScale = 1.5f;
@@ -48,11 +75,76 @@ void EndRun() {
 
 }  // namespace
 
+void HeroHurt::StepInvincible(float seconds) {
+    CountDown(invincibleTimer, seconds);
+}
+
+bool HeroHurt::SpareCombo(int spares) {
+    const bool spared = fixComboCounter < spares;
+    fixComboCounter = spared ? fixComboCounter + 1 : 0;
+    return spared;
+}
+
+void PlayerController::Hurt(int damage, std::string_view cause) {
+    if (isGiant || IsInvincible()) return;
+    if (!IsEnabled()) return Log::Error("dead already");
+    if (hurts.Shields() >= 1) return UseSkillShield();
+
+    if (dash.SinceStop() > 0 && dash.SinceStop() < flyHintTime) UIManager::Instance().floatHint->SetTrigger("Show");
+    bursts.BreakCombo();
+    animator->SetBool("Hurt", true);
+    if (IsFloating()) FloatStop();
+    hurts.StartHurting();
+    HurtFX();
+
+    int loss = damage * DamageMod();
+    if (MyDebug::IsEndlessLevel()) loss = EndlessHurtTenths() * loss / 10;
+    energyController->Add(-loss);
+    if (energyController->Curr() > 0) Reel();
+    MsgType::PlayerHurt.Broadcast(loss, CauseName(cause));
+}
+
+void PlayerController::UseSkillShield() {
+    hurts.UseShield();
+    GameManager::Instance().SlowDown(0.1f, 0.3f);
+    Blast(0, false);
+    hurts.MakeInvincible(shieldInvincibleTime);
+}
+
+void PlayerController::Reel() {
+    Backlash(config->hurtBacklash, config->hurtBacklashDuration, config->hurtBacklashGravityScale);
+    After(hurtReactionTime, &PlayerController::AfterHurt);
+    hurts.MakeInvincible(config->hurtInvincibleDuration);
+}
+
+void PlayerController::AfterHurt() {
+    animator->SetBool("Hurt", false);
+    hurts.StopHurting();
+}
+
+void PlayerController::HurtFX() {
+    SimpleCameraController::Instance().ShakeScreen(0.8f, 0.2f);
+    UIManager::Instance().Flash(0.4f, 0.75f);
+    SoundManager::Instance().Play(config->hurtSound);
+    HurtCombo();
+    SpawnEffect("Hit", Position());
+    GameManager::Instance().SlowDown(0.1f, 0.25f);
+}
+
+void PlayerController::HurtCombo() {
+    ComboManager& combo = ComboManager::Instance();
+    if (combo.Combo() < leastComboAtStake) return;
+    if (hurts.SpareCombo(canFixCombo))
+        combo.AddTimer(comboRefill);
+    else
+        combo.ResetCombo();
+}
+
 void PlayerController::RunoutEnergy(bool hurt) {
     if (!IsEnabled()) return;
     FloatStop();
     DashTimerStop();
-    launch.Kill();
+    bounce.CancelLaunch();
     UpdateJetpackFlame();
     if (!hurt) HurtFX();
 
@@ -67,8 +159,8 @@ void PlayerController::RunoutEnergy(bool hurt) {
 }
 
 void PlayerController::Die() {
-    isDead = true;
-    StopJetpackSound();
+    hurts.Die();
+    flight.StopSound();
     UINotification::Instance().Fade(0, badgeFadeTime);
     const LevelManager& level = LevelManager::Instance();
     if (level.RestartsOnDeath()) return;
@@ -108,7 +200,7 @@ void PlayerController::DoRevive() {
 void PlayerController::DoReviveEnable() {
     UIManager::Instance().SetPauseBtn(true);
     UINotification::Instance().Fade(1, badgeFadeTime);
-    invincibleTimer = config->hurtInvincibleDuration;
+    hurts.MakeInvincible(config->hurtInvincibleDuration);
     SoundManager::Instance().Play("backtolife");
     ComeAlive();
     ShowAvatar(true);
@@ -136,6 +228,6 @@ void PlayerController::StandUpAt(float x) {
 void PlayerController::ComeAlive() {
     energyController->SetEnabled(true);
     energyController->Add(energyController->total);
-    isDead = false;
+    hurts.ComeAlive();
     SetEnabled(true);
 }

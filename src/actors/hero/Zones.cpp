@@ -1,3 +1,5 @@
+#include "actors/hero/Zones.h"
+
 #include "actors/hero/PlayerController.h"
 #include "core/events/Triggers.h"
 #include "engine/animation/ParticleSystem.h"
@@ -30,39 +32,40 @@ bool IsZoneBeyondView(const Ref<TileController>& tile) {
 }  // namespace
 
 void PlayerController::OnFlyDisable() {
-    currAction = ETutorialAction::Dash;
-    if (isFloating) FloatStop();
+    zones.SetCurrAction(ETutorialAction::Dash);
+    if (IsFloating()) FloatStop();
 }
 
 void PlayerController::OnPickupReset() {
     StretchPickup(1);
-    isLocked = false;
+    zones.SetLocked(false);
 }
 
 void PlayerController::OnWindStart() {
-    isWindy = true;
+    zones.StartWind();
     SimpleCameraController::Instance().windFX->Play();
     Blow({.speedModifier = 2, .volume = 0.3f, .pace = 0.8f});
 }
 
 void PlayerController::OnWindStop() {
-    isWindy = false;
+    zones.StopWind();
     SimpleCameraController::Instance().windFX->Stop();
     Blow({.speedModifier = 1, .volume = 0, .pace = 1});
 }
 
 void PlayerController::Blow(const Wind& wind) {
-    windTween.Kill();
-    windTween = TweenFloat(*this, windModifier, wind.speedModifier, windRiseTime,
-                           [this](float value) { windModifier = value; });
+    zones.KillWindTween();
+    zones.SetWindTween(TweenFloat(*this, WindModifier(), wind.speedModifier, windRiseTime,
+                                  [this](float value) { zones.SetWindModifier(value); }));
 
     LevelManager& level = LevelManager::Instance();
     if (level.CurrBackground() && !level.CurrBackground()->sounds.empty()) {
         AudioSource& sound = *level.CurrBackground()->sounds.front();
-        windSoundTween.Kill();
-        windSoundTween = TweenFloat(sound, sound.Volume(), wind.volume, windSoundRiseTime, [&sound](float value) {
-                             sound.SetVolume(value);
-                         }).Ease(Ease::Linear);
+        zones.KillWindSoundTween();
+        zones.SetWindSoundTween(
+            TweenFloat(sound, sound.Volume(), wind.volume, windSoundRiseTime, [&sound](float value) {
+                sound.SetVolume(value);
+            }).Ease(Ease::Linear));
     }
 
     GameManager& game = GameManager::Instance();
@@ -72,16 +75,15 @@ void PlayerController::Blow(const Wind& wind) {
 }
 
 void PlayerController::LeaveZones() {
-    zonesEndX.reset();
-    isLocked = false;
-    if (!IsPowerup() && !isBurst) StretchPickup(1);
+    zones.Leave();
+    if (!IsPowerup() && !IsBurst()) StretchPickup(1);
     OnFlyEnable();
-    if (isWindy) OnWindStop();
+    if (zones.IsWindy()) OnWindStop();
 }
 
 void PlayerController::LoseZonesAhead(bool dropsChunk) {
     if (!dropsChunk && std::ranges::none_of(LevelManager::Instance().tileList, IsZoneBeyondView)) return;
     LeaveZones();
     // What is on the screen stays, and may yet open a stretch whose end is gone.
-    zonesEndX = SimpleCameraController::Instance().GetScreenRight() + sparedReach;
+    zones.EndAt(SimpleCameraController::Instance().GetScreenRight() + sparedReach);
 }

@@ -1,5 +1,8 @@
+#include "actors/hero/Dash.h"
+
 #include "actors/effects/CorrectorController.h"
 #include "actors/hero/PlayerController.h"
+#include "actors/hero/Timer.h"
 #include "core/base/Lookup.h"
 #include "core/events/MsgType.h"
 #include "engine/animation/Animator.h"
@@ -28,16 +31,74 @@ float StopWindowBonus(int levelIndex) {
 
 }  // namespace
 
+void HeroDash::Start(float duration, float cooldown, bool upward, bool isFloating, float boostFactor) {
+    ++dashCount;
+    dashCached = false;
+    dashTimer = duration;
+    dashCDTimer = cooldown;
+    if (upward) isDashup = true;
+    // The body stands still until the next physics step, while the dash is counted from this frame.
+    climbStartsLate = isDashup || isFloating;
+    unclimbed = 0;
+    if (IsBoosted()) boostModifier = boostFactor;
+    boostTimer = 0;
+}
+
+void HeroDash::Shorten(float timeShare, float cooldownShare) {
+    dashTimer *= timeShare;
+    dashCDTimer *= cooldownShare;
+}
+
+bool HeroDash::Spend(float seconds) {
+    if (!IsDashing()) return false;
+    dashTimer -= seconds;
+    return dashTimer <= 0;
+}
+
+void HeroDash::Stop() {
+    dashTimer = 0;
+    boostModifier = 1;
+    isDashup = false;
+}
+
+void HeroDash::OpenStopWindow(float duration) {
+    dashStopTimer = 0;
+    currDashStopDuration = duration;
+}
+
+void HeroDash::Restart(float duration, float restartTime) {
+    if (dashTimer >= duration - restartTime) dashTimer = duration;
+}
+
+bool HeroDash::TakeLateClimb(float step) {
+    if (!std::exchange(climbStartsLate, false)) return false;
+    unclimbed += step;
+    return true;
+}
+
+bool HeroDash::CoolDown(float seconds) {
+    return CountDown(dashCDTimer, seconds);
+}
+
+void HeroDash::TreadPad(float seconds) {
+    isBoosted = true;
+    boostTimer = seconds;
+}
+
+void HeroDash::StepBoost(float seconds) {
+    CountDown(boostTimer, seconds);
+}
+
 float PlayerController::DashDistance() const {
     if (IsRising()) return config->dash * config->dashupFactor;
     return isGrounded ? config->dash : config->dash * config->dashungroundFactor;
 }
 
 PlayerController::DashGate PlayerController::CheckDashGate() const {
-    if (IsFreezing() || IsPowerup() || isLocked) return DashGate::Shut;
+    if (IsFreezing() || IsPowerup() || IsLocked()) return DashGate::Shut;
     if (IsInBounceWindow()) return DashGate::Wait;
     if (IsDashing()) return DashGate::Shut;
-    if (dashCDTimer > 0 && !CheckIgnoreCD()) return DashGate::Wait;
+    if (dash.CooldownTimer() > 0 && !CheckIgnoreCD()) return DashGate::Wait;
     return IsBacklashing() ? DashGate::Wait : DashGate::Open;
 }
 
@@ -50,16 +111,16 @@ bool PlayerController::CheckIgnoreCD() const {
 
 void PlayerController::Dash(bool isburst) {
     const DashGate gate = CheckDashGate();
-    if (gate == DashGate::Wait) dashCached = true;
+    if (gate == DashGate::Wait) dash.Queue();
     if (gate != DashGate::Open) return;
 
     using enum ETutorialAction;
     const TutorialEventManager* tutorial = Tutorial();
-    const ETutorialAction action = tutorial ? tutorial->currAction : currAction;
+    const ETutorialAction action = tutorial ? tutorial->currAction : CurrAction();
     bool upward = IsFlyZoneJustUsed() && action != Dash;
     if (tutorial && (action == None || action == Fly || (action == Dashup && !upward))) return;
     if (IsNearCorrector()) {
-        if (isFloating) FloatStop();
+        if (IsFloating()) FloatStop();
         upward = false;
     }
     StartDash(upward, isburst);
@@ -73,19 +134,12 @@ bool PlayerController::IsNearCorrector() const {
 }
 
 void PlayerController::StartDash(bool upward, bool isburst) {
-    ++dashCount;
-    dashCached = false;
+    dash.Start(config->dashDuration, config->dashCooldown * dash.CooldownModifier(), upward, IsFloating(),
+               boostedSpeed);
     SetVertical(0, 0);
-    dashTimer = config->dashDuration;
-    dashCDTimer = config->dashCooldown * dashCDModifier;
-    if (upward) isDashup = true;
-    // The body stands still until the next physics step, while the dash is counted from this frame.
-    climbStartsLate = IsRising();
-    unclimbed = 0;
-    if (IsBoosted()) boostModifier = boostedSpeed;
-    boostTimer = 0;
 
-    isBurst = isburst || CheckBurst();
+    bursts.StartDash(isburst || CheckBurst());
+    const bool isBurst = bursts.IsBurst();
     if (isBurst) {
         StartBurst();
     } else {
@@ -102,17 +156,13 @@ void PlayerController::StartDash(bool upward, bool isburst) {
 }
 
 void PlayerController::SpendDash(float seconds) {
-    if (!IsDashing()) return;
-    dashTimer -= seconds;
-    if (dashTimer <= 0) DashTimerStop();
+    if (dash.Spend(seconds)) DashTimerStop();
 }
 
 void PlayerController::DashStop() {
-    dashTimer = 0;
-    boostModifier = 1;
+    dash.Stop();
     // Flight goes on at its own speed, not at the dash's for another frame.
-    rigid->SetVelocity({0, isFloating ? JetpackSpeed() : 0});
-    isDashup = false;
+    rigid->SetVelocity({0, IsFloating() ? JetpackSpeed() : 0});
     rd->sprite = spriteDefault;
     dashTrail->Stop();
     animator->SetBool("Dash", false);
@@ -121,33 +171,27 @@ void PlayerController::DashStop() {
 
 void PlayerController::DashTimerStop() {
     DashStop();
-    dashStopTimer = 0;
-    currDashStopDuration = config->dashStopDuration + StopWindowBonus(GameManager::Instance().levelIndex);
-    failBurst = false;
-    if (std::exchange(isBurst, false)) {
+    const bool wasBurst = bursts.EndDash();
+    dash.OpenStopWindow(wasBurst ? config->burstStopDuration
+                                 : config->dashStopDuration + StopWindowBonus(GameManager::Instance().levelIndex));
+    if (wasBurst) {
         StretchProbes(1);
         StretchPickup(1);
-        currDashStopDuration = config->burstStopDuration;
     }
     SimpleCameraController::Instance().followBonusSpeed = 0;
 }
 
 void PlayerController::CheckDashCD() {
-    if (IsDashing() || !CountDown(dashCDTimer)) return;
-    failBurst = false;
-    if (dashCached) Dash();
-}
-
-void PlayerController::CheckDashStopTimer() {
-    if (!IsDashing()) dashStopTimer += Time::Delta();
+    if (IsDashing() || !dash.CoolDown(Time::Delta())) return;
+    if (dash.IsQueued()) Dash();
 }
 
 EDestructReason PlayerController::GetDestructReason() {
     if (IsPowerup()) return EDestructReason::Powerup;
-    if (isBurst) return EDestructReason::Burst;
+    if (IsBurst()) return EDestructReason::Burst;
     if (IsDashStopping()) return EDestructReason::Dash;
     if (IsDashing()) {
-        burstcombo = 0;
+        bursts.BreakCombo();
         return IsRising() ? EDestructReason::Dashup : EDestructReason::Dash;
     }
     return IsInvincible() ? EDestructReason::Invicible : EDestructReason::None;

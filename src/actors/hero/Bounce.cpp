@@ -1,6 +1,9 @@
+#include "actors/hero/Bounce.h"
+
 #include "actors/hazards/BulletController.h"
 #include "actors/hazards/EnemyController.h"
 #include "actors/hero/PlayerController.h"
+#include "actors/hero/Timer.h"
 #include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/base/Strings.h"
@@ -33,15 +36,19 @@ constexpr float correctedPickupScale = 1.8f;
 
 }  // namespace
 
+bool HeroBounce::Step(float seconds) {
+    return CountDown(bounceGravityTimer, seconds);
+}
+
 void PlayerController::Land(Collider& ground, Vec2 point) {
     SceneObject& object = ground.Object();
-    const bool plunges = IsPowerup() || isBurst;
+    const bool plunges = IsPowerup() || IsBurst();
     const bool isOverBubble = object.tag == Tag::CoinTile && Position().x >= ground.Bounds().min.x - bubbleEdgeMargin;
     const bool isOverRobot = object.tag == Tag::Respawn && Bounds().min.y >= ground.Bounds().max.y - robotHeadDepth;
 
     if (object.tag == Tag::Spring && !IsPowerup())
         BounceOffSpring(object);
-    else if (isOverBubble && !plunges && !isBumping && (!IsBacklashing() || isHurting))
+    else if (isOverBubble && !plunges && !IsBumping() && (!IsBacklashing() || IsHurting()))
         LandOnBubble(object, point);
     else if (isOverRobot && !plunges && !IsBacklashing())
         LandOnRobot(ground, point);
@@ -52,8 +59,7 @@ void PlayerController::Land(Collider& ground, Vec2 point) {
 void PlayerController::LandPlainly() {
     RaiseDust({0, 0});
     SoundManager::Instance().Play(config->groundedSound);
-    bounceGravityScale = 1;
-    bounceGravityTimer = 0;
+    bounce.Land();
 }
 
 void PlayerController::RaiseDust(Vec2 offset) {
@@ -93,7 +99,7 @@ void PlayerController::LandOnRobot(const Collider& body, Vec2 point) {
 void PlayerController::StompMissile(BulletController& bullet, Vec2 hitPos) {
     MsgType::CrashMissile.Broadcast(bullet.IsCurveBullet(), EDestructReason::Stomp);
     SpawnEffect("BumpFX", hitPos);
-    const Vec2 kick = bullet.IsReverse() ? right * (reverseMissileKick * windModifier)
+    const Vec2 kick = bullet.IsReverse() ? right * (reverseMissileKick * WindModifier())
                                          : bullet.Object().Need<Body>().Velocity() / 2.0f;
     bullet.Bump(kick + missileDownKick, 0.1f);
     BeforeBounce();
@@ -113,10 +119,10 @@ void PlayerController::Bounce(Vec2 dir, float multi, SpringTile& spring) {
     const bool isUpward = glm::distance(dir, up) < 1e-4f;
     if (isUpward) RaiseDust({1, 1});
     if (spring.needCorrector) CorrectTo(spring.Object().Position(), isUpward);
-    if (spring.needLock) isLocked = true;
+    if (spring.needLock) zones.SetLocked(true);
     LaunchShortly(dir * (config->bounceSpeed * multi), [this] {
         MsgType::LandOnBubble.Broadcast();
-        MyDebug::SlowDown(bouncePace, bounceGravityTimer / 2);
+        MyDebug::SlowDown(bouncePace, bounce.Timer() / 2);
     });
     SquashFlat();
 }
@@ -130,13 +136,13 @@ void PlayerController::CorrectTo(Vec2 spring, bool isUpward) {
 }
 
 void PlayerController::BeforeBounce() {
-    if (isFloating) FloatStop();
+    if (IsFloating()) FloatStop();
     if (IsDashing()) DashTimerStop();
-    dashCached = false;
+    dash.DropQueued();
 }
 
 void PlayerController::BounceAtOnce() {
-    bounceGravityTimer = bounceTime;
+    bounce.Begin(bounceTime);
     Launch(up * config->bounceSpeed);
     SoundManager::Instance().Play(config->groundedSound);
     MsgType::LandOnBubble.Broadcast();
@@ -145,18 +151,18 @@ void PlayerController::BounceAtOnce() {
 }
 
 void PlayerController::LaunchShortly(Vec2 velocity, std::function<void()> then) {
-    bounceGravityTimer = bounceTime + launchDelay;
+    bounce.Begin(bounceTime + launchDelay);
     rigid->SetVelocity({0, 0});
     // Several probes and the spring itself may report one touch, which is one launch.
-    launch.Kill();
-    launch = After(launchDelay, [this, velocity, then] {
+    bounce.CancelLaunch();
+    bounce.WaitFor(After(launchDelay, [this, velocity, then] {
         Launch(velocity);
         then();
-    });
+    }));
 }
 
 void PlayerController::Launch(Vec2 velocity) {
-    bounceGravityScale = config->bounceGravityScale;
+    bounce.Launch(config->bounceGravityScale);
     rigid->SetVelocity(velocity);
     // Left to the next frame pass, the heavier gravity would come a frame late, and low frame rates bounce higher.
     rigid->SetGravityScale(BaseGravityScale());
@@ -164,7 +170,7 @@ void PlayerController::Launch(Vec2 velocity) {
 
 void PlayerController::CheckBounceTimer() {
     const bool wasInWindow = IsInBounceWindow();
-    const bool isOver = CountDown(bounceGravityTimer);
-    if (wasInWindow && !IsInBounceWindow() && dashCached) Dash();
-    if (isOver) bounceGravityScale = 1;
+    const bool isOver = bounce.Step(Time::Delta());
+    if (wasInWindow && !IsInBounceWindow() && dash.IsQueued()) Dash();
+    if (isOver) bounce.EndGravity();
 }

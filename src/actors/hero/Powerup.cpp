@@ -1,5 +1,8 @@
+#include "actors/hero/Powerup.h"
+
 #include "actors/energy/EnergyController.h"
 #include "actors/hero/PlayerController.h"
+#include "actors/hero/Timer.h"
 #include "core/events/MsgType.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SpriteTrail.h"
@@ -10,6 +13,8 @@
 #include "run/background/BackgroundController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
+#include "run/tiles/Blasts.h"
+#include "ui/effects/SuperFX.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -24,13 +29,21 @@ constexpr float flashSwell = 0.1f;
 constexpr float flashTime = 0.1f;
 constexpr int flashCount = 5;
 
+constexpr float giantScale = 2;
+constexpr float giantReach = 1.4f;
+constexpr float growthTime = 1;
+
 }  // namespace
+
+bool HeroPowerup::Step(float seconds) {
+    return CountDown(powerupTimer, seconds);
+}
 
 void PlayerController::GetPowerup(float duration) {
     if (duration == 0) duration = powerupConfig->powerupDuration;
     if (energyController->IsInDanger()) energyController->Add(rescueSeconds * energyController->CurrSpeed());
     if (!IsPowerup()) PowerupStart();
-    powerupTimer = std::max(powerupTimer, duration);
+    powerup.Prolong(duration);
 }
 
 void PlayerController::PowerupStart() {
@@ -40,7 +53,7 @@ void PlayerController::PowerupStart() {
     StretchProbes(powerupReach);
     StretchPickup(powerupReach);
     dashShieldAnim->SetTrigger("DashPowerup");
-    jetpackSpeedModifier = powerupConfig->jetpackSpeedModifier;
+    flight.SetSpeedModifier(powerupConfig->jetpackSpeedModifier);
     baseGravityScale = powerupConfig->gravityModifier;
     GameManager::Instance().bgm->SetPitch(powerupConfig->powerupBgmPitch);
 
@@ -81,20 +94,21 @@ void PlayerController::EnableTaps(bool value) {
 }
 
 void PlayerController::TweenSpeedModifier(float to) {
-    speedupTween.Kill();
-    speedupTween = TweenFloat(*this, speedModifier, to, speedChangeTime, [this](float value) {
-                       speedModifier = value;
-                   }).Ease(Ease::Linear);
+    powerup.KillSpeedTween();
+    powerup.SetSpeedTween(TweenFloat(*this, speedModifier, to, speedChangeTime, [this](float value) {
+                              speedModifier = value;
+                          }).Ease(Ease::Linear));
 }
 
 void PlayerController::CheckPowerupTimer() {
-    if (!CountDown(powerupTimer)) return;
+    if (!powerup.Step(Time::Delta())) return;
     PowerupPreStop();
     PowerupStop();
 }
 
 void PlayerController::PowerupPreStop() {
-    jetpackSpeedModifier = baseGravityScale = 1;
+    flight.SetSpeedModifier(1);
+    baseGravityScale = 1;
     TweenSpeedModifier(1);
 }
 
@@ -105,7 +119,7 @@ void PlayerController::PowerupStop() {
     StretchProbes(1);
     StretchPickup(1);
     dashShieldAnim->SetTrigger("DashPowerupEnd");
-    if (isFloating && !UIManager::Instance().IsJetpackPressed()) FloatStop();
+    if (IsFloating() && !UIManager::Instance().IsJetpackPressed()) FloatStop();
 
     LevelManager& level = LevelManager::Instance();
     LoseZonesAhead(level.IsLayingPowerupChunks());
@@ -118,4 +132,27 @@ void PlayerController::PowerupStop() {
 
 void PlayerController::PowerupFadeOut() {
     animator->SetTrigger("PowerupFade");
+}
+
+void PlayerController::SkillStart() {
+    GameManager::Instance().SetTimeScaleForPause();
+    SuperFX::Instance()->Show();
+    EnableTaps(false);
+}
+
+void PlayerController::SkillStop() {
+    LevelManager& level = LevelManager::Instance();
+    // First, since the end of wind would cut the slow motion short.
+    LoseZonesAhead(level.IsLayingSkillChunks());
+    MyDebug::BoomWave();
+    level.TileEvent(ETileEvent::SkillWave);
+    GameManager::Instance().SlowDown(0.25f, 0.5f);
+    level.OnSkillStop();
+    hurts.SetShields(0);
+}
+
+void PlayerController::Giantize(bool value) {
+    Scale(*this, value ? giantScale : 1, growthTime);
+    StretchProbes(value ? giantReach : 1);
+    isGiant = value;
 }

@@ -1,4 +1,7 @@
+#include "actors/hero/Knockback.h"
+
 #include "actors/hero/PlayerController.h"
+#include "actors/hero/Timer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -9,12 +12,14 @@ constexpr float backwardStepHeight = 0.7f;
 
 }  // namespace
 
+bool HeroKnockback::Step(float seconds) {
+    return CountDown(backlashTimer, seconds);
+}
+
 void PlayerController::Backlash(float distance, float duration, float gravityScale) {
-    if (isGiant || isBurst) return;
+    if (isGiant || IsBurst()) return;
     if (!IsPowerup()) DashTimerStop();
-    backlashTimer = currBacklashDuration = duration;
-    currBacklash = distance;
-    currBacklashGravityScale = gravityScale;
+    knockback.Start(distance, duration, gravityScale);
     SetVertical(0, BaseGravityScale() * gravityScale);
 }
 
@@ -33,7 +38,7 @@ void PlayerController::BacklashEnemyBump(bool isUp) {
 }
 
 void PlayerController::StepBack(float speed) {
-    float distance = std::min(backlashTimer, Time::Delta()) * std::abs(speed);
+    float distance = std::min(knockback.TimeLeft(), Time::Delta()) * std::abs(speed);
     const Collider* obstacle = nullptr;
     for (const Ref<SceneObject>& probe : lefts) {
         if (const RayHit hit = Cast(probe->Position(), -right, distance, config->dashRaycastLayer)) {
@@ -45,10 +50,10 @@ void PlayerController::StepBack(float speed) {
     MoveBy(-distance);
 
     const bool wasDashing = IsDashing();
-    if (CountDown(backlashTimer)) {
+    if (knockback.Step(Time::Delta())) {
         // The cool-down ends with the knock-back, so that a dash asked for during it goes at once.
-        dashCDTimer = 0;
-        if (dashCached) Dash();
+        dash.EndCooldown();
+        if (dash.IsQueued()) Dash();
     }
     // A dash that starts here has had none of this frame, and must not be cut short by it.
     if (wasDashing) SpendDash(Time::Delta());

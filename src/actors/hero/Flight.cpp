@@ -1,4 +1,7 @@
+#include "actors/hero/Flight.h"
+
 #include "actors/hero/PlayerController.h"
+#include "core/configs/CharacterConfig.h"
 #include "core/events/MsgType.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
@@ -17,8 +20,8 @@ constexpr float dashRestartTime = 0.05f;
 }  // namespace
 
 float PlayerController::JetpackSpeed() const {
-    if (IsPowerup()) return config->jetpackVelocity * jetpackSpeedModifier;
-    return IsDashing() ? DashDistance() / config->dashDuration : jetpackSpeed;
+    if (IsPowerup()) return config->jetpackVelocity * flight.SpeedModifier();
+    return IsDashing() ? DashDistance() / config->dashDuration : flight.Speed();
 }
 
 const TutorialEventManager* PlayerController::Tutorial() {
@@ -26,9 +29,9 @@ const TutorialEventManager* PlayerController::Tutorial() {
 }
 
 void PlayerController::FloatStart() {
-    if (IsFreezing() || isLocked || IsInBounceWindow()) return;
+    if (IsFreezing() || IsLocked() || IsInBounceWindow()) return;
     const TutorialEventManager* tutorial = Tutorial();
-    const ETutorialAction action = tutorial ? tutorial->currAction : currAction;
+    const ETutorialAction action = tutorial ? tutorial->currAction : CurrAction();
     if (action == ETutorialAction::Fly || action == ETutorialAction::Any) {
         Fly(tutorial && action == ETutorialAction::Fly);
     } else if (tutorial && action == ETutorialAction::Dashup && IsDashZoneJustUsed()) {
@@ -37,22 +40,21 @@ void PlayerController::FloatStart() {
 }
 
 void PlayerController::Fly(bool atFullSpeed) {
-    isFloating = true;
-    PlayJetpackSound();
-    jetpackSpeed = atFullSpeed ? config->jetpackVelocity : 0;
+    flight.Start(atFullSpeed ? config->jetpackVelocity : 0);
+    flight.PlaySound(*config);
     SetVertical(JetpackSpeed(), 0);
 
-    const bool wasDashup = isDashup;
-    if (IsDashing() && !IsPowerup()) isDashup = true;
-    if (currAction == ETutorialAction::Dash) isDashup = false;
-    if (!wasDashup && dashTimer >= config->dashDuration - dashRestartTime) dashTimer = config->dashDuration;
+    const bool wasDashup = dash.IsUpward();
+    if (IsDashing() && !IsPowerup()) dash.SetUpward(true);
+    if (CurrAction() == ETutorialAction::Dash) dash.SetUpward(false);
+    if (!wasDashup) dash.Restart(config->dashDuration, dashRestartTime);
     MsgType::FlyStart.Broadcast();
 }
 
 void PlayerController::FloatStop() {
     if (Tutorial() && Tutorial()->NeedFlyListener()) return;
-    isFloating = false;
-    StopJetpackSound();
+    flight.Stop();
+    flight.StopSound();
     SetVertical(FloatStopSpeed(), BaseGravityScale());
 }
 
@@ -71,15 +73,19 @@ bool PlayerController::IsJustUsed(bool isPressed, float held, float sincePress) 
     return isPressed || (held > 0 && held <= window) || (sincePress >= 0 && sincePress <= window);
 }
 
-AudioSource* PlayerController::JetpackSound() const {
+AudioSource* HeroFlight::Sound() const {
     return jetpackSound.Get();
 }
 
-void PlayerController::PlayJetpackSound() {
-    if (!config->needJetpackPS) return;
+void HeroFlight::Accelerate(float gain, float top) {
+    if (isFloating) jetpackSpeed = std::min(jetpackSpeed + gain, top);
+}
+
+void HeroFlight::PlaySound(const CharacterConfig& config) {
+    if (!config.needJetpackPS) return;
     if (!jetpackSound) {
         // The hero keeps this pooled sound for the whole run. With the sound off there is none.
-        SceneObject* pooled = SoundManager::Instance().Play(config->jetpackSound, 0, true);
+        SceneObject* pooled = SoundManager::Instance().Play(config.jetpackSound, 0, true);
         if (!pooled) return;
         SpawnSound& sound = pooled->Need<SpawnSound>();
         sound.needCheckDespawn = false;
@@ -88,13 +94,13 @@ void PlayerController::PlayJetpackSound() {
     jetpackSound->Play();
 }
 
-void PlayerController::StopJetpackSound() {
+void HeroFlight::StopSound() {
     if (jetpackSound) jetpackSound->Stop();
 }
 
 void PlayerController::UpdateJetpackFlame() {
     if (!config->needJetpackPS) return;
-    const bool burns = isFloating && !IsDashing() && !IsPowerup();
+    const bool burns = IsFloating() && !IsDashing() && !IsPowerup();
     if (burns == jetpackPS->IsPlaying()) return;
     if (burns)
         jetpackPS->Play();

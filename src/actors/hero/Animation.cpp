@@ -37,15 +37,15 @@ void PlayerController::PlayAvatar(const std::string& animation) {
 }
 
 void PlayerController::UpdateAnimator(float speed) {
-    const float pace = isHurting || IsBacklashing() ? 1 : SpeedModifier() * std::abs(Speed()) / baseSpeed;
+    const float pace = IsHurting() || IsBacklashing() ? 1 : SpeedModifier() * std::abs(Speed()) / baseSpeed;
     animator->speed =
         std::max(std::min(pace * config->animatorBaseSpeed, config->animatorMaxSpeed), config->animatorBaseSpeed);
     if (skelanimator) MirrorAnimation();
 
     animator->SetFloat("Speed", speed);
-    animator->SetBool("Invincible", !isHurting && IsInvincibleAfterHurt());
+    animator->SetBool("Invincible", !IsHurting() && IsInvincibleAfterHurt());
     animator->SetBool("PowerupBool", IsPowerup());
-    animator->SetBool("Floating", isFloating);
+    animator->SetBool("Floating", IsFloating());
     if (energyController) animator->SetBool("Danger", energyController->IsInDanger());
     Tilt(speed);
 }
