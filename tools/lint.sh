@@ -28,11 +28,11 @@ forbid() {
 
 # The game's folders whose .cpp files still call folders after them. Every other folder, like the engine, includes
 # nothing after it in any file.
-reaching=' ui run actors missions screens '
+reaching=' ui run actors missions services '
 
 check_includes() {
     local folder files allowed='' status=0
-    for folder in engine platform core ui run actors missions screens services app; do
+    for folder in engine platform core ui run actors missions services screens app; do
         allowed+=${allowed:+|}$folder
         [[ $reaching == *" $folder "* ]] && files='*.h' || files='*'
         forbid "$folder may include only itself and the folders before it" \

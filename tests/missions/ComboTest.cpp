@@ -4,7 +4,7 @@
 #include "missions/MissionTest.h"
 #include "missions/combo/ComboManager.h"
 #include "missions/combo/UIComboManager.h"
-#include "missions/panels/UIMissionTimer.h"
+#include "missions/combo/UIMissionTimer.h"
 #include "run/tiles/GroupController.h"
 
 using enum EDestructReason;

@@ -8,8 +8,8 @@
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
 #include "missions/combo/UIComboManager.h"
+#include "missions/combo/UIMissionTimer.h"
 #include "missions/model/MissionManager.h"
-#include "missions/panels/UIMissionTimer.h"
 #include "run/flow/GameManager.h"
 
 AUTHORABLE(ComboManager);

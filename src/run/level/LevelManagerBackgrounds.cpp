@@ -3,9 +3,9 @@
 #include "core/rules/Levels.h"
 #include "core/tables/Res.h"
 #include "run/background/BackgroundController.h"
+#include "run/effects/FragmentManager.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
-#include "ui/effects/FragmentManager.h"
 
 void LevelManager::InitBackgrounds() {
     if (isRandBg) {

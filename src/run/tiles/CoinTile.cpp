@@ -10,9 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "run/audio/SoundManager.h"
 #include "run/effects/Effects.h"
-#include "run/effects/Shakes.h"
 #include "run/flow/GameManager.h"
 #include "run/tiles/DestructibleTile.h"
+#include "ui/motion/Shakes.h"
 
 namespace {
 

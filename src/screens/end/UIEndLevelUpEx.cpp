@@ -4,9 +4,9 @@
 #include "core/rules/Economy.h"
 #include "core/state/RuntimeData.h"
 #include "missions/model/MissionManager.h"
-#include "missions/panels/UIMissionPanel.h"
 #include "run/flow/GameManager.h"
 #include "screens/end/UIEndRetry.h"
+#include "screens/missions/UIMissionPanel.h"
 #include "screens/xp/LevelRewards.h"
 #include "screens/xp/UILevelController.h"
 

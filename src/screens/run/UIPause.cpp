@@ -1,10 +1,10 @@
 #include "screens/run/UIPause.h"
 
-#include "missions/panels/UIMissionPanel.h"
 #include "platform/Platform.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/RunReport.h"
 #include "screens/loading/UILoading.h"
+#include "screens/missions/UIMissionPanel.h"
 #include "screens/player/UIPlayer.h"
 #include "screens/run/UIPlay.h"
 #include "ui/panels/UIManager.h"

@@ -1,6 +1,6 @@
 #include "ui/motion/AutoShake.h"
 
-#include "run/effects/Shakes.h"
+#include "ui/motion/Shakes.h"
 
 AUTHORABLE(AutoShake);
 AUTHORABLE(AutoShakeScale);

@@ -4,8 +4,8 @@
 #include "engine/pool/Pool.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/effects/Flashes.h"
-#include "run/effects/Shakes.h"
 #include "support/GameTest.h"
+#include "ui/motion/Shakes.h"
 
 using Feedback = GameTest;
 

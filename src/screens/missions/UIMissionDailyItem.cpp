@@ -3,8 +3,8 @@
 #include "core/state/RuntimeData.h"
 #include "missions/model/MissionManager.h"
 #include "missions/model/MissionRecords.h"
-#include "missions/panels/UIMissionItemEx.h"
 #include "platform/Platform.h"
+#include "screens/missions/UIMissionItemEx.h"
 #include "ui/panels/UIManager.h"
 
 AUTHORABLE(UIMissionDailyItem);

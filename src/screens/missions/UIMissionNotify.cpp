@@ -1,7 +1,7 @@
-#include "missions/panels/UIMissionNotify.h"
+#include "screens/missions/UIMissionNotify.h"
 
 #include "missions/model/MissionManager.h"
-#include "missions/panels/UIMissionPanel.h"
+#include "screens/missions/UIMissionPanel.h"
 #include "ui/panels/UINotification.h"
 #include "ui/widgets/Highlights.h"
 

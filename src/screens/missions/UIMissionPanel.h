@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/panels/UIMissionItemEx.h"
+#include "screens/missions/UIMissionItemEx.h"
 
 /// The mission panel's views: before and during a run, in a notification, on the level result, and at home.
 enum class EMissionPanelType { Play = 1, Notify, End, Daily };

@@ -1,4 +1,4 @@
-#include "missions/panels/UIMissionTimer.h"
+#include "missions/combo/UIMissionTimer.h"
 
 #include "core/events/MsgType.h"
 #include "engine/text/Format.h"

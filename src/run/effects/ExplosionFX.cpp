@@ -1,10 +1,10 @@
-#include "ui/effects/ExplosionFX.h"
+#include "run/effects/ExplosionFX.h"
 
 #include "core/tables/Res.h"
 #include "engine/physics/Debris.h"
 #include "run/audio/SoundManager.h"
+#include "run/effects/FragmentManager.h"
 #include "run/level/LevelManager.h"
-#include "ui/effects/FragmentManager.h"
 
 AUTHORABLE(ExplosionFX);
 

@@ -7,10 +7,10 @@
 #include "engine/pool/Pool.h"
 #include "engine/text/Format.h"
 #include "missions/model/MissionManager.h"
-#include "missions/panels/UIMissionNotify.h"
-#include "missions/panels/UIMissionPanel.h"
 #include "run/flow/GameManager.h"
 #include "screens/end/UIEndLevelUpEx.h"
+#include "screens/missions/UIMissionNotify.h"
+#include "screens/missions/UIMissionPanel.h"
 
 namespace {
 

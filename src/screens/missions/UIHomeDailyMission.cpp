@@ -1,13 +1,13 @@
-#include "missions/panels/UIHomeDailyMission.h"
+#include "screens/missions/UIHomeDailyMission.h"
 
 #include "core/events/MsgType.h"
 #include "core/rules/Dates.h"
 #include "core/state/RuntimeData.h"
-#include "missions/panels/UIMissionPanel.h"
 #include "platform/Platform.h"
 #include "platform/time/Clock.h"
 #include "screens/home/UIHome.h"
 #include "screens/home/UIHomeTab.h"
+#include "screens/missions/UIMissionPanel.h"
 
 AUTHORABLE(UIHomeDailyMission);
 

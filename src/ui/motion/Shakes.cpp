@@ -1,4 +1,4 @@
-#include "run/effects/Shakes.h"
+#include "ui/motion/Shakes.h"
 
 #include "engine/scene/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "missions/panels/UIMissionPanel.h"
+#include "screens/missions/UIMissionPanel.h"
 
 #include "core/base/Lookup.h"
 #include "core/rules/Levels.h"

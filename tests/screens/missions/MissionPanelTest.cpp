@@ -1,8 +1,8 @@
 #include "missions/MissionTest.h"
 #include "missions/model/MissionText.h"
-#include "missions/panels/UIMissionNotify.h"
-#include "missions/panels/UIMissionPanel.h"
 #include "screens/end/UIEndLevelUpEx.h"
+#include "screens/missions/UIMissionNotify.h"
+#include "screens/missions/UIMissionPanel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UINotification.h"
 

@@ -1,11 +1,11 @@
-#include "ui/effects/FragmentManager.h"
+#include "run/effects/FragmentManager.h"
 
 #include "core/tables/Res.h"
 #include "engine/physics/Debris.h"
 #include "run/background/BackgroundController.h"
+#include "run/effects/ExplosionFX.h"
 #include "run/flow/SceneChange.h"
 #include "run/level/LevelManager.h"
-#include "ui/effects/ExplosionFX.h"
 #include "ui/effects/SuperFX.h"
 #include "ui/panels/UIManager.h"
 

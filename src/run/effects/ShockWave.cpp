@@ -1,4 +1,4 @@
-#include "ui/effects/ShockWave.h"
+#include "run/effects/ShockWave.h"
 
 #include "run/camera/SimpleCameraController.h"
 

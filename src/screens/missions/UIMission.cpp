@@ -1,8 +1,8 @@
-#include "missions/panels/UIMission.h"
+#include "screens/missions/UIMission.h"
 
 #include "missions/model/MissionManager.h"
-#include "missions/panels/UIMissionPanel.h"
 #include "screens/home/UIHome.h"
+#include "screens/missions/UIMissionPanel.h"
 
 AUTHORABLE(UIMission);
 

@@ -1,7 +1,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/pool/Pool.h"
+#include "run/effects/FragmentManager.h"
 #include "support/RunTest.h"
-#include "ui/effects/FragmentManager.h"
 #include "ui/panels/UIManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "missions/panels/MissionIcons.h"
+#include "screens/missions/MissionIcons.h"
 
 #include "core/tables/Res.h"
 
