@@ -220,6 +220,7 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
     return at + 1;
 }
 
+// The target starts black under the first camera, unless what that camera shows covers it anyway.
 void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack) {
     const PostEffect* post = camera.Object().Get<PostEffect>();
     if (!post || !post->IsEnabled())
