@@ -87,7 +87,9 @@ void MeasureCutIn() {
     Report("run_frame_draw", bed.TakeCosts().drawing.Median(), "ms");
     Report("run_pixels_filled", std::exchange(pixels, {}).Median(), "Mpx");
     bed.Play({"cut-in", "wait-for not SuperFX within 2"});
-    Report("cut_in_frame_draw", bed.TakeCosts().drawing.Median(), "ms");
+    FrameCosts cutIn = bed.TakeCosts();
+    Report("cut_in_frame_draw", cutIn.drawing.Median(), "ms");
+    Report("cut_in_frame_draw_worst", cutIn.drawing.Most(), "ms");
     Report("cut_in_pixels_filled", pixels.Median(), "Mpx");
 }
 
