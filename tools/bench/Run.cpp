@@ -75,6 +75,24 @@ void MeasureRun() {
     Report("peak_memory", PeakResidentMiB(), "MiB");
 }
 
+void MeasureCutIn() {
+    Testbed bed;
+    bed.Play({"launch"});
+    GoThroughHome(bed);
+    StartRun(bed);
+    Samples pixels;
+    bed.afterFrame = [&] { pixels.Add(TheGraphics().PixelsFilled() / 1e6); };
+    bed.framesPerPainting = 1;
+    bed.Play({"remember began time", "autopilot until time > began + 1"});
+    Report("run_frame_draw", bed.TakeCosts().drawing.Median(), "ms");
+    Report("run_pixels_filled", std::exchange(pixels, {}).Median(), "Mpx");
+    bed.Play({"cut-in", "wait-for not SuperFX within 2"});
+    FrameCosts cutIn = bed.TakeCosts();
+    Report("cut_in_frame_draw", cutIn.drawing.Median(), "ms");
+    Report("cut_in_frame_draw_worst", cutIn.drawing.Most(), "ms");
+    Report("cut_in_pixels_filled", pixels.Median(), "Mpx");
+}
+
 void MeasureFirstSession() {
     // The shaders of a first launch are compiled in front of the player.
     const TemporaryFolder shaderCache;

@@ -21,9 +21,10 @@ struct Measurement {
     int repeats;
 };
 
-constexpr Measurement measurements[] = {
-    {"window", MeasureWindow, 5}, {"run", MeasureRun, 3},         {"first-session", MeasureFirstSession, 3},
-    {"loads", MeasureLoads, 3},   {"endless", MeasureEndless, 1}, {"crowd", MeasureCrowd, 3}};
+constexpr Measurement measurements[] = {{"window", MeasureWindow, 5}, {"run", MeasureRun, 3},
+                                        {"cut-in", MeasureCutIn, 3},  {"first-session", MeasureFirstSession, 3},
+                                        {"loads", MeasureLoads, 3},   {"endless", MeasureEndless, 1},
+                                        {"crowd", MeasureCrowd, 3}};
 
 const Measurement& Named(std::string_view name) {
     const auto found = std::ranges::find(measurements, name, &Measurement::name);

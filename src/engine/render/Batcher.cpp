@@ -62,6 +62,18 @@ void Batcher::Begin(PixelSize target) {
     manyPixels = largeShare * targetPixels;
     mixedPixels = mixedShare * targetPixels;
     covers = false;
+    heldBatches = -1;
+    heldCorners = 0;
+}
+
+void Batcher::Hold() {
+    heldBatches = static_cast<int>(batches.size());
+    heldCorners = corners.size();
+}
+
+std::size_t Batcher::HeldIndices() const {
+    if (heldBatches < 0) return 0;
+    return heldBatches < static_cast<int>(batches.size()) ? batches[heldBatches].firstIndex : indices.size();
 }
 
 bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk,
@@ -86,9 +98,10 @@ bool Batcher::Overlaps(const Extent& extent, Rect bounds) const {
 // An earlier batch that already reads the texture beats mixing another into the last one.
 Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk,
                                 bool plain) {
-    if (batches.empty()) return nullptr;
+    const int floor = std::max(heldBatches, 0);
+    if (static_cast<int>(batches.size()) <= floor) return nullptr;
     const int last = static_cast<int>(batches.size()) - 1;
-    for (int i = last; i >= 0 && i >= last - farthestBatchBack; --i) {
+    for (int i = last; i >= floor && i >= last - farthestBatchBack; --i) {
         Batch& batch = batches[i];
         if (!Mixes(batch, texture) && Suits(batch, texture, pixels, opaque, shrunk, plain)) return &batch;
         if (Overlaps(extents[i], bounds)) break;
@@ -107,6 +120,8 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
         batches.clear();
         extents.clear();
         covers = true;
+        heldBatches = -1;  // Nothing is left beneath to keep.
+        heldCorners = 0;
     }
     const bool shrunk = texture && IsShrunk(shape, texture->Size());
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);

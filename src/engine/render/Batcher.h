@@ -23,6 +23,8 @@ public:
         Vec2 uv;
         Pixel multiply;
         Pixel add;  ///< Its alpha counts the batch's textures from 1; 0 stands for plain white.
+
+        bool operator==(const Corner&) const = default;
     };
 
     struct Batch {
@@ -36,6 +38,8 @@ public:
         bool plain = true;  ///< All of it shows one texture as it is, which a quicker shader can do.
         int firstIndex = 0, indexCount = 0;
         float pixels = 0;  ///< How many it fills.
+
+        bool operator==(const Batch&) const = default;
     };
 
     void Begin(PixelSize target);
@@ -43,6 +47,14 @@ public:
     void Add(const Texture* texture, std::span<const Corner> shape, bool opaque);
     /// Whether something opaque fills the target, so that nothing under it needs to be cleared.
     bool Covers() const { return covers; }
+
+    /// Marks all added so far as what lies beneath, which may be kept as a still picture: nothing added later joins it.
+    void Hold();
+    /// How many batches lie beneath the last mark, or -1 without one. They come first, and so do their corners and
+    /// indices.
+    int HeldBatches() const { return heldBatches; }
+    std::size_t HeldCorners() const { return heldCorners; }
+    std::size_t HeldIndices() const;
 
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
@@ -69,4 +81,6 @@ private:
     std::vector<std::uint32_t> added;
     float manyPixels = 0, mixedPixels = 0, targetPixels = 0;
     bool covers = false;
+    int heldBatches = -1;
+    std::size_t heldCorners = 0;
 };

@@ -42,6 +42,10 @@ public:
     /// A rectangle in the paint's colour.
     void Fill(const Affine& toWorld, Rect area, const Paint& paint) { Quad(nullptr, toWorld, area, {}, paint, true); }
 
+    /// Says that what has been drawn so far, here and by the cameras before, may be kept as one still picture and
+    /// shown again while none of it changes, so that what comes later is drawn over one opaque layer.
+    void HoldBeneath() { batcher.Hold(); }
+
     /// The draw calls that the list comes to.
     const Batcher& Batches() const { return batcher; }
 

@@ -50,7 +50,7 @@ void Graphics::DrawScreen() {
 }
 
 void Graphics::DrawInto(const Texture& target, const Camera& camera) {
-    Draw({&target, target.Size()}, std::array{&camera});
+    Draw({&target, target.Size()}, std::array{&camera}, false);
 }
 
 Picture Graphics::CaptureScreen() {
@@ -68,7 +68,7 @@ Picture Graphics::Capture(const Camera& camera) {
 Picture Graphics::Capture(std::span<const Camera* const> cameras) {
     App().TellServices(&Service::OnLayout);  // A capture may come in the middle of a frame.
     const std::shared_ptr<Texture> target = Texture::CreateTarget(ScreenPixels());
-    Draw({target.get(), target->Size()}, cameras);
+    Draw({target.get(), target->Size()}, cameras, false);
     return device->Read();
 }
 
@@ -79,6 +79,8 @@ void Graphics::CaptureWhenShown(const Camera& camera, std::function<void(Picture
 
 void Graphics::OnSceneUnloaded() {
     isNewScene = true;
+    held = nullptr;
+    lastBeneath.clear();
     handovers.clear();  // Their cameras are gone.
 }
 
@@ -124,13 +126,13 @@ void Graphics::DropAtlas(const Texture& atlas) {
 }
 
 // What the old scene alone showed goes before anything new is read, so the two scenes' art is never held at once.
-void Graphics::PrepareScene(PixelSize size) {
+void Graphics::PrepareScene(std::span<const Camera* const> cameras) {
     std::set<const Texture*> shown;
-    for (const Camera* camera : TheStage().Cameras())
-        for (const Batcher::Batch& batch : Gather(size, *camera).batches)
-            for (int i = 0; i < batch.textureCount; ++i) {
-                shown.insert(batch.textures[i]);
-                if (batch.shrunk[i]) device->textures.ExpectShrunk(*batch.textures[i]);
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        for (const Batcher::Batch& batch : lists[i].Batches().batches)
+            for (int t = 0; t < batch.textureCount; ++t) {
+                shown.insert(batch.textures[t]);
+                if (batch.shrunk[t]) device->textures.ExpectShrunk(*batch.textures[t]);
             }
     device->textures.DropAtlasesBut(shown);
     beforeEffect = nullptr;
@@ -141,7 +143,7 @@ void Graphics::DrawWindow(const Texture* texture, std::span<const Camera* const>
     const DrawTarget screen = ScreenInWindow(texture);
     Device().Aim(window);
     if (screen.size != window.size) device->Clear(Color::black);
-    Draw(screen, cameras);
+    Draw(screen, cameras, true);
     device->Aim(window);
     // A shockwave lasts a moment, and the copy of the screen that it bends should not outlast it.
     const auto bends = [](const Camera* camera) {
@@ -151,48 +153,112 @@ void Graphics::DrawWindow(const Texture* texture, std::span<const Camera* const>
     if (std::ranges::none_of(cameras, bends)) beforeEffect = nullptr;
 }
 
-void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras) {
+void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, bool mayHold) {
     Device().drawCalls = 0;
     device->pixelsFilled = 0;
     device->textures.Sweep();
-    if (std::exchange(isNewScene, false)) PrepareScene(target.size);
+    if (lists.size() < cameras.size()) lists.resize(cameras.size());
+    for (std::size_t i = 0; i < cameras.size(); ++i) Gather(target.size, *cameras[i], lists[i]);
+    if (std::exchange(isNewScene, false)) PrepareScene(cameras);
     device->Aim(target);
-    bool first = true;
-    for (const Camera* camera : cameras) {
-        DrawCamera(target, *camera, std::exchange(first, false));
-        if (!target.texture && !handovers.empty()) HandOver(*camera);
+    for (std::size_t i = mayHold ? DrawHeld(target, cameras) : 0; i < cameras.size(); ++i) {
+        DrawCamera(target, *cameras[i], lists[i].Batches(), i == 0);
+        if (!target.texture && !handovers.empty()) HandOver(*cameras[i]);
     }
-    if (first) device->Clear(Color::black);
+    if (cameras.empty()) device->Clear(Color::black);
+}
+
+// What moves under a hold is drawn as usual, since drawing it into the picture as well would cost a copy more each
+// frame: the picture is drawn when it has stood still for one frame, and shown while it stays so.
+std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const> cameras) {
+    std::size_t at = cameras.size();
+    for (std::size_t i = cameras.size(); i-- > 0 && at == cameras.size();)
+        if (lists[i].Batches().HeldBatches() >= 0) at = i;
+    const auto hasEffect = [](const Camera* camera) {
+        const PostEffect* post = camera->Object().Get<PostEffect>();
+        return post && post->IsEnabled();
+    };
+    // A handover wants what its camera drew by itself.
+    if (at == cameras.size() || !handovers.empty() || std::ranges::any_of(cameras.first(at + 1), hasEffect)) {
+        held = nullptr;
+        lastBeneath.clear();
+        return 0;
+    }
+
+    beneath.resize(at + 1);
+    for (std::size_t i = 0; i <= at; ++i) {
+        const Batcher& shapes = lists[i].Batches();
+        const bool isPart = i == at;
+        Beneath& each = beneath[i];
+        each.background = cameras[i]->background;
+        each.covers = shapes.Covers();
+        each.corners.assign(shapes.corners.begin(),
+                            shapes.corners.begin() + (isPart ? shapes.HeldCorners() : shapes.corners.size()));
+        each.indices.assign(shapes.indices.begin(),
+                            shapes.indices.begin() + (isPart ? shapes.HeldIndices() : shapes.indices.size()));
+        each.batches.assign(shapes.batches.begin(),
+                            shapes.batches.begin() + (isPart ? shapes.HeldBatches() : shapes.batches.size()));
+    }
+    const bool isStill = beneath == lastBeneath;
+    std::swap(beneath, lastBeneath);
+    if (!isStill) {
+        isHeldDrawn = false;
+        return 0;
+    }
+
+    const Batcher& shapes = lists[at].Batches();
+    if (!held || held->Size() != target.size) {
+        held = Texture::CreateTarget(target.size);
+        isHeldDrawn = false;
+    }
+    if (!isHeldDrawn) {
+        const DrawTarget picture{held.get(), target.size};
+        device->Aim(picture);
+        for (std::size_t i = 0; i < at; ++i) DrawCamera(picture, *cameras[i], lists[i].Batches(), i == 0);
+        DrawRenderers(*cameras[at], shapes, at == 0 ? std::optional(Color::black) : std::nullopt, shapes.HeldBatches());
+        device->Aim(target);
+        isHeldDrawn = true;
+    }
+    const auto width = static_cast<float>(target.size.width), height = static_cast<float>(target.size.height);
+    const Pixel white{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX};
+    // The picture keeps its top row first.
+    const Batcher::Corner corners[] = {{{0, 0}, {0, 1}, white, {}},
+                                       {{width, 0}, {1, 1}, white, {}},
+                                       {{width, height}, {1, 0}, white, {}},
+                                       {{0, height}, {0, 0}, white, {}}};
+    heldLayer.Begin(target.size);
+    heldLayer.Add(held.get(), corners, true);
+    device->Draw(heldLayer);
+    device->Draw(shapes, shapes.HeldBatches());
+    return at + 1;
 }
 
 // The target starts black under the first camera, unless what that camera shows covers it anyway.
-void Graphics::DrawCamera(DrawTarget target, const Camera& camera, bool onBlack) {
+void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack) {
     const PostEffect* post = camera.Object().Get<PostEffect>();
     if (!post || !post->IsEnabled())
-        return DrawRenderers(target.size, camera, onBlack ? std::optional(Color::black) : std::nullopt);
+        return DrawRenderers(camera, shapes, onBlack ? std::optional(Color::black) : std::nullopt);
 
     if (onBlack) device->Clear(Color::black);
     if (!beforeEffect || beforeEffect->Size() != target.size) beforeEffect = Texture::CreateTarget(target.size);
     device->Aim({beforeEffect.get(), target.size});
-    DrawRenderers(target.size, camera, Color::clear);
+    DrawRenderers(camera, shapes, Color::clear);
     device->Aim(target);
     device->DrawShockwave(*beforeEffect, post->effect.center, post->effect.time, !camera.background);
 }
 
-/// `under` is what the target must hold where nothing is drawn, when the camera has no background.
-void Graphics::DrawRenderers(PixelSize size, const Camera& camera, std::optional<Color> under) {
-    const Batcher& shapes = Gather(size, camera);
+void Graphics::DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
+                             std::size_t lastBatch) {
     if (!shapes.Covers()) {
         if (camera.background)
             device->Clear(*camera.background);
         else if (under)
             device->Clear(*under);
     }
-    device->Draw(shapes);
+    device->Draw(shapes, 0, lastBatch);
 }
 
-const Batcher& Graphics::Gather(PixelSize size, const Camera& camera) {
-    list.Begin(camera.View({size.width, size.height}), size);
-    for (Renderer* renderer : TheStage().SeenBy(camera)) renderer->Object().Guard([&] { renderer->Draw(list); });
-    return list.Batches();
+void Graphics::Gather(PixelSize size, const Camera& camera, DrawList& into) {
+    into.Begin(camera.View({size.width, size.height}), size);
+    for (Renderer* renderer : TheStage().SeenBy(camera)) renderer->Object().Guard([&] { renderer->Draw(into); });
 }

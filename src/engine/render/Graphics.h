@@ -56,24 +56,44 @@ private:
         std::function<void(Picture)> done;
     };
 
+    /// What one camera drew under a hold.
+    struct Beneath {
+        std::optional<Color> background;
+        bool covers = false;
+        std::vector<Batcher::Corner> corners;
+        std::vector<std::uint32_t> indices;
+        std::vector<Batcher::Batch> batches;
+
+        bool operator==(const Beneath&) const = default;
+    };
+
     void OnSceneUnloaded() override;
     void HandOver(const Camera& camera);
 
     GlDevice& Device();
     Picture Capture(std::span<const Camera* const> cameras);
     void DrawWindow(const Texture* texture, std::span<const Camera* const> cameras);
-    void Draw(DrawTarget target, std::span<const Camera* const> cameras);
-    void PrepareScene(PixelSize size);
-    void DrawCamera(DrawTarget target, const Camera& camera, bool onBlack);
-    void DrawRenderers(PixelSize size, const Camera& camera, std::optional<Color> under);
-    const Batcher& Gather(PixelSize size, const Camera& camera);
+    void Draw(DrawTarget target, std::span<const Camera* const> cameras, bool mayHold);
+    /// Draws the held picture and what lies over it in its camera, if it may be shown; returns the first camera that is
+    /// still to be drawn.
+    std::size_t DrawHeld(DrawTarget target, std::span<const Camera* const> cameras);
+    void PrepareScene(std::span<const Camera* const> cameras);
+    void DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack);
+    /// `under` is what the target must hold where nothing is drawn, when the camera has no background.
+    void DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
+                       std::size_t lastBatch = SIZE_MAX);
+    void Gather(PixelSize size, const Camera& camera, DrawList& into);
 
     std::unique_ptr<GraphicsContext> ownContext;
     GraphicsContext* context = nullptr;
     std::unique_ptr<GlDevice> device;
     std::shared_ptr<Texture> beforeEffect;
-    DrawList list;
+    std::vector<DrawList> lists;  ///< One for each camera that is drawn.
     std::vector<Handover> handovers;
+    std::vector<Beneath> beneath, lastBeneath;  ///< This frame's and the last, camera by camera.
+    std::shared_ptr<Texture> held;              ///< The picture of `lastBeneath`, once that has been drawn into it.
+    bool isHeldDrawn = false;
+    Batcher heldLayer;
     bool isNewScene = false;
 };
 

@@ -19,7 +19,10 @@ void DrawTree(const SceneObject& object, Brush brush, Vec2 shift) {
     brush.alpha *= OwnAlpha(object);
     brush.toWorld = Affine::From(shift) * object.ToWorld();
     if (brush.alpha <= 0 || brush.toWorld.IsFlat()) return;
-    if (Graphic* graphic = GetEnabled<Graphic>(object)) object.Guard([&] { graphic->Draw(brush); });
+    if (Graphic* graphic = GetEnabled<Graphic>(object)) {
+        object.Guard([&] { graphic->Draw(brush); });
+        if (graphic->holdsBeneath) brush.list.HoldBeneath();
+    }
     if (object.Children().empty()) return;
 
     if (const Button* button = object.Get<Button>()) shift -= brush.toWorld.y * button->Sinking();

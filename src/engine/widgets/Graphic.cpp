@@ -4,5 +4,6 @@ void Graphic::Describe(Type<Graphic>& type) {
     type.Base<Component>()
         .Property("color", &Graphic::SetColor)
         .Field("takesTouches", &Graphic::takesTouches)
-        .Field("touchMargin", &Graphic::touchMargin);
+        .Field("touchMargin", &Graphic::touchMargin)
+        .Field("holdsBeneath", &Graphic::holdsBeneath);
 }

@@ -32,6 +32,9 @@ public:
     bool takesTouches = false;
     /// How far beyond the rectangle a pointer still hits.
     float touchMargin = 0;
+    /// Whether all drawn up to it, itself included, may be shown as one still picture while it stays the same: for a
+    /// shade over a scene that stands still, so that the scene is not drawn again under it each frame.
+    bool holdsBeneath = false;
 
 private:
     virtual Color DefaultColor() const { return Color::white; }

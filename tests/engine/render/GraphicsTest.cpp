@@ -6,6 +6,8 @@
 #include "engine/render/InstanceRenderer.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -143,6 +145,57 @@ TEST_F(GraphicsTest, APixelUnderAnOpaqueBackdropIsFilledOnlyOnce) {
     backdrop.color.a = 0.5f;
     EXPECT_THAT(At(5, 0), Looks((Pixel{128, 128, 179, 255})));
     EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
+}
+
+int MostApart(const Picture& a, const Picture& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a})
+            most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
+    return most;
+}
+
+// A scene in the world and a badge over a shade in the interface.
+TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhatMovesIsNot) {
+    constexpr double screen = 200 * 100;
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
+    SpriteRenderer& scene = Show(Quarters());
+    scene.Object().SetLocalScale(3);
+    Image& shade = Make("{name: Dim, like: widgets/Shade}", &canvas).Need<Image>();
+    SceneObject& badge = Make("{name: Badge, rect: {size: [200, 200]}, with: {Image: {color: '#00FF0088'}}}", &canvas);
+    const auto shown = [&](bool holds) {
+        shade.holdsBeneath = holds;
+        Picture picture = TheGraphics().CaptureScreen();
+        return std::pair(std::move(picture), TheGraphics().PixelsFilled());
+    };
+    const auto [plain, plainPixels] = shown(false);
+
+    // The first frame does not know yet that nothing moves, the second draws the picture, the third only shows it.
+    const double held[] = {shown(true).second, shown(true).second, shown(true).second};
+    EXPECT_NEAR(held[0], plainPixels, 1);
+    EXPECT_GT(held[1], plainPixels);
+    EXPECT_LE(held[2], plainPixels - screen);
+    EXPECT_LE(MostApart(shown(true).first, plain), 2);
+
+    badge.Need<RectTransform>().SetAnchoredPosition({30, 0});
+    EXPECT_NEAR(shown(true).second, held[2], 1);
+    const Picture overMoved = shown(true).first;
+    EXPECT_LE(MostApart(overMoved, shown(false).first), 2);
+    EXPECT_GT(MostApart(overMoved, plain), 100);
+
+    for (const auto& change : std::initializer_list<std::function<void()>>{[&] {
+                                                                               scene.Object().SetPosition({2, 1});
+                                                                           },
+                                                                           [&] { shade.SetAlpha(0.3f); }}) {
+        shown(true);
+        shown(true);
+        change();
+        std::vector<Picture> frames;
+        for (int i = 0; i < 3; ++i) frames.push_back(shown(true).first);
+        const Picture wanted = shown(false).first;
+        for (const Picture& frame : frames) EXPECT_LE(MostApart(frame, wanted), 2);
+    }
 }
 
 TEST_F(GraphicsTest, CamerasStackByDepthAndEachCapturesOnlyItsOwnLayers) {

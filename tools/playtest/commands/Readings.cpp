@@ -48,6 +48,13 @@ const bool added = AddReadings({
          TheGraphics().CaptureScreen();
          return to_string(TheGraphics().DrawCalls());
      }},
+    // A still scene under a holding shade is drawn as usual, then into its picture, and only shown from the third on.
+    {"pixels",
+     [](Script&, Detail) {
+         for (int drawing = 0; drawing < 3; ++drawing) TheGraphics().CaptureScreen();
+         const Vec2 screen = App().ScreenSize();
+         return to_string(TheGraphics().PixelsFilled() / (screen.x * screen.y));
+     }},
 });
 
 }  // namespace

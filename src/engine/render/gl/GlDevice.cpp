@@ -101,10 +101,11 @@ void GlDevice::UseSpriteProgram(const Batcher::Batch& batch) {
     glUniform4f(program.Uniform("toClip"), scale.x, scale.y * Upwards(), -1, -Upwards());
 }
 
-void GlDevice::Draw(const Batcher& shapes) {
-    if (shapes.batches.empty()) return;
+void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) {
+    last = std::min(last, shapes.batches.size());
+    if (first >= last) return;
     Upload(shapes);
-    for (const Batcher::Batch& batch : shapes.batches) {
+    for (const Batcher::Batch& batch : std::span(shapes.batches).subspan(first, last - first)) {
         BindTextures(shapes, batch);
         UseSpriteProgram(batch);
         SetBlending(batch.blended);

@@ -22,7 +22,8 @@ public:
     /// Directs the calls below to a target. Nothing outside its part is touched.
     void Aim(DrawTarget next);
     void Clear(Color color);
-    void Draw(const Batcher& shapes);
+    /// Draws the batches from `first` up to `last`, or to the end.
+    void Draw(const Batcher& shapes, std::size_t first = 0, std::size_t last = SIZE_MAX);
     /// Lays `picture` over the whole target, bent by a ring around `centre` (in viewport coordinates).
     void DrawShockwave(const Texture& picture, Vec2 centre, float time, bool blended);
     /// Waits for the drawing in the target's part and returns it: from the top row for a texture, from the bottom for
