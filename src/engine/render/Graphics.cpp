@@ -102,6 +102,10 @@ int Graphics::DrawCalls() const {
     return device ? device->drawCalls : 0;
 }
 
+double Graphics::PixelsFilled() const {
+    return device ? device->pixelsFilled : 0;
+}
+
 int Graphics::LoadedTextures() const {
     return device ? device->textures.Count() : 0;
 }
@@ -147,6 +151,7 @@ void Graphics::DrawWindow(const Texture* texture, std::span<const Camera* const>
 
 void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras) {
     Device().drawCalls = 0;
+    device->pixelsFilled = 0;
     device->textures.Sweep();
     if (std::exchange(isNewScene, false)) PrepareScene(target.size);
     device->Aim(target);

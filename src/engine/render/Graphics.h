@@ -38,6 +38,8 @@ public:
 
     /// How many the last drawing took.
     int DrawCalls() const;
+    /// How many pixels the last drawing wrote, counting each time that one was written.
+    double PixelsFilled() const;
     /// How many textures take up the device's memory.
     int LoadedTextures() const;
     /// About how much of the device's memory they take.

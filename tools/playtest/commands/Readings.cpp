@@ -1,5 +1,7 @@
 // What a script can ask of any scene.
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/audio/Mixer.h"
@@ -47,6 +49,11 @@ const bool added = AddReadings({
      [](Script&, Detail) {
          TheGraphics().CaptureScreen();
          return to_string(TheGraphics().DrawCalls());
+     }},
+    {"pixels",
+     [](Script&, Detail) {
+         TheGraphics().CaptureScreen();
+         return to_string(std::llround(TheGraphics().PixelsFilled()));
      }},
 });
 

@@ -71,6 +71,7 @@ void GlDevice::Aim(DrawTarget next) {
 void GlDevice::Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    pixelsFilled += static_cast<double>(target.size.width) * target.size.height;
 }
 
 void GlDevice::Upload(const Batcher& shapes) {
@@ -110,6 +111,7 @@ void GlDevice::Draw(const Batcher& shapes) {
         const std::size_t offset = batch.firstIndex * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
         ++drawCalls;
+        pixelsFilled += batch.pixels;
     }
 }
 
@@ -126,6 +128,7 @@ void GlDevice::DrawShockwave(const Texture& picture, Vec2 centre, float time, bo
     glBindVertexArray(noLayout);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
+    pixelsFilled += static_cast<double>(target.size.width) * target.size.height;
 }
 
 Picture GlDevice::Read() {

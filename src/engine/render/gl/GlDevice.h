@@ -30,7 +30,8 @@ public:
     Picture Read();
 
     TextureCache textures;
-    int drawCalls = 0;  ///< Counts up until someone resets it.
+    int drawCalls = 0;        ///< Counts up until someone resets it.
+    double pixelsFilled = 0;  ///< By clearing and drawing; it counts like `drawCalls`.
 
 private:
     void Upload(const Batcher& shapes);
