@@ -2,11 +2,16 @@
 #include "core/events/MsgType.h"
 #include "core/rules/Costumes.h"
 #include "core/rules/Economy.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "screens/home/UIHome.h"
 #include "screens/player/UIPlayer.h"
 #include "screens/rewards/UIRewardController.h"
 #include "screens/rewards/UIRewardEx.h"
 #include "support/WardrobeTest.h"
+#include "ui/effects/RayFan.h"
 
 namespace {
 
@@ -128,6 +133,32 @@ TEST_F(RewardCards, APreviewShowsOneRewardAtATime) {
     EXPECT_EQ(heroesAfter(Coin, 250), 0);
     EXPECT_EQ(object.Find("Amount")->Need<Label>().Text(), "+250");
     EXPECT_FALSE(object.Find("Picture")->Need<Image>().IsEnabled());
+}
+
+// Drawn beam by beam, the turning rays look just as the whole sprite would, soft edges and crowded middle included.
+TEST_F(RewardCards, TheRaysFillOnlyTheirBeamsAndLookAsTheWholeSpriteWould) {
+    UIRewardItemBase::Show(Coin, 30);
+    Seconds(0.6f);
+    SceneObject& rays = Element("Sparkle/Rays");
+    const Picture fan = TheGraphics().CaptureScreen();
+    const double fanPixels = TheGraphics().PixelsFilled();
+
+    // An object has one graphic, so the whole sprite is drawn by a child of the same size in its place.
+    rays.Need<RayFan>().SetEnabled(false);
+    SceneObject& child = TheWorld().Create("Whole", &rays);
+    child.Add<RectTransform>().SetSize(rays.Need<RectTransform>().Size());
+    Image& whole = child.Add<Image>();
+    whole.SetSprite(TheSprites().Find("ui_rays"));
+    whole.SetColor(rays.Need<RayFan>().GetColor());
+    child.Need<RectTransform>().SetSize(rays.Need<RectTransform>().Size());
+    const Picture sprite = TheGraphics().CaptureScreen();
+    ASSERT_EQ(fan.size, sprite.size);
+    int most = 0;
+    for (std::size_t i = 0; i < fan.pixels.size(); ++i)
+        for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+            most = std::max(most, std::abs(fan.pixels[i].*channel - sprite.pixels[i].*channel));
+    EXPECT_LE(most, 2);
+    EXPECT_LT(fanPixels, TheGraphics().PixelsFilled() - 0.1 * fan.pixels.size());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // What a script can ask of any scene.
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/audio/Mixer.h"
