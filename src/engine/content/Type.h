@@ -50,6 +50,13 @@ public:
         return *this;
     }
 
+    /// The fields of an object that this one holds, which content names as though they were this class's own.
+    template <class Held, class Class>
+    Type& Holds(std::unique_ptr<Held> Class::*holder) {
+        WalkClass(&Held::Describe, object ? (object->*holder).get() : nullptr, walk);
+        return *this;
+    }
+
     /// What event lists can call. One name may be declared with different numbers of arguments. An object or
     /// component is taken as a `Ref`.
     template <class Result, class Class, class... Args>

@@ -1,6 +1,7 @@
 #include "missions/tutorial/ControlHint.h"
 
 #include "missions/tutorial/UITutorial.h"
+#include "run/input/RunControls.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TouchButton.h"
 
@@ -14,7 +15,7 @@ void ControlHint::Describe(Type<ControlHint>& type) {
 void ControlHint::OnEnable() {
     const UIManager& ui = UIManager::Instance();
     button = control == Control::Fly ? ui.GetJetpackButtonUI() : ui.GetDashButtonUI();
-    const bool isLeft = button == ui.leftBtn;
+    const bool isLeft = button == ui.Controls().leftBtn;
     hand->SetLocalScale({isLeft ? 1 : -1, 1});
     leftKeys->SetActive(isLeft);
     rightKeys->SetActive(!isLeft);

@@ -4,6 +4,7 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "missions/tutorial/TutorialEventManager.h"
 #include "run/audio/SoundManager.h"
+#include "run/input/RunControls.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/GlyphVertex.h"
 #include "ui/widgets/Highlights.h"
@@ -100,9 +101,9 @@ void UITutorial::HighlightButton(TouchButton& button, bool value) {
 }
 
 void UITutorial::HighlightLeftButton(bool value) {
-    HighlightButton(*UIManager::Instance().leftBtn, value);
+    HighlightButton(*UIManager::Instance().Controls().leftBtn, value);
 }
 
 void UITutorial::HighlightRightButton(bool value) {
-    HighlightButton(*UIManager::Instance().rightBtn, value);
+    HighlightButton(*UIManager::Instance().Controls().rightBtn, value);
 }

@@ -12,6 +12,7 @@
 #include "platform/settings/StrType.h"
 #include "run/audio/SoundManager.h"
 #include "run/flow/Hooks.h"
+#include "run/input/RunControls.h"
 #include "services/channel/AndroidSdkManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/Countdown.h"
@@ -83,7 +84,7 @@ void GameManager::OnApplicationPause(bool inBackground) {
 void GameManager::CheckApplicationPause() {
     if (!IsRunning() || isTutorial || (Player && Player->IsDead())) return;
     UIManager& ui = UIManager::Instance();
-    if (!ui.isPaused || ui.countdown->IsCounting()) ui.pauseBtn->ButtonReleased->Invoke();
+    if (!ui.isPaused || ui.countdown->IsCounting()) ui.Controls().pauseBtn->ButtonReleased->Invoke();
 }
 
 void GameManager::PlayBGM() {

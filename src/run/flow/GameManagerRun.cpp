@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/RunReport.h"
+#include "run/input/RunControls.h"
 #include "run/level/LevelManager.h"
 #include "screens/end/UIEndRetry.h"
 #include "screens/player/UIPlayer.h"
@@ -66,7 +67,7 @@ void GameManager::GameStart() {
     CheckTutorial();
 
     UIManager& ui = UIManager::Instance();
-    ui.taps->SetActive(true);
+    ui.Controls().taps->SetActive(true);
     UIPlay::Instance()->Show();
     level.InitChunkData();
     level.levelDistance = std::max(0.0f, Player->Position().x);

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/HitTest.h"
 #include "run/flow/GameManager.h"
+#include "run/input/RunControls.h"
 #include "screens/run/UIPause.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TouchButton.h"
@@ -73,10 +74,10 @@ void InputManager::BindFingers() {
     // A mouse has one pointer, which flies on its side; so its right button dashes, upward while the left one flies.
     bind({rightMouseButton},
          [] { return App().ScreenSize() * (UIManager::Instance().IsSwitching() ? leftFinger : rightFinger); });
-    bind({"Left Shift", "Right Shift"}, [] { return Reach(UIManager::Instance().skillBtn); });
+    bind({"Left Shift", "Right Shift"}, [] { return Reach(UIManager::Instance().Controls().skillBtn); });
     // The key that pauses also resumes, as the pause panel's own button does.
     bind({"Escape"}, [] {
-        if (const std::optional<Vec2> pause = Reach(UIManager::Instance().pauseBtn)) return pause;
+        if (const std::optional<Vec2> pause = Reach(UIManager::Instance().Controls().pauseBtn)) return pause;
         const Ref<UIPause> panel = UIPause::Instance();
         return panel ? Reach(panel->ResumeButton()) : std::nullopt;
     });
@@ -96,9 +97,9 @@ void InputManager::OnFrame() {
         return TapRight();
     }
     if (input.ButtonWentDown("Skill4")) return UnlockEveryHero();
-    if (input.ButtonWentDown("Action") && TakesTouches(*ui.tapLeftImage)) ui.OnLeftPress();
-    if (input.ButtonWentUp("Action") && TakesTouches(*ui.tapLeftImage)) ui.OnLeftRelease();
-    if (input.ButtonWentDown("Skill") && TakesTouches(*ui.tapRightImage)) TapRight();
+    if (input.ButtonWentDown("Action") && TakesTouches(*ui.Controls().tapLeftImage)) ui.OnLeftPress();
+    if (input.ButtonWentUp("Action") && TakesTouches(*ui.Controls().tapLeftImage)) ui.OnLeftRelease();
+    if (input.ButtonWentDown("Skill") && TakesTouches(*ui.Controls().tapRightImage)) TapRight();
     if (input.ButtonWentDown("Retry")) GameManager::Instance().Retry();
     if (input.ButtonWentDown("Kill")) KillHero();
 }

@@ -9,6 +9,7 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "missions/model/MissionManager.h"
 #include "run/flow/GameManager.h"
+#include "run/input/RunControls.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TouchButton.h"
 
@@ -52,8 +53,8 @@ void UIPlay::OnShow() {
     (ui.IsSwitching() ? rightCaption : leftCaption)->SetText(MyDebug::Text("control_fly"));
     (ui.IsSwitching() ? leftCaption : rightCaption)->SetText(MyDebug::Text("control_dash"));
     if (!ui.IsSwitching()) return;
-    Dress(*ui.leftBtn, "ButtonDashRelease", "ButtonDash");
-    Dress(*ui.rightBtn, "ButtonFlyRelease", "ButtonFly");
+    Dress(*ui.Controls().leftBtn, "ButtonDashRelease", "ButtonDash");
+    Dress(*ui.Controls().rightBtn, "ButtonFlyRelease", "ButtonFly");
 }
 
 void UIPlay::OnFrame() {

@@ -7,6 +7,7 @@
 class Animator;
 class Countdown;
 class PowerBarController;
+class RunControls;
 class TouchButton;
 class UILoading;
 class UITutorial;
@@ -15,6 +16,9 @@ class UITutorial;
 /// A scene authors only the references that it needs.
 class UIManager : public Singleton<UIManager> {
 public:
+    UIManager();
+    ~UIManager() override;
+
     static void Describe(Type<UIManager>& type);
 
     // Pages
@@ -62,7 +66,7 @@ public:
     std::vector<Ref<SceneObject>> rooms;
     int currGuideIndex = 0;
 
-    // The controls of a run
+    // The controls of a run, which `RunControls` holds
 
     /// Whether the left side dashes and the right side flies.
     bool IsSwitching() const;
@@ -88,7 +92,7 @@ public:
     void OnJetpackPress();
     void OnJetpackRelease();
     void OnDashPress();
-    void OnDashRelease() {}
+    void OnDashRelease();
     void OnBoostDash();
 
     void EnableTapLeft(bool value);
@@ -98,17 +102,11 @@ public:
     void CheckDashButtonMask();
     void CheckSkillButtonMask();
 
-    Ref<SceneObject> taps;  ///< Holds both halves.
-    Ref<TouchButton> tapLeft, tapRight;
-    Ref<Image> tapLeftImage, tapRightImage;
-    Ref<TouchButton> leftBtn, rightBtn;
-    Ref<Image> leftBtnMask, rightBtnMask;
-    Ref<TouchButton> skillBtn;  ///< The boost dash. The hero's skill has its button on `powerbar`.
-    Ref<Image> skillBtnMask;
-    Ref<TouchButton> pauseBtn;
+    /// The halves, the buttons over them and the cool-downs. Content names their fields on this class.
+    RunControls& Controls() const;
+
     Ref<PowerBarController> powerbar;
     Ref<Animator> floatHint;
-    float skillCDTimer = 0;
 
     // The end of a run
 
@@ -153,12 +151,10 @@ private:
 
     void ShowRewardBurst();
     void ListenToHero();
-    void OnDashStart();
-    void OnPowerupGet();
-    void OnPowerupEnd();
 
     std::vector<Ref<UIBase>> uistack;
     bool isPushing = false;
     Ref<CanvasGroup> flash;
     Tween flashTween;
+    std::unique_ptr<RunControls> controls;
 };

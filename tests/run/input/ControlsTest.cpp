@@ -2,6 +2,7 @@
 #include "core/events/MsgType.h"
 #include "core/rules/Costumes.h"
 #include "core/rules/Heroes.h"
+#include "run/input/RunControls.h"
 #include "support/RunTest.h"
 #include "ui/effects/SuperFX.h"
 #include "ui/panels/UIManager.h"
@@ -42,7 +43,7 @@ TEST_F(ControlsTest, KeysAreFingersOnTheHalvesAndTheSettingSwapsThem) {
 
         Strike(dash);
         EXPECT_TRUE(TheHero().IsDashing());
-        EXPECT_TRUE((swapped ? Ui().leftBtn : Ui().rightBtn)->IsButtonDisabled());
+        EXPECT_TRUE((swapped ? Ui().Controls().leftBtn : Ui().Controls().rightBtn)->IsButtonDisabled());
         EXPECT_GT(Ui().GetDashButtonMask().FillAmount(), 0.5f);
         Seconds(1);
         EXPECT_FALSE(Ui().GetDashButtonUI().IsButtonDisabled());
@@ -73,7 +74,7 @@ TEST_F(ControlsTest, WithAMouseTheRightButtonDashesAndUpwardWhileTheLeftOneFlies
 TEST_F(ControlsTest, EscapeTouchesThePauseButtonOnlyWhileAFingerCould) {
     Begin();
     int pauses = 0;
-    Ui().pauseBtn->ButtonReleased.emplace().Add(Ui(), [&] { ++pauses; });
+    Ui().Controls().pauseBtn->ButtonReleased.emplace().Add(Ui(), [&] { ++pauses; });
     const int& dashes = Count(MsgType::DashStart);
     const CoinManager& coins = CoinManager::Instance();
 
@@ -108,14 +109,14 @@ TEST_F(ControlsTest, ShiftBoostsAndTheButtonCoolsDown) {
     Begin();
     const int& dashes = Count(MsgType::DashStart);
     Strike("Left Shift");
-    EXPECT_NEAR(Ui().skillCDTimer, TheHero().BoostDashCD(), 0.1);
+    EXPECT_NEAR(Ui().Controls().skillCDTimer, TheHero().BoostDashCD(), 0.1);
     Seconds(1);
     Strike("Left Shift");
     EXPECT_EQ(dashes, 1);
 
-    Ui().skillCDTimer = 0.1f;
+    Ui().Controls().skillCDTimer = 0.1f;
     Seconds(0.15f);
-    EXPECT_EQ(Ui().skillBtnMask->FillAmount(), 0);
+    EXPECT_EQ(Ui().Controls().skillBtnMask->FillAmount(), 0);
     Strike("Left Shift");
     EXPECT_EQ(dashes, 2);
 }

@@ -1,5 +1,6 @@
 #include "core/rules/Economy.h"
 #include "core/text/Text.h"
+#include "run/input/RunControls.h"
 #include "screens/run/UIContinue.h"
 #include "screens/run/UIPause.h"
 #include "screens/run/UIPlay.h"
@@ -47,8 +48,8 @@ TEST_F(RunPanels, ButtonsFadeFromTheThirdLevelOnAndACheckpointBringsThemBack) {
 TEST_F(RunPanels, SwappedControlsSwapTheButtonsAndTheirCaptions) {
     Data().switchOn = true;
     StartLevel(3);
-    EXPECT_EQ(UI().leftBtn->ButtonImage()->GetSprite(), Res::Instance().GetSprite("ButtonDashRelease"));
-    EXPECT_EQ(UI().rightBtn->pressedSprite, Res::Instance().GetSprite("ButtonFly"));
+    EXPECT_EQ(UI().Controls().leftBtn->ButtonImage()->GetSprite(), Res::Instance().GetSprite("ButtonDashRelease"));
+    EXPECT_EQ(UI().Controls().rightBtn->pressedSprite, Res::Instance().GetSprite("ButtonFly"));
     EXPECT_EQ(TextOf("LeftButton/Caption"), MyDebug::Text("control_dash"));
 }
 

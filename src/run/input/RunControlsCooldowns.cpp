@@ -1,40 +1,32 @@
 #include "actors/hero/PlayerController.h"
-#include "core/events/MsgType.h"
 #include "core/tables/Res.h"
 #include "run/flow/GameManager.h"
-#include "ui/panels/UIManager.h"
+#include "run/input/RunControls.h"
 #include "ui/widgets/Highlights.h"
 #include "ui/widgets/TouchButton.h"
 
-void UIManager::ListenToHero() {
-    if (!taps) return;
-    Listen(MsgType::DashStart, &UIManager::OnDashStart);
-    Listen(MsgType::PowerupGet, &UIManager::OnPowerupGet);
-    Listen(MsgType::PowerupLateEnd, &UIManager::OnPowerupEnd);
-}
-
-void UIManager::OnFrame() {
+void RunControls::OnFrame() {
     if (!taps) return;
     CheckDashButtonMask();
     CheckSkillButtonMask();
 }
 
-void UIManager::OnDashStart() {
+void RunControls::OnDashStart() {
     GetDashButtonUI().SetEnabled(false);
     CheckDashButtonMask();
 }
 
-void UIManager::OnPowerupGet() {
+void RunControls::OnPowerupGet() {
     GetDashButtonUI().SetEnabled(false);
     GetDashButtonUI().Group().alpha = 0;
 }
 
-void UIManager::OnPowerupEnd() {
+void RunControls::OnPowerupEnd() {
     GetDashButtonUI().SetEnabled(true);
     GetDashButtonUI().Group().alpha = 1;
 }
 
-void UIManager::CheckDashButtonMask() {
+void RunControls::CheckDashButtonMask() {
     const Ref<PlayerController> hero = GameManager::Instance().Player;
     if (!hero) return;
     TouchButton& button = GetDashButtonUI();
@@ -44,7 +36,7 @@ void UIManager::CheckDashButtonMask() {
     if ((hero->DashCDTimer() <= 0 && button.IsButtonDisabled()) || hero->IsPowerup()) button.SetEnabled(true);
 }
 
-void UIManager::OnBoostDash() {
+void RunControls::OnBoostDash() {
     const Ref<PlayerController> hero = GameManager::Instance().Player;
     if (!hero || !hero->CanDash()) return;
     hero->SetBoostTimer(hero->config->dashDuration);
@@ -55,7 +47,7 @@ void UIManager::OnBoostDash() {
     skillBtnMask->SetFillAmount(1);
 }
 
-void UIManager::CheckSkillButtonMask() {
+void RunControls::CheckSkillButtonMask() {
     const Ref<PlayerController> hero = GameManager::Instance().Player;
     if (!hero || skillCDTimer <= 0 || !skillBtn->Object().IsActive()) return;
     skillCDTimer = std::max(0.0f, skillCDTimer - Time::Delta());
