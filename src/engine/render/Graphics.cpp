@@ -1,17 +1,38 @@
 #include "engine/render/Graphics.h"
 
+#include <chrono>
 #include <utility>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Stage.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/scene/Scenes.h"
 
 AUTHORABLE(PostEffect);
 
 namespace {
+
+/// Of each frame, for the programs of the next scene. One is always built, however long it takes.
+constexpr double preparingMilliseconds = 4;
+
+double Milliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string NameOf(int scene) {
+    const auto& names = TheScenes().Names();
+    return scene >= 0 && scene < std::ssize(names) ? names[scene] : "";
+}
+
+/// The scene that is loading, or else the one that is showing. Empty before the first.
+std::string SceneToPrepare() {
+    return NameOf(TheScenes().IsLoading() ? TheScenes().Loading() : TheScenes().Current());
+}
 
 PixelSize ToPixels(Vec2 size) {
     return {RoundToInt(size.x), RoundToInt(size.y)};
@@ -33,7 +54,12 @@ DrawTarget ScreenInWindow(const Texture* texture) {
 Graphics::Graphics() = default;
 
 Graphics::~Graphics() {
+    Remember();
     if (device) context->MakeCurrent();
+}
+
+void Graphics::KeepRecordIn(std::string file) {
+    record = std::make_unique<DrawRecord>(std::move(file));
 }
 
 GlDevice& Graphics::Device() {
@@ -75,7 +101,17 @@ void Graphics::CaptureWhenShown(const Camera& camera, std::function<void(Picture
     handovers.push_back({&camera, std::move(done)});
 }
 
+void Graphics::Remember() {
+    if (!record) return;
+    if (device && !showing.empty()) record->SetAtlases(showing, device->AtlasesInScene());
+    record->Save();
+}
+
 void Graphics::OnSceneUnloaded() {
+    Remember();
+    showing.clear();
+    prepared.clear();  // Its atlases may be dropped.
+    if (device) device->StartScene();
     isNewScene = true;
     handovers.clear();  // Their cameras are gone.
 }
@@ -95,6 +131,35 @@ void Graphics::HandOver(const Camera& camera) {
         handover = handovers.erase(handover);
         done(std::move(picture));
     }
+}
+
+int Graphics::ProgramsBuiltInPlay() const {
+    return device ? device->statesMetUnprepared : 0;
+}
+
+int Graphics::AtlasesReadWhenDrawn() const {
+    return device ? device->textures.atlasesReadWhenDrawn : 0;
+}
+
+// While a scene loads, its loader covers the screen, so whatever it waits for costs the player nothing.
+void Graphics::Prepare() {
+    const std::string scene = SceneToPrepare();
+    const DrawRecord::Scene* recorded = record && scene != prepared ? record->Of(scene) : nullptr;
+    if (!recorded) return;
+    const double start = Milliseconds();
+    const auto hasTime = [&] { return Milliseconds() - start < preparingMilliseconds; };
+    for (const DrawState& state : recorded->states)
+        if (device->Prepare(state) && !hasTime()) return;
+    for (const std::string& file : recorded->atlases)
+        if (const auto atlas = TheSprites().Atlas(file); atlas && !device->textures.ReadAhead(*atlas, hasTime)) return;
+    prepared = scene;
+}
+
+void Graphics::Learn() {
+    const std::vector<DrawState> states = device->TakeNewStates();
+    if (showing.empty()) showing = NameOf(TheScenes().Current());
+    if (!record || showing.empty()) return;
+    for (const DrawState& state : states) record->Note(showing, state);
 }
 
 int Graphics::DrawCalls() const {
@@ -119,6 +184,9 @@ void Graphics::PrepareScene(PixelSize size) {
     for (const Camera* camera : TheStage().Cameras())
         for (const Batcher::Batch& batch : Gather(size, *camera).batches)
             shown.insert(batch.textures.begin(), batch.textures.end());
+    // And what the scene showed last time, which its loader may have read ahead.
+    if (const DrawRecord::Scene* recorded = record ? record->Of(NameOf(TheScenes().Current())) : nullptr)
+        for (const std::string& file : recorded->atlases) shown.insert(TheSprites().Atlas(file).get());
     device->textures.DropAtlasesBut(shown);
     beforeEffect = nullptr;
 }
@@ -137,10 +205,12 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras) {
     if (std::exchange(isNewScene, false)) PrepareScene(target.size);
     device->Aim(target);
     device->Clear(Color::black);
+    if (!target.texture) Prepare();
     for (const Camera* camera : cameras) {
         DrawCamera(target, *camera);
         if (!target.texture && !handovers.empty()) HandOver(*camera);
     }
+    Learn();
 }
 
 void Graphics::DrawCamera(DrawTarget target, const Camera& camera) {

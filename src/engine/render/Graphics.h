@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/app/Application.h"
 #include "engine/render/DrawList.h"
 
 class Camera;
+class DrawRecord;
 class GlDevice;
 class GraphicsContext;
 struct DrawTarget;
@@ -16,6 +20,10 @@ public:
 
     /// Before anything is drawn. The window must outlive the application.
     void UseWindow(GraphicsContext& window) { context = &window; }
+    /// Keeps what each scene draws in this file, and from then on prepares a scene while it loads and its cover
+    /// hides it: the programs of its draws are built and its atlases read, in a few milliseconds of each frame, so
+    /// that no draw in play waits for either.
+    void KeepRecordIn(std::string file);
 
     /// Draws every live camera into the screen's part of the window, and blackens the rest.
     void DrawScreen();
@@ -42,6 +50,10 @@ public:
     int LoadedTextures() const;
     /// About how much of the device's memory they take.
     std::size_t TextureBytes() const;
+    /// Counts up: each a program that a draw had to wait for, since no loader prepared it.
+    int ProgramsBuiltInPlay() const;
+    /// Counts up: each read from its file while a draw waited, since no loader read it ahead.
+    int AtlasesReadWhenDrawn() const;
 
 private:
     struct Handover {
@@ -50,6 +62,10 @@ private:
     };
 
     void OnSceneUnloaded() override;
+    void Prepare();
+    void Learn();
+    /// Writes down what the scene that is showing drew.
+    void Remember();
     void HandOver(const Camera& camera);
 
     GlDevice& Device();
@@ -65,6 +81,9 @@ private:
     GraphicsContext* context = nullptr;
     std::unique_ptr<GlDevice> device;
     std::shared_ptr<Texture> beforeEffect;
+    std::unique_ptr<DrawRecord> record;
+    std::string showing;   ///< The scene that the record is kept for.
+    std::string prepared;  ///< The scene that has all that it drew last time.
     DrawList list;
     std::vector<Handover> handovers;
     bool isNewScene = false;

@@ -37,38 +37,54 @@ void UploadCoverage(int x, int y, const Picture& part) {
 
 /// One channel, read back as white of that coverage. It starts clear, because glyphs are sampled a pixel beyond
 /// their edges.
-void AllocateCoverage(PixelSize size) {
+void AllocateBareCoverage(PixelSize size) {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.width, size.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+void AllocateCoverage(PixelSize size) {
+    AllocateBareCoverage(size);
     const std::vector<std::uint8_t> clear(static_cast<std::size_t>(size.width) * rowsAtOnce);
     for (int first = 0; first < size.height; first += rowsAtOnce)
         UploadCoverage(0, first, {size.width, std::min(rowsAtOnce, size.height - first)}, clear.data());
 }
 
-void UploadLevel(std::istream& file, int level, PixelSize size) {
-    Picture band({size.width, rowsAtOnce});
-    for (int first = 0; first < size.height; first += rowsAtOnce) {
-        const int count = std::min(rowsAtOnce, size.height - first);
-        file.read(reinterpret_cast<char*>(band.pixels.data()), count * size.width * AtlasFile::bytesPerPixel);
-        Upload(level, 0, first, {size.width, count}, band.pixels.data());
-    }
-}
+}  // namespace
 
-void UploadAtlas(const Texture& texture) {
-    std::ifstream file(texture.AtlasPath(), std::ios::binary);
-    AtlasFile::Header header;
-    file.read(reinterpret_cast<char*>(&header), sizeof header);
-    file.seekg(static_cast<std::streamoff>(AtlasFile::LevelOffset(header, 0)));
-    const PixelSize size = texture.Size();
-    Allocate(size, AtlasFile::levelCount);
-    for (int level = 0; level < AtlasFile::levelCount; ++level)
-        UploadLevel(file, level, {size.width >> level, size.height >> level});
-    if (!file) throw std::runtime_error(texture.AtlasPath() + ": cannot be read");
-}
+/// An atlas on its way from its file, band by band.
+struct TextureCache::Reading {
+    explicit Reading(const Texture& atlas)
+        : file(atlas.AtlasPath(), std::ios::binary), path(atlas.AtlasPath()), size(atlas.Size()) {
+        AtlasFile::Header header;
+        file.read(reinterpret_cast<char*>(&header), sizeof header);
+        file.seekg(static_cast<std::streamoff>(AtlasFile::LevelOffset(header, 0)));
+        Allocate(size, AtlasFile::levelCount);
+    }
+
+    /// Returns whether the whole atlas is there. Throws when its file cannot be read.
+    bool Step() {
+        const PixelSize part{size.width >> level, size.height >> level};
+        const int count = std::min(rowsAtOnce, part.height - row);
+        file.read(reinterpret_cast<char*>(band.pixels.data()), count * part.width * AtlasFile::bytesPerPixel);
+        if (!file) throw std::runtime_error(path + ": cannot be read");
+        Upload(level, 0, row, {part.width, count}, band.pixels.data());
+        if ((row += count) < part.height) return false;
+        row = 0;
+        return ++level == AtlasFile::levelCount;
+    }
+
+    std::ifstream file;
+    std::string path;
+    PixelSize size;
+    Picture band{{size.width, rowsAtOnce}};
+    int level = 0, row = 0;
+};
+
+namespace {
 
 std::size_t BytesOf(const Texture& texture) {
     const std::size_t pixels = static_cast<std::size_t>(texture.Size().width) * texture.Size().height;
@@ -82,26 +98,52 @@ std::size_t BytesOf(const Texture& texture) {
 
 }  // namespace
 
-GLuint TextureCache::Bind(const Texture& texture) {
+TextureCache::Copy& TextureCache::Place(const Texture& texture) {
     // A texture that is gone may have left its address to this one.
     if (const auto old = copies.find(&texture); old != copies.end() && old->second.original.expired())
         copies.erase(old);
     const auto [place, isNew] = copies.try_emplace(&texture);
     Copy& copy = place->second;
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (isNew) {
-        copy.original = texture.weak_from_this();
-        copy.isAtlas = !texture.AtlasPath().empty();
-        if (copy.isAtlas) {
-            UploadAtlas(texture);
-        } else {
-            texture.HoldsCoverage() ? AllocateCoverage(texture.Size()) : Allocate(texture.Size(), 1);
-        }
-        copy.bytes = BytesOf(texture);
+    if (!isNew) return copy;
+    copy.original = texture.weak_from_this();
+    copy.isAtlas = !texture.AtlasPath().empty();
+    copy.bytes = BytesOf(texture);
+    if (copy.isAtlas) {
+        copy.reading = std::make_shared<Reading>(texture);
+    } else {
+        texture.HoldsCoverage() ? AllocateCoverage(texture.Size()) : Allocate(texture.Size(), 1);
+    }
+    return copy;
+}
+
+bool TextureCache::ReadAhead(const Texture& atlas, const std::function<bool()>& hasTime) {
+    Copy& copy = Place(atlas);
+    while (copy.reading && hasTime())
+        if (copy.reading->Step()) copy.reading = nullptr;
+    return !copy.reading;
+}
+
+GLuint TextureCache::Bind(const Texture& texture) {
+    Copy& copy = Place(texture);
+    if (copy.reading) {
+        ++atlasesReadWhenDrawn;
+        while (!copy.reading->Step()) continue;
+        copy.reading = nullptr;
     }
     for (const auto& [x, y, picture] : texture.TakePatches())
         texture.HoldsCoverage() ? UploadCoverage(x, y, picture) : Upload(0, x, y, picture.size, picture.pixels.data());
     return copy.name;
+}
+
+void TextureCache::AllocateLike(const DrawState::Sampled& like) {
+    const PixelSize size{like.width, like.height};
+    switch (like.kind) {
+    case DrawState::Kind::atlas: Allocate(size, AtlasFile::levelCount); break;
+    case DrawState::Kind::colour: Allocate(size, 1); break;
+    case DrawState::Kind::coverage: AllocateBareCoverage(size); break;
+    case DrawState::Kind::none: break;
+    }
 }
 
 std::size_t TextureCache::Bytes() const {

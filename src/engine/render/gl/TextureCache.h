@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
+#include "engine/render/DrawRecord.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlName.h"
 
@@ -11,6 +14,9 @@ class TextureCache {
 public:
     /// Binds the texture's copy to the active unit, first making it or bringing it up to date.
     GLuint Bind(const Texture& texture);
+    /// Reads an atlas onto the device a band of rows at a time, for as long as there is time. Returns whether it is
+    /// all there, and leaves what is bound undefined.
+    bool ReadAhead(const Texture& atlas, const std::function<bool()>& hasTime);
 
     /// Frees the copies of all other atlases. They come back from their files if they are drawn again.
     void DropAtlasesBut(const std::set<const Texture*>& kept);
@@ -19,16 +25,27 @@ public:
     void Sweep();
 
     int Count() const { return static_cast<int>(copies.size()); }
+    /// Whether the atlas is on the device.
+    bool Holds(const Texture& atlas) const { return copies.contains(&atlas); }
+    /// Gives the bound texture that kind and shape, and leaves its pixels unwritten.
+    static void AllocateLike(const DrawState::Sampled& like);
     /// About what the copies take on the device.
     std::size_t Bytes() const;
 
+    int atlasesReadWhenDrawn = 0;  ///< Counts up: each kept a draw waiting.
+
 private:
+    struct Reading;
     struct Copy {
         GlTexture name;
         std::weak_ptr<const Texture> original;
         bool isAtlas = false;
         std::size_t bytes = 0;
+        std::shared_ptr<Reading> reading;  ///< Until the whole atlas is on the device.
     };
+
+    /// The copy, made if need be. Bound.
+    Copy& Place(const Texture& texture);
 
     std::unordered_map<const Texture*, Copy> copies;
 };
