@@ -53,8 +53,9 @@ std::string DrawRecord::BesideProgramCache(std::string_view name) {
 DrawRecord::DrawRecord(std::string path) : file(std::move(path)) {
     std::ifstream lines(file);
     for (std::string scene, word, rest; lines >> scene >> word && std::getline(lines, rest);) {
-        if (word == atlasWord) {
-            scenes[scene].atlases.insert(rest.substr(rest.find_first_not_of(' ')));
+        const std::size_t atlasStart = rest.find_first_not_of(' ');
+        if (word == atlasWord && atlasStart != std::string::npos) {
+            scenes[scene].atlases.insert(rest.substr(atlasStart));
         } else if (const auto state = word == stateWord ? DrawState::FromText(rest) : std::nullopt) {
             scenes[scene].states.insert(*state);
         } else {
@@ -69,8 +70,9 @@ void DrawRecord::Note(const std::string& scene, const DrawState& state) {
     changed |= scenes[scene].states.insert(state).second;
 }
 
-void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atlases) {
+void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing) {
     std::set<std::string>& kept = scenes[scene].atlases;
+    if (!wholeShowing) atlases.insert(kept.begin(), kept.end());
     changed |= kept != atlases;
     kept = std::move(atlases);
 }

@@ -41,7 +41,7 @@ class DrawRecord {
 public:
     struct Scene {
         std::set<DrawState> states;
-        std::set<std::string> atlases;  ///< Their files, as of the scene's last showing.
+        std::set<std::string> atlases;  ///< Their files, as of the scene's last whole showing.
     };
 
     /// Reads the file, if there is one.
@@ -50,7 +50,8 @@ public:
     static std::string BesideProgramCache(std::string_view name);
 
     void Note(const std::string& scene, const DrawState& state);
-    void SetAtlases(const std::string& scene, std::set<std::string> atlases);
+    /// What a showing of the scene drew replaces what the last one drew, unless it was cut short, when it adds.
+    void SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing = true);
     /// Null before the scene has been drawn.
     const Scene* Of(const std::string& scene) const;
     /// Writes the file if anything has been noted since.
