@@ -29,11 +29,6 @@ std::string NameOf(int scene) {
     return scene >= 0 && scene < std::ssize(names) ? names[scene] : "";
 }
 
-/// The scene that is loading, or else the one that is showing. Empty before the first.
-std::string SceneToPrepare() {
-    return NameOf(TheScenes().IsLoading() ? TheScenes().Loading() : TheScenes().Current());
-}
-
 PixelSize ToPixels(Vec2 size) {
     return {RoundToInt(size.x), RoundToInt(size.y)};
 }
@@ -54,7 +49,7 @@ DrawTarget ScreenInWindow(const Texture* texture) {
 Graphics::Graphics() = default;
 
 Graphics::~Graphics() {
-    Remember();
+    Remember(false);
     if (device) context->MakeCurrent();
 }
 
@@ -101,16 +96,17 @@ void Graphics::CaptureWhenShown(const Camera& camera, std::function<void(Picture
     handovers.push_back({&camera, std::move(done)});
 }
 
-void Graphics::Remember() {
+void Graphics::Remember(bool wholeShowing) {
     if (!record) return;
-    if (device && !showing.empty()) record->SetAtlases(showing, device->AtlasesInScene());
+    if (device && !showing.empty()) record->SetAtlases(showing, device->AtlasesInScene(), wholeShowing);
     record->Save();
 }
 
 void Graphics::OnSceneUnloaded() {
-    Remember();
+    Remember(true);
     showing.clear();
-    prepared.clear();  // Its atlases may be dropped.
+    prepared = {-1, false};  // Its atlases may be dropped.
+    expected = -1;
     if (device) device->StartScene();
     isNewScene = true;
     handovers.clear();  // Their cameras are gone.
@@ -141,10 +137,18 @@ int Graphics::AtlasesReadWhenDrawn() const {
     return device ? device->textures.atlasesReadWhenDrawn : 0;
 }
 
+/// The scene that is loading or about to, or else the one that is showing, and whether it is loading. A scene may
+/// load itself anew.
+std::pair<int, bool> Graphics::SceneToPrepare() const {
+    const Scenes& scenes = TheScenes();
+    if (scenes.IsLoading()) return {scenes.Loading(), true};
+    return expected >= 0 ? std::pair{expected, true} : std::pair{scenes.Current(), false};
+}
+
 // While a scene loads, its loader covers the screen, so whatever it waits for costs the player nothing.
 void Graphics::Prepare() {
-    const std::string scene = SceneToPrepare();
-    const DrawRecord::Scene* recorded = record && scene != prepared ? record->Of(scene) : nullptr;
+    const auto scene = SceneToPrepare();
+    const DrawRecord::Scene* recorded = record && scene != prepared ? record->Of(NameOf(scene.first)) : nullptr;
     if (!recorded) return;
     const double start = Milliseconds();
     const auto hasTime = [&] { return Milliseconds() - start < preparingMilliseconds; };
@@ -176,6 +180,8 @@ std::size_t Graphics::TextureBytes() const {
 
 void Graphics::DropAtlas(const Texture& atlas) {
     if (device) Device().textures.Drop(atlas);
+    // The scene that is loading may need it; the one showing has let it go.
+    if (prepared.second) prepared = {-1, false};
 }
 
 // What the old scene alone showed goes before anything new is read, so the two scenes' art is never held at once.

@@ -24,6 +24,8 @@ public:
     /// hides it: the programs of its draws are built and its atlases read, in a few milliseconds of each frame, so
     /// that no draw in play waits for either.
     void KeepRecordIn(std::string file);
+    /// Starts to prepare a scene before its load is asked for, as soon as its loader begins to cover the screen.
+    void WillLoad(int scene) { expected = scene; }
 
     /// Draws every live camera into the screen's part of the window, and blackens the rest.
     void DrawScreen();
@@ -64,8 +66,8 @@ private:
     void OnSceneUnloaded() override;
     void Prepare();
     void Learn();
-    /// Writes down what the scene that is showing drew.
-    void Remember();
+    /// Writes down what the scene that is showing drew: all of it, or until the application ended.
+    void Remember(bool wholeShowing);
     void HandOver(const Camera& camera);
 
     GlDevice& Device();
@@ -82,8 +84,11 @@ private:
     std::unique_ptr<GlDevice> device;
     std::shared_ptr<Texture> beforeEffect;
     std::unique_ptr<DrawRecord> record;
-    std::string showing;   ///< The scene that the record is kept for.
-    std::string prepared;  ///< The scene that has all that it drew last time.
+    std::string showing;  ///< The scene that the record is kept for.
+    std::pair<int, bool> SceneToPrepare() const;
+
+    int expected = -1;
+    std::pair<int, bool> prepared{-1, false};  ///< As the scene to prepare is given, once it has all it drew last time.
     DrawList list;
     std::vector<Handover> handovers;
     bool isNewScene = false;
