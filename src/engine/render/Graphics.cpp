@@ -179,9 +179,11 @@ std::size_t Graphics::TextureBytes() const {
 }
 
 void Graphics::DropAtlas(const Texture& atlas) {
+    // The scene that loads would only read it again.
+    const auto [scene, loading] = SceneToPrepare();
+    const DrawRecord::Scene* next = loading && record ? record->Of(NameOf(scene)) : nullptr;
+    if (next && next->atlases.contains(atlas.AtlasPath())) return;
     if (device) Device().textures.Drop(atlas);
-    // The scene that is loading may need it; the one showing has let it go.
-    if (prepared.second) prepared = {-1, false};
 }
 
 // What the old scene alone showed goes before anything new is read, so the two scenes' art is never held at once.
