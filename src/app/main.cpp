@@ -9,6 +9,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/render/AtlasReader.h"
+#include "engine/render/DrawRecord.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/window/CommandLine.h"
 #include "engine/window/MainLoop.h"
@@ -41,6 +43,7 @@ GameOptions OptionsOf(const CommandLine& line) {
 void Play(const CommandLine& line) {
     std::optional<Window> window;  // It must outlive the game, but is not opened for one that refuses to start.
     Game game(OptionsOf(line));
+    TheGraphics().KeepRecordIn(DrawRecord::BesideProgramCache(programName));
     window.emplace(title, line.size, line.fullscreen);
     window->SetIcon(ReadAtlasPixels(TheSprites().Named("window_icon")));
     App().Use<Mixer>().SetDevice(AudioDevice::OpenSpeakers());

@@ -4,6 +4,7 @@
 
 #include "engine/base/BuildInfo.h"
 #include "engine/base/Strings.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/Graphics.h"
 
 namespace {
@@ -21,6 +22,7 @@ Testbed::Testbed(bool newPlayer) : screen(screenSize) {
     script.session.runFrame = [this](float seconds) { RunFrame(seconds); };
     script.session.Opened();
     TheGraphics().UseWindow(screen);
+    TheGraphics().KeepRecordIn(DrawRecord::BesideProgramCache("rollbumpkins"));  // As the game keeps it.
     TheGraphics().skipsCameraCaptures = false;  // The pictures of a run's end are part of what it costs.
     if (!newPlayer) Play({"save tutFinished=1 level=30 coin=5000 guideFinishedList=[0,1]"});
 }

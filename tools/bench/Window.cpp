@@ -2,6 +2,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -86,7 +87,10 @@ struct Shown {
 std::vector<Shown> ReadLog(const std::string& path) {
     std::vector<Shown> frames;
     std::ifstream file(path);
-    for (Shown frame; file >> frame.presented >> frame.cost >> frame.scene;) frames.push_back(frame);
+    for (Shown frame; file >> frame.presented >> frame.cost >> frame.scene;) {
+        frames.push_back(frame);
+        file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
     return frames;
 }
 

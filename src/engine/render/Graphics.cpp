@@ -1,19 +1,35 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Stage.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/scene/Scenes.h"
 
 AUTHORABLE(PostEffect);
 
 namespace {
+
+/// Of each frame, for the programs of the next scene. One is always built, however long it takes.
+constexpr double preparingMilliseconds = 4;
+
+double Milliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string NameOf(int scene) {
+    const auto& names = TheScenes().Names();
+    return scene >= 0 && scene < std::ssize(names) ? names[scene] : "";
+}
 
 PixelSize ToPixels(Vec2 size) {
     return {RoundToInt(size.x), RoundToInt(size.y)};
@@ -35,7 +51,12 @@ DrawTarget ScreenInWindow(const Texture* texture) {
 Graphics::Graphics() = default;
 
 Graphics::~Graphics() {
+    Remember(false);
     if (device) context->MakeCurrent();
+}
+
+void Graphics::KeepRecordIn(std::string file) {
+    record = std::make_unique<DrawRecord>(std::move(file));
 }
 
 GlDevice& Graphics::Device() {
@@ -77,7 +98,23 @@ void Graphics::CaptureWhenShown(const Camera& camera, std::function<void(Picture
     handovers.push_back({&camera, std::move(done)});
 }
 
+void Graphics::Remember(bool wholeShowing) {
+    if (!record) return;
+    if (device && !showing.empty()) {
+        std::set<std::string> shrunk;
+        for (const std::string& file : device->AtlasesInScene())
+            if (device->textures.IsShrunk(file)) shrunk.insert(file);
+        record->SetAtlases(showing, device->AtlasesInScene(), wholeShowing, std::move(shrunk));
+    }
+    record->Save();
+}
+
 void Graphics::OnSceneUnloaded() {
+    Remember(true);
+    showing.clear();
+    prepared = {-1, false};  // Its atlases may be dropped.
+    expected = -1;
+    if (device) device->StartScene();
     isNewScene = true;
     held = nullptr;
     lastBeneath.clear();
@@ -101,6 +138,48 @@ void Graphics::HandOver(const Camera& camera) {
     }
 }
 
+int Graphics::ProgramsBuiltInPlay() const {
+    return device ? device->statesMetUnprepared : 0;
+}
+
+int Graphics::AtlasesReadWhenDrawn() const {
+    return device ? device->textures.atlasesReadWhenDrawn : 0;
+}
+
+/// The scene that is loading or about to, or else the one that is showing, and whether it is loading. A scene may
+/// load itself anew.
+std::pair<int, bool> Graphics::SceneToPrepare() const {
+    const Scenes& scenes = TheScenes();
+    if (scenes.IsLoading()) return {scenes.Loading(), true};
+    return expected >= 0 ? std::pair{expected, true} : std::pair{scenes.Current(), false};
+}
+
+// While a scene loads, its loader covers the screen, so whatever it waits for costs the player nothing.
+void Graphics::Prepare() {
+    const auto scene = SceneToPrepare();
+    const DrawRecord::Scene* recorded = record && scene != prepared ? record->Of(NameOf(scene.first)) : nullptr;
+    if (!recorded) return;
+    const double start = Milliseconds();
+    const auto hasTime = [&] { return Milliseconds() - start < preparingMilliseconds; };
+    for (const DrawState& state : recorded->states)
+        if (device->Prepare(state) && !hasTime()) return;
+    // An atlas that the scene drew shrunk comes with its mipmaps, or drawing it would read it again.
+    for (const std::string& file : recorded->atlases) {
+        const auto atlas = TheSprites().Atlas(file);
+        if (!atlas) continue;
+        if (recorded->shrunk.contains(file)) device->textures.ExpectShrunk(*atlas);
+        if (!device->textures.ReadAhead(*atlas, hasTime)) return;
+    }
+    prepared = scene;
+}
+
+void Graphics::Learn() {
+    const std::vector<DrawState> states = device->TakeNewStates();
+    if (showing.empty()) showing = NameOf(TheScenes().Current());
+    if (!record || showing.empty()) return;
+    for (const DrawState& state : states) record->Note(showing, state);
+}
+
 int Graphics::DrawCalls() const {
     return device ? device->drawCalls : 0;
 }
@@ -122,6 +201,10 @@ int Graphics::TextureLevels(const Texture& texture) const {
 }
 
 void Graphics::DropAtlas(const Texture& atlas) {
+    // The scene that loads would only read it again.
+    const auto [scene, loading] = SceneToPrepare();
+    const DrawRecord::Scene* next = loading && record ? record->Of(NameOf(scene)) : nullptr;
+    if (next && next->atlases.contains(atlas.AtlasPath())) return;
     if (device) Device().textures.Drop(atlas);
 }
 
@@ -134,6 +217,9 @@ void Graphics::PrepareScene(std::span<const Camera* const> cameras) {
                 shown.insert(batch.textures[t]);
                 if (batch.shrunk[t]) device->textures.ExpectShrunk(*batch.textures[t]);
             }
+    // And what the scene showed last time, which its loader may have read ahead.
+    if (const DrawRecord::Scene* recorded = record ? record->Of(NameOf(TheScenes().Current())) : nullptr)
+        for (const std::string& file : recorded->atlases) shown.insert(TheSprites().Atlas(file).get());
     device->textures.DropAtlasesBut(shown);
     beforeEffect = nullptr;
 }
@@ -161,11 +247,13 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     for (std::size_t i = 0; i < cameras.size(); ++i) Gather(target.size, *cameras[i], lists[i]);
     if (std::exchange(isNewScene, false)) PrepareScene(cameras);
     device->Aim(target);
+    if (!target.texture) Prepare();
     for (std::size_t i = mayHold ? DrawHeld(target, cameras) : 0; i < cameras.size(); ++i) {
         DrawCamera(target, *cameras[i], lists[i].Batches(), i == 0);
         if (!target.texture && !handovers.empty()) HandOver(*cameras[i]);
     }
     if (cameras.empty()) device->Clear(Color::black);
+    Learn();
 }
 
 // What moves under a hold is drawn as usual, since drawing it into the picture as well would cost a copy more each

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/render/DrawList.h"
 
 class Camera;
+class DrawRecord;
 class GlDevice;
 class GraphicsContext;
 struct DrawTarget;
@@ -19,6 +21,12 @@ public:
 
     /// Before anything is drawn. The window must outlive the application.
     void UseWindow(GraphicsContext& window) { context = &window; }
+    /// Keeps what each scene draws in this file, and from then on prepares a scene while it loads and its cover
+    /// hides it: the programs of its draws are built and its atlases read, in a few milliseconds of each frame, so
+    /// that no draw in play waits for either.
+    void KeepRecordIn(std::string file);
+    /// Starts to prepare a scene before its load is asked for, as soon as its loader begins to cover the screen.
+    void WillLoad(int scene) { expected = scene; }
 
     /// Draws every live camera into the screen's part of the window, and blackens the rest.
     void DrawScreen();
@@ -49,6 +57,10 @@ public:
     std::size_t TextureBytes() const;
     /// How many levels of the texture the device holds; 0 when it holds none.
     int TextureLevels(const Texture& texture) const;
+    /// Counts up: each a program that a draw had to wait for, since no loader prepared it.
+    int ProgramsBuiltInPlay() const;
+    /// Counts up: each read from its file while a draw waited, since no loader read it ahead.
+    int AtlasesReadWhenDrawn() const;
 
 private:
     struct Handover {
@@ -68,6 +80,10 @@ private:
     };
 
     void OnSceneUnloaded() override;
+    void Prepare();
+    void Learn();
+    /// Writes down what the scene that is showing drew: all of it, or until the application ended.
+    void Remember(bool wholeShowing);
     void HandOver(const Camera& camera);
 
     GlDevice& Device();
@@ -89,6 +105,12 @@ private:
     std::unique_ptr<GlDevice> device;
     std::shared_ptr<Texture> beforeEffect;
     std::vector<DrawList> lists;  ///< One for each camera that is drawn.
+    std::unique_ptr<DrawRecord> record;
+    std::string showing;  ///< The scene that the record is kept for.
+    std::pair<int, bool> SceneToPrepare() const;
+
+    int expected = -1;
+    std::pair<int, bool> prepared{-1, false};  ///< As the scene to prepare is given, once it has all it drew last time.
     std::vector<Handover> handovers;
     std::vector<Beneath> beneath, lastBeneath;  ///< This frame's and the last, camera by camera.
     std::shared_ptr<Texture> held;              ///< The picture of `lastBeneath`, once that has been drawn into it.

@@ -9,7 +9,10 @@
 SpriteLibrary::SpriteLibrary() {
     for (const auto& file : std::filesystem::directory_iterator(BuildInfo::BakedFolder() + "/art")) {
         if (file.path().extension() != ".atlas") continue;
-        for (const Sprite& sprite : ReadAtlasSprites(file.path())) sprites[sprite->name].push_back(sprite);
+        for (const Sprite& sprite : ReadAtlasSprites(file.path())) {
+            sprites[sprite->name].push_back(sprite);
+            atlases.try_emplace(sprite->texture->AtlasPath(), sprite->texture);
+        }
     }
 }
 
@@ -32,6 +35,11 @@ std::vector<std::string> SpriteLibrary::Names() const {
     for (const auto& [name, namesakes] : sprites) names.push_back(name);
     std::ranges::sort(names);
     return names;
+}
+
+std::shared_ptr<const Texture> SpriteLibrary::Atlas(const std::string& file) const {
+    const auto found = atlases.find(file);
+    return found == atlases.end() ? nullptr : found->second;
 }
 
 Sprite Reader<Sprite>::Read(const Node& node) {

@@ -16,9 +16,12 @@ public:
     Sprite Named(std::string_view name) const;
     /// Sorted.
     std::vector<std::string> Names() const;
+    /// Null when no sprite is in that atlas file.
+    std::shared_ptr<const Texture> Atlas(const std::string& file) const;
 
 private:
     StringMap<std::vector<Sprite>> sprites;
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> atlases;
 };
 
 inline SpriteLibrary& TheSprites() {

@@ -27,6 +27,8 @@ public:
     void LoadHeldBack(int index);
     void AllowActivation();
     bool IsLoading() const { return pending.has_value(); }
+    /// The index of the scene that is loading, or -1.
+    int Loading() const { return pending ? pending->index : -1; }
     /// 0, then `readyProgress`; 1 when nothing is loading.
     float Progress() const;
 

@@ -33,8 +33,9 @@ void Show(Window& window) {
     window.Present();
 }
 
-/// With FRAME_LOG=FILE, a line for each frame shown: when it was presented by the steady clock, what it cost and
-/// the scene it showed. Hitches that a player feels are found from outside with it, and the start-up is timed.
+/// With FRAME_LOG=FILE, a line for each frame shown: when it was presented by the steady clock, what it cost, the
+/// scene it showed, and how many programs it had to build and atlases it read. Hitches that a player feels are found
+/// from outside with it, and the start-up is timed.
 class FrameLog {
 public:
     FrameLog() {
@@ -49,11 +50,17 @@ public:
         const int scene = TheScenes().Current();
         const auto& names = TheScenes().Names();
         const bool named = scene >= 0 && scene < static_cast<int>(names.size());
-        file << fmt::format("{:.3f} {:.3f} {}\n", presented, cost, named ? names[scene] : "-") << std::flush;
+        const int built = TheGraphics().ProgramsBuiltInPlay(), read = TheGraphics().AtlasesReadWhenDrawn();
+        file << fmt::format("{:.3f} {:.3f} {} {} {}\n", presented, cost, named ? names[scene] : "-", built - wasBuilt,
+                            read - wasRead)
+             << std::flush;
+        wasBuilt = built;
+        wasRead = read;
     }
 
 private:
     std::ofstream file;
+    int wasBuilt = 0, wasRead = 0;
 };
 
 }  // namespace

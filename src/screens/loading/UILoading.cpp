@@ -61,6 +61,7 @@ void UILoading::ChooseTip() {
 }
 
 void UILoading::OnStart() {
+    if (isLoader) TheGraphics().WillLoad(ChooseScene());
     const Tween fade = Fade(*background, 1 - background->alpha, fadetime).Ease(Ease::InQuad).Unscaled();
     fade.Delay(delay).OnComplete([this] { CheckLoad(); });
 }

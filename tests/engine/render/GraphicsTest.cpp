@@ -6,9 +6,11 @@
 #include "engine/render/InstanceRenderer.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -298,6 +300,23 @@ TEST_F(GraphicsTest, AnAtlasGetsMipmapsOnlyOnceItIsDrawnShrunkAndThenLooksAsIfIt
 
     TheGraphics().DropAtlas(atlas);
     EXPECT_TRUE(shrunk().pixels == afterAWhole.pixels);
+}
+
+TEST_F(GraphicsTest, AnAtlasThatTheLoadingSceneDrewLastTimeIsKeptWhenTheOldSceneLetsItGo) {
+    const Sprite crate = TheSprites().Named("crate-farm");
+    const TemporaryFolder folder;
+    TheGraphics().KeepRecordIn(folder.Write("draws", "next atlas " + crate->texture->AtlasPath() + "\n"));
+    TheScenes().SetNames({"here", "next", "other"});
+    Show(crate);
+    camera.Capture();
+    const int loaded = TheGraphics().LoadedTextures();
+
+    TheGraphics().WillLoad(1);
+    TheGraphics().DropAtlas(*crate->texture);
+    EXPECT_EQ(TheGraphics().LoadedTextures(), loaded);
+    TheGraphics().WillLoad(2);
+    TheGraphics().DropAtlas(*crate->texture);
+    EXPECT_EQ(TheGraphics().LoadedTextures(), loaded - 1);
 }
 
 TEST_F(GraphicsTest, EverySpriteNameMeansOneSpriteAndAnUnknownOneIsBlamed) {

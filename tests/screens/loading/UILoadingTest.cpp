@@ -1,6 +1,10 @@
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/OffscreenContext.h"
+#include "run/flow/GameManager.h"
 #include "screens/loading/UILoading.h"
+#include "screens/run/UIStart.h"
 #include "support/RunScreensTest.h"
 
 namespace {
@@ -49,6 +53,71 @@ TEST_F(Loading, APausedLoaderWaitsAndItsTipIsStillThereOnArrival) {
     EXPECT_EQ(Element("ArrivalCover/Picture").Need<Image>().GetSprite(), Res::Instance().GetSprite("screen_cn"));
     Seconds(1);
     EXPECT_FALSE(Shows("ArrivalCover"));
+}
+
+/// Every frame is drawn, as in a window.
+class DrawnLoading : public Loading {
+protected:
+    DrawnLoading() { options.application.windowSize = Vec2(screenSize.width, screenSize.height); }
+    ~DrawnLoading() override { game.reset(); }  // Before the screen goes.
+
+    /// A launch of a player who has come far, until home arrives.
+    void LaunchHome() {
+        Restart();
+        TheGraphics().UseWindow(screen);
+        TheGraphics().KeepRecordIn(folder.File("draws"));
+        Data().tutFinished = 1;
+        TheScenes().Load(MyDebug::FirstSceneIndex);
+        DrawnFramesUntil(MyDebug::HomeSceneIndex);
+    }
+    /// Stops once the scene has arrived, before its first picture.
+    void DrawnFramesUntil(int scene) {
+        for (Frames(); TheScenes().Current() != scene; Frames()) TheGraphics().DrawScreen();
+    }
+    /// Counts what the draws waited for. A loader that starts waits for nothing but its own picture, which is
+    /// not counted.
+    void DrawnFrames(int count) {
+        const int built = TheGraphics().ProgramsBuiltInPlay(), read = TheGraphics().AtlasesReadWhenDrawn();
+        for (int frame = 0; frame < count; ++frame) {
+            TheGraphics().DrawScreen();
+            Frames();
+        }
+        programsWaitedFor += TheGraphics().ProgramsBuiltInPlay() - built;
+        atlasesWaitedFor += TheGraphics().AtlasesReadWhenDrawn() - read;
+    }
+    /// Home until its cover is gone, a run through its loader, a few seconds of play, and home again.
+    void PlayARun() {
+        DrawnFrames(90);
+        GameManager::Instance().levelIndex = 0;
+        LeaveFor(MyDebug::NormalSceneIndex);
+        DrawnFrames(90);
+        UIStart::Instance()->OnTap();
+        DrawnFrames(180);
+        LeaveFor(MyDebug::HomeSceneIndex);
+        DrawnFrames(90);
+    }
+    void LeaveFor(int scene) {
+        UI().loading->SetSceneIndex(scene);
+        UI().loading->Object().SetActive(true);
+        DrawnFramesUntil(scene);
+    }
+
+    int programsWaitedFor = 0, atlasesWaitedFor = 0;
+    static constexpr PixelSize screenSize{320, 180};
+    OffscreenContext screen{screenSize};
+};
+
+TEST_F(DrawnLoading, OnceTheScenesHaveBeenShownTheirLoadersPrepareAllThatTheirPlayDraws) {
+    LaunchHome();
+    PlayARun();
+    EXPECT_GT(programsWaitedFor, 0) << "a first launch has nothing to go by";
+    EXPECT_GT(atlasesWaitedFor, 0);
+
+    programsWaitedFor = atlasesWaitedFor = 0;
+    LaunchHome();
+    PlayARun();
+    EXPECT_EQ(programsWaitedFor, 0);
+    EXPECT_EQ(atlasesWaitedFor, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlDevice.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include <malloc.h>
@@ -31,6 +32,22 @@ void KeepTexturesOffTheHeap() {
     mallopt(M_MMAP_THRESHOLD, smallestTextureBytes);
 }
 
+/// The driver builds apart for an atlas with mipmaps and one without, so the two are kinds of their own.
+DrawState::Sampled ShapeOf(const Texture& texture, int levels) {
+    using Kind = DrawState::Kind;
+    const Kind kind = !texture.AtlasPath().empty() ? (levels > 1 ? Kind::mipmappedAtlas : Kind::atlas)
+                      : texture.HoldsCoverage()    ? Kind::coverage
+                                                   : Kind::colour;
+    return {kind, texture.Size().width, texture.Size().height};
+}
+
+/// A texture that the driver takes for the same as `like` in what it builds, which looks only at whether each side is
+/// a power of two. It is large enough for an atlas's mipmaps.
+DrawState::Sampled SmallLike(DrawState::Sampled like) {
+    const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 4 : 6; };
+    return {like.kind, side(like.width), side(like.height)};
+}
+
 GlProgram SpriteProgram(int textureCount) {
     return {Shaders::spriteVertex, "#define TEXTURES " + std::to_string(textureCount) + Shaders::spriteFragment};
 }
@@ -55,6 +72,8 @@ GlDevice::GlDevice()
     glSamplerParameteri(withoutMipmaps, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glSamplerParameteri(withoutMipmaps, axis, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, smallTarget);
+    TextureCache::AllocateLike({DrawState::Kind::colour, 1, 1});
 }
 
 void GlDevice::Aim(DrawTarget next) {
@@ -91,10 +110,25 @@ void GlDevice::BindTextures(const Batcher& shapes, const Batcher::Batch& batch) 
     }
 }
 
-void GlDevice::UseSpriteProgram(const Batcher::Batch& batch) {
-    static constexpr GLint units[Batcher::maxTextures] = {0, 1, 2};
+DrawState GlDevice::StateOf(const Batcher::Batch& batch) const {
+    DrawState state{.blended = batch.blended, .mipmapped = batch.mipmapped, .intoTexture = target.texture != nullptr};
     const int textureCount = std::max(batch.textureCount, 1);
-    const GlProgram& program = batch.plain ? plainProgram : spritePrograms[textureCount - 1];
+    state.program = batch.plain ? DrawState::Program::plain : DrawState::Program(textureCount - 1);
+    for (int unit = 0; unit < batch.textureCount; ++unit)
+        state.textures[unit] = ShapeOf(*batch.textures[unit], textures.Levels(*batch.textures[unit]));
+    return state;
+}
+
+void GlDevice::Meet(const DrawState& state) {
+    if (drawn.insert(state).second) ++statesMetUnprepared;
+    if (inScene.insert(state).second) newStates.push_back(state);
+}
+
+void GlDevice::UseSpriteProgram(DrawState::Program which, int textureCount) {
+    static constexpr GLint units[Batcher::maxTextures] = {0, 1, 2};
+    textureCount = std::max(textureCount, 1);
+    const GlProgram& program =
+        which == DrawState::Program::plain ? plainProgram : spritePrograms[static_cast<int>(which)];
     program.Use();
     glUniform1iv(program.Uniform("textures"), textureCount, units);
     const Vec2 scale = 2.f / Vec2(target.size.width, target.size.height);
@@ -107,7 +141,12 @@ void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) 
     Upload(shapes);
     for (const Batcher::Batch& batch : std::span(shapes.batches).subspan(first, last - first)) {
         BindTextures(shapes, batch);
-        UseSpriteProgram(batch);
+        const DrawState state = StateOf(batch);
+        Meet(state);
+        for (int unit = 0; unit < batch.textureCount; ++unit)
+            if (!batch.textures[unit]->AtlasPath().empty() && atlasesInScene.insert(batch.textures[unit]).second)
+                atlasFilesInScene.insert(batch.textures[unit]->AtlasPath());
+        UseSpriteProgram(state.program, batch.textureCount);
         SetBlending(batch.blended);
         const std::size_t offset = batch.firstIndex * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
@@ -117,6 +156,10 @@ void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) 
 }
 
 void GlDevice::DrawShockwave(const Texture& picture, Vec2 centre, float time, bool blended) {
+    Meet({.program = DrawState::Program::shockwave,
+          .blended = blended,
+          .intoTexture = target.texture != nullptr,
+          .textures = {ShapeOf(picture, 1)}});
     const GlProgram& program = shockwaveProgram;
     const Vec2 size(target.size.width, target.size.height);
     program.Use();
@@ -137,4 +180,41 @@ Picture GlDevice::Read() {
     glReadPixels(target.left, target.bottom, target.size.width, target.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
     return picture;
+}
+
+bool GlDevice::Prepare(const DrawState& state) {
+    if (!drawn.insert(state).second) return false;
+    const DrawTarget aimed = target;
+    if (state.intoTexture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smallTarget, 0);
+    }
+    // Nothing is drawn, but the driver builds the program all the same.
+    glScissor(0, 0, 0, 0);
+    std::array<GlTexture, Batcher::maxTextures> standIns;
+    int textureCount = 0;
+    for (int unit = Batcher::maxTextures - 1; unit >= 0; --unit) {
+        if (state.textures[unit].kind == DrawState::Kind::none) continue;
+        textureCount = std::max(textureCount, unit + 1);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindSampler(unit, state.mipmapped ? 0 : static_cast<GLuint>(withoutMipmaps));
+        glBindTexture(GL_TEXTURE_2D, standIns[unit]);
+        TextureCache::AllocateLike(SmallLike(state.textures[unit]));
+    }
+    SetBlending(state.blended);
+    if (state.program == DrawState::Program::shockwave) {
+        shockwaveProgram.Use();
+        glBindVertexArray(noLayout);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+        UseSpriteProgram(state.program, textureCount);
+        glBindVertexArray(layout);
+        const std::vector<Corner> point(3, Corner{.add = {0, 0, 0, 1}});
+        const std::vector<std::uint32_t> triangle{0, 1, 2};
+        Fill(GL_ARRAY_BUFFER, point);
+        Fill(GL_ELEMENT_ARRAY_BUFFER, triangle);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    }
+    Aim(aimed);
+    return true;
 }

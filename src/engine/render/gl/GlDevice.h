@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <utility>
+
 #include "engine/base/Color.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/gl/GlProgram.h"
@@ -30,14 +33,31 @@ public:
     /// the window.
     Picture Read();
 
+    /// Builds the program for a state that has not been drawn in, with a draw that leaves no pixel, into the target
+    /// unless the state draws into a texture. Returns whether there was anything to build.
+    bool Prepare(const DrawState& state);
+    bool HasDrawnIn(const DrawState& state) const { return drawn.contains(state); }
+    /// The states drawn in for the first time in this scene since the last call.
+    std::vector<DrawState> TakeNewStates() { return std::exchange(newStates, {}); }
+    void StartScene() {
+        inScene.clear();
+        atlasesInScene.clear();
+        atlasFilesInScene.clear();
+    }
+    /// The files of the atlases drawn from in this scene.
+    const std::set<std::string>& AtlasesInScene() const { return atlasFilesInScene; }
+
     TextureCache textures;
-    int drawCalls = 0;        ///< Counts up until someone resets it.
-    double pixelsFilled = 0;  ///< By clearing and drawing; it counts like `drawCalls`.
+    int drawCalls = 0;            ///< Counts up until someone resets it.
+    double pixelsFilled = 0;      ///< By clearing and drawing; it counts like `drawCalls`.
+    int statesMetUnprepared = 0;  ///< Counts up: each cost a program built in the middle of a frame.
 
 private:
     void Upload(const Batcher& shapes);
     void BindTextures(const Batcher& shapes, const Batcher::Batch& batch);
-    void UseSpriteProgram(const Batcher::Batch& batch);
+    void UseSpriteProgram(DrawState::Program program, int textureCount);
+    void Meet(const DrawState& state);
+    DrawState StateOf(const Batcher::Batch& batch) const;
     /// Textures keep their top row first, so drawing into one is turned upside down.
     float Upwards() const { return target.texture ? -1 : 1; }
 
@@ -46,7 +66,12 @@ private:
     GlVertexArray layout, noLayout;
     GlBuffer corners, indices;
     GlSampler withoutMipmaps;
-    // All are built at the start, since building one in the middle of a run would drop frames.
+    GlTexture smallTarget;
+    std::set<DrawState> drawn, inScene;
+    std::set<const Texture*> atlasesInScene;
+    std::set<std::string> atlasFilesInScene;
+    std::vector<DrawState> newStates;
+    // All are compiled at the start, but the driver builds each again for every state that it is drawn in.
     std::array<GlProgram, Batcher::maxTextures> spritePrograms;
     GlProgram plainProgram;
     GlProgram shockwaveProgram;

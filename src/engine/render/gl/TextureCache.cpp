@@ -37,37 +37,55 @@ void UploadCoverage(int x, int y, const Picture& part) {
 
 /// One channel, read back as white of that coverage. It starts clear, because glyphs are sampled a pixel beyond
 /// their edges.
-void AllocateCoverage(PixelSize size) {
+void AllocateBareCoverage(PixelSize size) {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.width, size.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+void AllocateCoverage(PixelSize size) {
+    AllocateBareCoverage(size);
     const std::vector<std::uint8_t> clear(static_cast<std::size_t>(size.width) * rowsAtOnce);
     for (int first = 0; first < size.height; first += rowsAtOnce)
         UploadCoverage(0, first, {size.width, std::min(rowsAtOnce, size.height - first)}, clear.data());
 }
 
-void UploadLevel(std::istream& file, int level, PixelSize size) {
-    Picture band({size.width, rowsAtOnce});
-    for (int first = 0; first < size.height; first += rowsAtOnce) {
-        const int count = std::min(rowsAtOnce, size.height - first);
-        file.read(reinterpret_cast<char*>(band.pixels.data()), count * size.width * AtlasFile::bytesPerPixel);
-        Upload(level, 0, first, {size.width, count}, band.pixels.data());
-    }
-}
+}  // namespace
 
-void UploadAtlas(const Texture& texture, int levels) {
-    std::ifstream file(texture.AtlasPath(), std::ios::binary);
-    AtlasFile::Header header;
-    file.read(reinterpret_cast<char*>(&header), sizeof header);
-    file.seekg(static_cast<std::streamoff>(AtlasFile::LevelOffset(header, 0)));
-    const PixelSize size = texture.Size();
-    Allocate(size, levels);
-    for (int level = 0; level < levels; ++level) UploadLevel(file, level, {size.width >> level, size.height >> level});
-    if (!file) throw std::runtime_error(texture.AtlasPath() + ": cannot be read");
-}
+/// An atlas on its way from its file, band by band.
+struct TextureCache::Reading {
+    Reading(const Texture& atlas, int levels)
+        : file(atlas.AtlasPath(), std::ios::binary), path(atlas.AtlasPath()), size(atlas.Size()), levels(levels) {
+        AtlasFile::Header header;
+        file.read(reinterpret_cast<char*>(&header), sizeof header);
+        file.seekg(static_cast<std::streamoff>(AtlasFile::LevelOffset(header, 0)));
+        Allocate(size, levels);
+    }
+
+    /// Returns whether the whole atlas is there. Throws when its file cannot be read.
+    bool Step() {
+        const PixelSize part{size.width >> level, size.height >> level};
+        const int count = std::min(rowsAtOnce, part.height - row);
+        file.read(reinterpret_cast<char*>(band.pixels.data()), count * part.width * AtlasFile::bytesPerPixel);
+        if (!file) throw std::runtime_error(path + ": cannot be read");
+        Upload(level, 0, row, {part.width, count}, band.pixels.data());
+        if ((row += count) < part.height) return false;
+        row = 0;
+        return ++level == levels;
+    }
+
+    std::ifstream file;
+    std::string path;
+    PixelSize size;
+    int levels;
+    Picture band{{size.width, rowsAtOnce}};
+    int level = 0, row = 0;
+};
+
+namespace {
 
 std::size_t BytesOf(const Texture& texture, int levels) {
     const std::size_t pixels = static_cast<std::size_t>(texture.Size().width) * texture.Size().height;
@@ -79,8 +97,7 @@ std::size_t BytesOf(const Texture& texture, int levels) {
 
 }  // namespace
 
-GLuint TextureCache::Bind(const Texture& texture, bool shrunk) {
-    if (shrunk) ExpectShrunk(texture);
+TextureCache::Copy& TextureCache::Place(const Texture& texture) {
     const bool mipmapped = shrunkAtlases.contains(texture.AtlasPath());
     const auto old = copies.find(&texture);
     // A texture that is gone may have left its address to this one. An atlas that has only been drawn at about its
@@ -92,16 +109,33 @@ GLuint TextureCache::Bind(const Texture& texture, bool shrunk) {
     const auto [place, isNew] = copies.try_emplace(&texture);
     Copy& copy = place->second;
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (isNew) {
-        copy.original = texture.weak_from_this();
-        copy.isAtlas = !texture.AtlasPath().empty();
-        copy.levels = copy.isAtlas && mipmapped ? AtlasFile::levelCount : 1;
-        if (copy.isAtlas) {
-            UploadAtlas(texture, copy.levels);
-        } else {
-            texture.HoldsCoverage() ? AllocateCoverage(texture.Size()) : Allocate(texture.Size(), 1);
-        }
-        copy.bytes = BytesOf(texture, copy.levels);
+    if (!isNew) return copy;
+    copy.original = texture.weak_from_this();
+    copy.isAtlas = !texture.AtlasPath().empty();
+    copy.levels = copy.isAtlas && mipmapped ? AtlasFile::levelCount : 1;
+    copy.bytes = BytesOf(texture, copy.levels);
+    if (copy.isAtlas) {
+        copy.reading = std::make_shared<Reading>(texture, copy.levels);
+    } else {
+        texture.HoldsCoverage() ? AllocateCoverage(texture.Size()) : Allocate(texture.Size(), 1);
+    }
+    return copy;
+}
+
+bool TextureCache::ReadAhead(const Texture& atlas, const std::function<bool()>& hasTime) {
+    Copy& copy = Place(atlas);
+    while (copy.reading && hasTime())
+        if (copy.reading->Step()) copy.reading = nullptr;
+    return !copy.reading;
+}
+
+GLuint TextureCache::Bind(const Texture& texture, bool shrunk) {
+    if (shrunk) ExpectShrunk(texture);
+    Copy& copy = Place(texture);
+    if (copy.reading) {
+        ++atlasesReadWhenDrawn;
+        while (!copy.reading->Step()) continue;
+        copy.reading = nullptr;
     }
     for (const auto& [x, y, picture] : texture.TakePatches())
         texture.HoldsCoverage() ? UploadCoverage(x, y, picture) : Upload(0, x, y, picture.size, picture.pixels.data());
@@ -115,6 +149,17 @@ void TextureCache::ExpectShrunk(const Texture& atlas) {
 int TextureCache::Levels(const Texture& texture) const {
     const auto found = copies.find(&texture);
     return found == copies.end() ? 0 : found->second.levels;
+}
+
+void TextureCache::AllocateLike(const DrawState::Sampled& like) {
+    const PixelSize size{like.width, like.height};
+    switch (like.kind) {
+    case DrawState::Kind::atlas: Allocate(size, 1); break;
+    case DrawState::Kind::mipmappedAtlas: Allocate(size, AtlasFile::levelCount); break;
+    case DrawState::Kind::colour: Allocate(size, 1); break;
+    case DrawState::Kind::coverage: AllocateBareCoverage(size); break;
+    case DrawState::Kind::none: break;
+    }
 }
 
 std::size_t TextureCache::Bytes() const {

@@ -1,0 +1,107 @@
+#include "engine/render/DrawRecord.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr std::string_view stateWord = "state", atlasWord = "atlas", shrunkWord = "shrunk";
+
+}  // namespace
+
+std::string DrawState::ToText() const {
+    std::string text = fmt::format("{} {:d} {:d} {:d}", static_cast<int>(program), blended, mipmapped, intoTexture);
+    for (const Sampled& each : textures)
+        text += fmt::format(" {} {} {}", static_cast<int>(each.kind), each.width, each.height);
+    return text;
+}
+
+std::optional<DrawState> DrawState::FromText(std::string_view text) {
+    std::istringstream words{std::string(text)};
+    int program = 0;
+    DrawState state;
+    words >> program >> state.blended >> state.mipmapped >> state.intoTexture;
+    if (program < 0 || program > static_cast<int>(Program::shockwave)) return std::nullopt;
+    state.program = static_cast<Program>(program);
+    for (Sampled& each : state.textures) {
+        int kind = 0;
+        words >> kind >> each.width >> each.height;
+        if (kind < 0 || kind > static_cast<int>(Kind::mipmappedAtlas)) return std::nullopt;
+        each.kind = static_cast<Kind>(kind);
+    }
+    if (!words) return std::nullopt;
+    return state;
+}
+
+std::string DrawRecord::BesideProgramCache(std::string_view name) {
+    const auto variable = [](const char* name) -> std::string {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    };
+    std::string folder = variable("MESA_SHADER_CACHE_DIR");
+    if (folder.empty()) folder = variable("XDG_CACHE_HOME");
+    if (folder.empty()) folder = variable("HOME") + "/.cache";
+    return fmt::format("{}/{}/draws", folder, name);
+}
+
+DrawRecord::DrawRecord(std::string path) : file(std::move(path)) {
+    std::ifstream lines(file);
+    for (std::string scene, word, rest; lines >> scene >> word && std::getline(lines, rest);) {
+        const std::size_t atlasStart = rest.find_first_not_of(' ');
+        if ((word == atlasWord || word == shrunkWord) && atlasStart != std::string::npos) {
+            scenes[scene].atlases.insert(rest.substr(atlasStart));
+            if (word == shrunkWord) scenes[scene].shrunk.insert(rest.substr(atlasStart));
+        } else if (const auto state = word == stateWord ? DrawState::FromText(rest) : std::nullopt) {
+            scenes[scene].states.insert(*state);
+        } else {
+            // A record from another build is only a guess; what it lacks is learnt again.
+            scenes.clear();
+            return;
+        }
+    }
+}
+
+void DrawRecord::Note(const std::string& scene, const DrawState& state) {
+    changed |= scenes[scene].states.insert(state).second;
+}
+
+void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing,
+                            std::set<std::string> shrunk) {
+    Scene& kept = scenes[scene];
+    if (!wholeShowing) {
+        atlases.insert(kept.atlases.begin(), kept.atlases.end());
+        shrunk.insert(kept.shrunk.begin(), kept.shrunk.end());
+    }
+    changed |= kept.atlases != atlases || kept.shrunk != shrunk;
+    kept.atlases = std::move(atlases);
+    kept.shrunk = std::move(shrunk);
+}
+
+const DrawRecord::Scene* DrawRecord::Of(const std::string& scene) const {
+    const auto found = scenes.find(scene);
+    return found == scenes.end() ? nullptr : &found->second;
+}
+
+void DrawRecord::Save() {
+    if (!changed) return;
+    // Another copy of the game may read it at any time, so it is replaced whole.
+    const std::filesystem::path path(file), draft(file + ".new");
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    std::ofstream lines(draft);
+    for (const auto& [name, scene] : scenes) {
+        for (const DrawState& state : scene.states) lines << fmt::format("{} {} {}\n", name, stateWord, state.ToText());
+        for (const std::string& atlas : scene.atlases)
+            lines << fmt::format("{} {} {}\n", name, scene.shrunk.contains(atlas) ? shrunkWord : atlasWord, atlas);
+    }
+    lines.close();
+    if (lines) std::filesystem::rename(draft, path, error);
+    if (!lines || error) return Log::Warning("{} cannot be written", file);
+    changed = false;
+}

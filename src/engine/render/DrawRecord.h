@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/render/Batcher.h"
+
+/// A draw call as far as the device builds a program for it: the program, its blending, the target, and the kind and
+/// shape of each texture that it samples. A software renderer takes tens of milliseconds to build one for a new state,
+/// and keeps it on disk for the next launch.
+struct DrawState {
+    enum class Program : std::uint8_t { sprite1, sprite2, sprite3, plain, shockwave };
+    enum class Kind : std::uint8_t { none, atlas, colour, coverage, mipmappedAtlas };
+    struct Sampled {
+        Kind kind = Kind::none;
+        int width = 0, height = 0;
+
+        auto operator<=>(const Sampled&) const = default;
+    };
+
+    Program program = Program::plain;
+    bool blended = true;
+    bool mipmapped = false;
+    bool intoTexture = false;  ///< Or into the window.
+    std::array<Sampled, Batcher::maxTextures> textures{};
+
+    auto operator<=>(const DrawState&) const = default;
+
+    std::string ToText() const;
+    /// Empty for a line that is not one.
+    static std::optional<DrawState> FromText(std::string_view text);
+};
+
+/// What each scene drew, kept in a file from one launch to the next, so that the loader before a scene can build its
+/// programs and read its atlases while nothing of it shows.
+class DrawRecord {
+public:
+    struct Scene {
+        std::set<DrawState> states;
+        std::set<std::string> atlases;  ///< Their files, as of the scene's last whole showing.
+        std::set<std::string> shrunk;   ///< Those of them that were drawn shrunk, and so want their mipmaps.
+    };
+
+    /// Reads the file, if there is one.
+    explicit DrawRecord(std::string file);
+    /// A file in the folder `name` beside the driver's cache of built programs, so that the record is emptied with it.
+    static std::string BesideProgramCache(std::string_view name);
+
+    void Note(const std::string& scene, const DrawState& state);
+    /// What a showing of the scene drew replaces what the last one drew, unless it was cut short, when it adds.
+    void SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing = true,
+                    std::set<std::string> shrunk = {});
+    /// Null before the scene has been drawn.
+    const Scene* Of(const std::string& scene) const;
+    /// Writes the file if anything has been noted since.
+    void Save();
+
+private:
+    std::string file;
+    std::map<std::string, Scene, std::less<>> scenes;
+    bool changed = false;
+};

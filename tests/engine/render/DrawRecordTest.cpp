@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/DrawRecord.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+const DrawState tinted{.program = DrawState::Program::sprite2,
+                       .mipmapped = true,
+                       .textures = {{{DrawState::Kind::atlas, 1344, 556}, {DrawState::Kind::coverage, 1024, 1024}}}};
+const DrawState shockwave{.program = DrawState::Program::shockwave,
+                          .blended = false,
+                          .intoTexture = true,
+                          .textures = {{{DrawState::Kind::colour, 1280, 720}}}};
+
+TEST(DrawRecord, KeepsWhatEachSceneDrewFromOneLaunchToTheNext) {
+    const TemporaryFolder folder;
+    const std::string file = folder.File("cache/draws");
+    {
+        DrawRecord record(file);
+        record.Note("home", tinted);
+        record.Note("run", shockwave);
+        record.Note("run", tinted);
+        record.SetAtlases("run", {"/art/run.atlas", "/art/pip.atlas"});
+        record.Save();
+        record.SetAtlases("run", {"/art/farm.atlas"});           // Only the last showing counts,
+        record.SetAtlases("run", {"/art/canyon.atlas"}, false);  // unless the game ended in the middle of it.
+        record.Save();
+    }
+    const DrawRecord record(file);
+    ASSERT_NE(record.Of("run"), nullptr);
+    EXPECT_EQ(record.Of("home")->states, std::set{tinted});
+    EXPECT_EQ(record.Of("run")->states, (std::set{tinted, shockwave}));
+    EXPECT_EQ(record.Of("run")->atlases, (std::set<std::string>{"/art/canyon.atlas", "/art/farm.atlas"}));
+    EXPECT_EQ(record.Of("comic"), nullptr);
+}
+
+// Read ahead without them, an atlas drawn shrunk would be read a second time when it is drawn.
+TEST(DrawRecord, KeepsWhichAtlasesWereDrawnShrunk) {
+    const TemporaryFolder folder;
+    const std::string file = folder.File("draws");
+    {
+        DrawRecord record(file);
+        record.SetAtlases("run", {"/art/run.atlas", "/art/pip.atlas"}, true, {"/art/pip.atlas"});
+        record.SetAtlases("home", {"/art/home.atlas"}, true, {"/art/home.atlas"});
+        record.SetAtlases("home", {"/art/home.atlas"});
+        record.Save();
+    }
+    const DrawRecord record(file);
+    EXPECT_EQ(record.Of("run")->atlases, (std::set<std::string>{"/art/pip.atlas", "/art/run.atlas"}));
+    EXPECT_EQ(record.Of("run")->shrunk, std::set<std::string>{"/art/pip.atlas"});
+    EXPECT_TRUE(record.Of("home")->shrunk.empty()) << "only the last whole showing counts";
+}
+
+TEST(DrawRecord, ADamagedFileIsForgottenAndLearntAgain) {
+    const TemporaryFolder folder;
+    for (const std::string damage : {"home state 9 1 0 0 0 0 0 0 0 0 0 0 0", "home state 0 1 0", "home atlas   ",
+                                     "home glyph 0 1 0 0 0 0 0 0 0 0 0 0 0", "home state 0 1 0 0 7 1 1 0 0 0 0 0 0"}) {
+        const std::string file = folder.Write("draws", "run state " + shockwave.ToText() + "\n" + damage + "\n");
+        EXPECT_EQ(DrawRecord(file).Of("run"), nullptr) << damage;
+    }
+}
+
+}  // namespace
