@@ -33,8 +33,6 @@ public:
     float orthographicSize = 5;  ///< Half the height of the view.
     LayerMask cullingMask = LayerMask::All();
     std::optional<Color> background;  ///< Without one, it draws over the cameras before it.
-    /// Something opaque that a later camera draws hides all of this one's view, which then shows only its background.
-    bool covered = false;
 
 private:
     void OnEnable() override;

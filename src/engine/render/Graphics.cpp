@@ -248,12 +248,22 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     if (std::exchange(isNewScene, false)) PrepareScene(cameras);
     device->Aim(target);
     if (!target.texture) Prepare();
-    for (std::size_t i = mayHold ? DrawHeld(target, cameras) : 0; i < cameras.size(); ++i) {
-        DrawCamera(target, *cameras[i], lists[i].Batches(), i == 0);
+    const std::size_t first = FirstSeen(cameras);
+    for (std::size_t i = first > 0 || !mayHold ? first : DrawHeld(target, cameras); i < cameras.size(); ++i) {
+        DrawCamera(target, *cameras[i], lists[i].Batches(), i == first);
         if (!target.texture && !handovers.empty()) HandOver(*cameras[i]);
     }
     if (cameras.empty()) device->Clear(Color::black);
     Learn();
+}
+
+// A camera whose picture fills the target with something opaque hides every camera before it, which then draws
+// nothing; unless one of those is to be captured by itself.
+std::size_t Graphics::FirstSeen(std::span<const Camera* const> cameras) const {
+    if (!handovers.empty()) return 0;
+    for (std::size_t i = cameras.size(); i-- > 1;)
+        if (lists[i].Batches().Covers()) return i;
+    return 0;
 }
 
 // What moves under a hold is drawn as usual, since drawing it into the picture as well would cost a copy more each

@@ -92,6 +92,7 @@ private:
     void Draw(DrawTarget target, std::span<const Camera* const> cameras, bool mayHold);
     /// Draws the held picture and what lies over it in its camera, if it may be shown; returns the first camera that is
     /// still to be drawn.
+    std::size_t FirstSeen(std::span<const Camera* const> cameras) const;
     std::size_t DrawHeld(DrawTarget target, std::span<const Camera* const> cameras);
     void PrepareScene(std::span<const Camera* const> cameras);
     void DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack);

@@ -4,7 +4,6 @@
 #include "engine/render/Renderer.h"
 
 std::vector<Renderer*> Stage::SeenBy(const Camera& camera) {
-    if (camera.covered) return {};
     return OnLayers(camera.cullingMask);
 }
 

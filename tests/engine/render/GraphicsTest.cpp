@@ -149,6 +149,20 @@ TEST_F(GraphicsTest, APixelUnderAnOpaqueBackdropIsFilledOnlyOnce) {
     EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
 }
 
+TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
+    constexpr double screen = 200 * 100, square = 20 * 20;
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    ShowSquare(red);
+    SpriteRenderer& cover = ShowSquare(white);
+    cover.Object().SetLayer(1);
+    cover.Object().SetLocalScale(10);
+    EXPECT_THAT(At(0, 0), Looks(white));
+    EXPECT_EQ(TheGraphics().PixelsFilled(), screen);
+    cover.color.a = 0.5f;
+    EXPECT_THAT(At(0, 0), Looks((Pixel{255, 128, 128, 255})));
+    EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
+}
+
 int MostApart(const Picture& a, const Picture& b) {
     int most = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i)
