@@ -66,14 +66,10 @@ public:
     std::vector<Ref<SceneObject>> rooms;
     int currGuideIndex = 0;
 
-    // The controls of a run, which `RunControls` holds
-
-    /// Whether the left side dashes and the right side flies.
+    // The controls of a run: each forwards to `RunControls`, which says what it does.
     bool IsSwitching() const;
-    /// The unseen halves of the screen.
     TouchButton& GetJetpackButton() const;
     TouchButton& GetDashButton() const;
-    /// The buttons that are drawn on them.
     TouchButton& GetJetpackButtonUI() const;
     TouchButton& GetDashButtonUI() const;
     Image& GetDashButtonMask() const;
@@ -81,7 +77,6 @@ public:
     bool IsJetpackPressed() const;
     float GetJetpackHoldTime() const;
     float GetDashHoldTime() const;
-    /// Real seconds since the press; -1 before the first.
     float GetJetpackLastPressTime() const;
     float GetDashLastPressTime() const;
 
@@ -97,7 +92,6 @@ public:
 
     void EnableTapLeft(bool value);
     void EnableTapRight(bool value);
-    /// The coin counter takes the pause button's place while that is hidden.
     void SetPauseBtn(bool show);
     void CheckDashButtonMask();
     void CheckSkillButtonMask();
