@@ -32,7 +32,7 @@ reaching=' ui run actors missions services '
 
 check_includes() {
     local folder files allowed='' status=0
-    for folder in engine platform core ui run actors missions services screens app; do
+    for folder in engine platform core sound ui run actors missions services screens app; do
         allowed+=${allowed:+|}$folder
         [[ $reaching == *" $folder "* ]] && files='*.h' || files='*'
         forbid "$folder may include only itself and the folders before it" \

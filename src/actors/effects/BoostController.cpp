@@ -3,7 +3,7 @@
 #include "engine/content/Type.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "run/audio/SoundManager.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(BoostController);
 

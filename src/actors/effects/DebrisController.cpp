@@ -3,10 +3,10 @@
 #include "actors/hero/PlayerController.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collision.h"
-#include "run/audio/SoundManager.h"
 #include "run/flow/GameManager.h"
 #include "run/tiles/DestructibleTile.h"
 #include "run/tiles/HeroContact.h"
+#include "sound/SoundManager.h"
 
 namespace {
 constexpr float underfootDepth = 0.2f;

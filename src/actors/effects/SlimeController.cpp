@@ -5,11 +5,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
 #include "run/tiles/HeroContact.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(SlimeController);
 

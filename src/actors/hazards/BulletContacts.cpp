@@ -6,7 +6,6 @@
 #include "core/events/MsgType.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
 #include "run/effects/Flashes.h"
@@ -14,6 +13,7 @@
 #include "run/flow/SlowMotion.h"
 #include "run/tiles/DestructibleTile.h"
 #include "run/tiles/HeroContact.h"
+#include "sound/SoundManager.h"
 #include "ui/motion/AutoRotate.h"
 
 namespace {

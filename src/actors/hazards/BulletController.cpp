@@ -6,11 +6,11 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/Pool.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "run/tiles/TileController.h"
+#include "sound/SoundManager.h"
 #include "ui/motion/AutoRotate.h"
 
 namespace {

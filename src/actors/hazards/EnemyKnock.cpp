@@ -8,13 +8,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TableTween.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
 #include "run/effects/Flashes.h"
 #include "run/level/LevelManager.h"
 #include "run/tiles/DestructibleTile.h"
 #include "run/tiles/TileController.h"
+#include "sound/SoundManager.h"
 #include "ui/motion/AutoRotate.h"
 
 namespace {

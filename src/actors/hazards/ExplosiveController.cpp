@@ -9,12 +9,12 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/pool/Pool.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Flashes.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/SlowMotion.h"
 #include "run/tiles/DestructibleTile.h"
+#include "sound/SoundManager.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "actors/hero/PlayerController.h"
 #include "core/events/MsgType.h"
 #include "engine/physics/Physics.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
 #include "run/flow/SlowMotion.h"
 #include "run/tiles/CoinTile.h"
+#include "sound/SoundManager.h"
 
 namespace {
 constexpr float giantStrength = 2;

@@ -5,10 +5,10 @@
 #include "core/events/MsgType.h"
 #include "engine/pool/Pool.h"
 #include "engine/tween/Shake.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
+#include "sound/SoundManager.h"
 
 namespace {
 constexpr float popInScale = 4;

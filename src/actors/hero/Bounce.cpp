@@ -9,11 +9,11 @@
 #include "engine/base/Strings.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "run/audio/SoundManager.h"
 #include "run/effects/Effects.h"
 #include "run/flow/SlowMotion.h"
 #include "run/tiles/CoinTile.h"
 #include "run/tiles/SpringTile.h"
+#include "sound/SoundManager.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "missions/tutorial/TutorialEventManager.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
+#include "sound/SoundManager.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "missions/tutorial/TutorialEventManager.h"
-#include "run/audio/SoundManager.h"
-#include "run/audio/SpawnSound.h"
 #include "run/flow/GameManager.h"
+#include "sound/SoundManager.h"
+#include "sound/SpawnSound.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TouchButton.h"
 

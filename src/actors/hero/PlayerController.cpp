@@ -16,9 +16,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
-#include "run/audio/SoundManager.h"
 #include "run/flow/GameManager.h"
 #include "run/tiles/CoinTile.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(PlayerController);
 

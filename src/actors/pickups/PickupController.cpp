@@ -8,13 +8,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Format.h"
-#include "run/audio/SoundManager.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/SlowMotion.h"
 #include "run/level/LevelManager.h"
 #include "run/tiles/HeroContact.h"
 #include "run/tiles/TileController.h"
+#include "sound/SoundManager.h"
 #include "ui/toasts/Toasts.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "engine/animation/SpriteTrail.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
@@ -14,6 +13,7 @@
 #include "run/tiles/CoinTile.h"
 #include "run/tiles/HeroContact.h"
 #include "run/tiles/SpringTile.h"
+#include "sound/SoundManager.h"
 
 namespace {
 

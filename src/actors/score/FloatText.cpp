@@ -5,9 +5,9 @@
 #include "engine/text/Format.h"
 #include "engine/time/Routine.h"
 #include "engine/widgets/Label.h"
-#include "run/audio/SoundManager.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(FloatText);
 

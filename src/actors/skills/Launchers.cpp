@@ -3,8 +3,8 @@
 #include "actors/hero/PlayerController.h"
 #include "core/events/MsgType.h"
 #include "engine/pool/Pool.h"
-#include "run/audio/SoundManager.h"
 #include "run/flow/GameManager.h"
+#include "sound/SoundManager.h"
 
 namespace {
 constexpr float fireballDelay = 0.1f, fireballInterval = 0.8f;

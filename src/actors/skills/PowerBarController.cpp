@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/widgets/RectTransform.h"
-#include "run/audio/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "ui/widgets/TouchButton.h"
 
 AUTHORABLE(PowerBarController);

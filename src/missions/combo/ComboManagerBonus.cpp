@@ -3,9 +3,9 @@
 #include "engine/text/Format.h"
 #include "missions/combo/ComboManager.h"
 #include "missions/combo/UIComboManager.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
+#include "sound/SoundManager.h"
 #include "ui/toasts/Toasts.h"
 
 namespace {

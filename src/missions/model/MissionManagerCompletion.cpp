@@ -6,11 +6,11 @@
 #include "core/text/Text.h"
 #include "missions/model/MissionManager.h"
 #include "missions/model/MissionRecords.h"
-#include "run/audio/SoundManager.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "screens/run/UIPlay.h"
 #include "services/share/HiResScreenShots.h"
+#include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/SlideText.h"
 

@@ -3,10 +3,10 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TableTween.h"
 #include "missions/tutorial/TutorialEventManager.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/UICameraFollower.h"
 #include "run/camera/UIWorldManager.h"
 #include "run/flow/GameManager.h"
+#include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/toasts/Toasts.h"
 

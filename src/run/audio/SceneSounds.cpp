@@ -5,8 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Shake.h"
-#include "run/audio/SoundManager.h"
 #include "run/flow/GameManager.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(AudioPlayScript);
 AUTHORABLE(AudioPlay);

@@ -9,12 +9,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RendererTweens.h"
 #include "engine/render/SpriteRenderer.h"
-#include "run/audio/SoundManager.h"
 #include "run/background/BackgroundEdit.h"
 #include "run/background/GroundController.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
+#include "sound/SoundManager.h"
 
 namespace {
 

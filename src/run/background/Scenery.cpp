@@ -5,8 +5,8 @@
 #include "engine/content/Type.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
+#include "sound/SoundManager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "core/tables/Res.h"
 #include "engine/physics/Debris.h"
-#include "run/audio/SoundManager.h"
 #include "run/effects/FragmentManager.h"
 #include "run/level/LevelManager.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(ExplosionFX);
 

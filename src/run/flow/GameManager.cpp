@@ -10,10 +10,10 @@
 #include "engine/time/Routine.h"
 #include "platform/Platform.h"
 #include "platform/settings/StrType.h"
-#include "run/audio/SoundManager.h"
 #include "run/flow/Hooks.h"
 #include "run/input/RunControls.h"
 #include "services/channel/AndroidSdkManager.h"
+#include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/Countdown.h"
 #include "ui/widgets/TouchButton.h"
@@ -64,7 +64,7 @@ void GameManager::CheckOnSceneLoaded() {
     const bool cameStraightHome = loadCount == 1 && MyDebug::GetSceneIndex() == MyDebug::HomeSceneIndex;
     if (cameStraightHome && MyDebug::IsAndroidChina()) AndroidSdkManager::Instance().StartQuery();
     ++loadCount;
-    SoundManager::Instance().CheckBGM();
+    if (SoundManager::Instance().CheckBGM(*bgm)) PlayBGM();
 }
 
 void GameManager::ResetOnSceneLoaded() {

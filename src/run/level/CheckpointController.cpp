@@ -6,11 +6,11 @@
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
 #include "missions/tutorial/TutorialEventManager.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "screens/run/UIPlay.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(CheckpointController);
 

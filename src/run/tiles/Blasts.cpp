@@ -10,12 +10,12 @@
 #include "core/events/MsgType.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
 #include "run/tiles/CoinTile.h"
 #include "run/tiles/DestructibleTile.h"
+#include "sound/SoundManager.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/base/Strings.h"
 #include "engine/content/Type.h"
 #include "engine/render/SpriteRenderer.h"
-#include "run/audio/SoundManager.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
 #include "run/tiles/DestructibleTile.h"
+#include "sound/SoundManager.h"
 #include "ui/motion/Shakes.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "actors/hero/PlayerController.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Type.h"
-#include "run/audio/SoundManager.h"
 #include "run/flow/GameManager.h"
 #include "run/tiles/HeroContact.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(SpringTile);
 

@@ -9,11 +9,11 @@
 #include "engine/text/Format.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
-#include "run/audio/SoundManager.h"
 #include "screens/costumes/UIAvatarItemController.h"
 #include "screens/costumes/UICostumeSetController.h"
 #include "screens/hero/UIAttrItemController.h"
 #include "screens/hero/UIHero.h"
+#include "sound/SoundManager.h"
 #include "ui/toasts/FloatUI.h"
 #include "ui/widgets/UINewMark.h"
 

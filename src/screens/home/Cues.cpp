@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "run/audio/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "ui/widgets/Highlights.h"
 
 void PulseMasks(std::span<const Ref<Image>> masks) {

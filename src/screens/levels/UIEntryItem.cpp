@@ -4,9 +4,9 @@
 #include "core/rules/Levels.h"
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
-#include "run/audio/SoundManager.h"
 #include "screens/home/Cues.h"
 #include "screens/levels/UIEntry.h"
+#include "sound/SoundManager.h"
 #include "ui/toasts/Toasts.h"
 
 AUTHORABLE(UIEntryItem);

@@ -6,10 +6,10 @@
 #include "core/save/SaveTransaction.h"
 #include "core/text/Text.h"
 #include "platform/Platform.h"
-#include "run/audio/SoundManager.h"
 #include "screens/options/UIOption.h"
 #include "screens/rewards/UIRewardItemBase.h"
 #include "services/store/ShopItems.h"
+#include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/toasts/Toasts.h"
 

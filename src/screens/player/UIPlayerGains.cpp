@@ -1,7 +1,7 @@
 #include "core/state/RuntimeData.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "run/audio/SoundManager.h"
 #include "screens/player/UIPlayer.h"
+#include "sound/SoundManager.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "core/text/Text.h"
 #include "engine/animation/ParticleSystem.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/UIWorldManager.h"
+#include "sound/SoundManager.h"
 #include "ui/motion/Pop.h"
 #include "ui/panels/UIManager.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/rules/Economy.h"
 #include "engine/text/Format.h"
-#include "run/audio/SoundManager.h"
 #include "screens/player/UIPlayer.h"
 #include "services/ads/AdManager.h"
+#include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 
 AUTHORABLE(UIRewardCoin);

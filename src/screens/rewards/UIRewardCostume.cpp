@@ -8,8 +8,8 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/text/Format.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/UIWorldManager.h"
+#include "sound/SoundManager.h"
 #include "ui/motion/Pop.h"
 
 AUTHORABLE(UIRewardCostume);

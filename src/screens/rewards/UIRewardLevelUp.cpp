@@ -3,7 +3,7 @@
 #include "core/rules/Economy.h"
 #include "core/rules/Tuning.h"
 #include "engine/text/Format.h"
-#include "run/audio/SoundManager.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(UIRewardLevelUp);
 

@@ -3,10 +3,10 @@
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "run/audio/SoundManager.h"
 #include "run/flow/GameManager.h"
 #include "screens/missions/UIMissionPanel.h"
 #include "services/ads/AdManager.h"
+#include "sound/SoundManager.h"
 #include "ui/motion/Pop.h"
 #include "ui/widgets/Highlights.h"
 

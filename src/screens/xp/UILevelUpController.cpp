@@ -5,8 +5,8 @@
 #include "core/tables/Res.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Shake.h"
-#include "run/audio/SoundManager.h"
 #include "screens/rewards/UIRewardController.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(UILevelUpController);
 

@@ -6,11 +6,11 @@
 #include "core/text/Text.h"
 #include "engine/time/Routine.h"
 #include "platform/Platform.h"
-#include "run/audio/SoundManager.h"
 #include "screens/rewards/UIRewardItemBase.h"
 #include "services/channel/AndroidSdkManager.h"
 #include "services/channel/Orders.h"
 #include "services/store/ShopItems.h"
+#include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/toasts/Toasts.h"
 

@@ -1,5 +1,5 @@
 #include "engine/widgets/WidgetTweens.h"
-#include "run/audio/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 
 namespace {

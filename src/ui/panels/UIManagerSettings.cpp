@@ -7,12 +7,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "missions/model/MissionManager.h"
-#include "run/audio/SoundManager.h"
 #include "run/flow/GameManager.h"
 #include "screens/home/UIHome.h"
 #include "screens/loading/UILoading.h"
 #include "screens/rewards/UIRewardItemBase.h"
 #include "services/social/SocialManager.h"
+#include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/state/RuntimeData.h"
 #include "core/text/Translations.h"
-#include "run/audio/SoundManager.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(GlyphTextReveal);
 

@@ -1,8 +1,8 @@
 #include "ui/toasts/Toasts.h"
 
 #include "engine/render/Camera.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
+#include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/toasts/FloatUI.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/Countdown.h"
 
-#include "run/audio/SoundManager.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(Countdown);
 

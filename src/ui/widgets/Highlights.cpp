@@ -1,7 +1,7 @@
 #include "ui/widgets/Highlights.h"
 
 #include "engine/widgets/WidgetTweens.h"
-#include "run/audio/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/widgets/SmallWidgets.h"
 
 #include "engine/input/Input.h"
-#include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
+#include "sound/SoundManager.h"
 #include "ui/motion/Pop.h"
 
 AUTHORABLE(UIButtonGroups);

@@ -1,6 +1,6 @@
 #include "engine/tween/Shake.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "run/audio/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "ui/motion/Pop.h"
 #include "ui/widgets/Highlights.h"
 #include "ui/widgets/TouchButton.h"

@@ -1,4 +1,4 @@
-#include "run/audio/SoundManager.h"
+#include "sound/SoundManager.h"
 
 #include "core/configs/SoundConfig.h"
 #include "core/rules/Build.h"
@@ -7,7 +7,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/pool/Pool.h"
-#include "run/flow/GameManager.h"
 
 AUTHORABLE(SoundManager);
 
@@ -87,13 +86,12 @@ std::string_view SoundManager::GetCurrentBGM() const {
     }
 }
 
-void SoundManager::PlayBGM(std::string_view soundName) {
+bool SoundManager::PlayBGM(std::string_view soundName, AudioSource& bgm) {
     constexpr float fadeInTime = 0.6f;
     const SoundData* track = GetSoundData(soundName);
-    if (!track) return;
-    AudioSource& bgm = *GameManager::Instance().bgm;
+    if (!track) return false;
     bgm.SetClip(track->clip);
     bgm.SetVolume(0);
     TweenFloat(bgm, 0, track->Volume(), fadeInTime, [&bgm](float volume) { bgm.SetVolume(volume); });
-    GameManager::Instance().PlayBGM();
+    return true;
 }

@@ -1,8 +1,8 @@
-#include "run/audio/SpawnSound.h"
+#include "sound/SpawnSound.h"
 
 #include "core/configs/SoundConfig.h"
 #include "engine/pool/Pool.h"
-#include "run/audio/SoundManager.h"
+#include "sound/SoundManager.h"
 
 AUTHORABLE(SpawnSound);
 

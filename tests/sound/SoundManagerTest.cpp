@@ -1,8 +1,8 @@
 #include "core/configs/SoundConfig.h"
 #include "engine/audio/Mixer.h"
 #include "engine/pool/Pool.h"
-#include "run/audio/SoundManager.h"
-#include "run/audio/SpawnSound.h"
+#include "sound/SoundManager.h"
+#include "sound/SpawnSound.h"
 #include "support/RunTest.h"
 
 namespace {
@@ -72,7 +72,7 @@ TEST_F(SoundManagerTest, ARunsMusicFadesInAndAnUnknownTrackLeavesItPlaying) {
     RunChunk("map: .");
     EXPECT_LT(Flow().bgm->Volume(), 0.5f);
     Seconds(0.6f);
-    Sounds().PlayBGM("");
+    Sounds().PlayBGM("", *Flow().bgm);
     EXPECT_EQ(Flow().bgm->Volume(), 1);
     EXPECT_TRUE(Heard().IsPlaying("bgm2"));
 }

@@ -29,9 +29,10 @@ public:
 
     /// The id of the current scene's music; empty when it has none of its own.
     std::string_view GetCurrentBGM() const;
-    void CheckBGM() { PlayBGM(GetCurrentBGM()); }
-    /// Fades a track in. With an unknown id, the music goes on as it is.
-    void PlayBGM(std::string_view soundName);
+    bool CheckBGM(AudioSource& bgm) { return PlayBGM(GetCurrentBGM(), bgm); }
+    /// Fades a track in on the run's music source, which the caller then starts. With an unknown id, the music goes on
+    /// as it is, and the answer is false.
+    bool PlayBGM(std::string_view soundName, AudioSource& bgm);
 
     /// What the pooled sound that is being spawned is to play.
     const SoundData* CurrSoundData() const { return currSoundData; }
