@@ -1,13 +1,30 @@
 #include "app/Game.h"
 
+#include "actors/hero/PlayerController.h"
 #include "core/state/RuntimeData.h"
 #include "core/text/ScriptChooser.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
+#include "run/camera/SimpleCameraController.h"
+#include "run/flow/GameManager.h"
 #include "services/desktop/DesktopServices.h"
+#include "ui/panels/RunAnswers.h"
 #include "ui/toasts/SaveNotices.h"
 
 namespace {
+
+void AnswerTheInterface() {
+    RunAnswers& run = RunAnswers::Get();
+    run.shakeScreen = [](float amount, float time) { SimpleCameraController::Instance().ShakeScreen(amount, time); };
+    run.interfaceCamera = []() -> Camera& { return *SimpleCameraController::Instance().cameraUI; };
+    run.setBlur = [](bool isOn) { SimpleCameraController::Instance().SetBlur(isOn); };
+    run.testFlag = [] { return GameManager::Instance().TestFlag(); };
+    run.resetTimeScaleForPause = [] { GameManager::Instance().ResetTimeScaleForPause(); };
+    run.skillShowOver = [] {
+        if (const Ref<PlayerController> hero = GameManager::Instance().Player) hero->SkillShowOver();
+    };
+}
 
 PlatformOptions DeviceOf(const GameOptions& options) {
     PlatformOptions device{
@@ -27,6 +44,7 @@ PlatformOptions DeviceOf(const GameOptions& options) {
 Game::Game(const GameOptions& options) : application(options.application) {
     application.Provide(std::make_unique<Platform>(DeviceOf(options), options.clock ? *options.clock : systemClock));
     ProvideDesktopServices();
+    AnswerTheInterface();
     TheScenes().SetNames({"first", "home", "run", "comic", "before-comic"});
     TheWorld().Create("ScriptChooser").Add<ScriptChooser>();
     TheWorld().Create("SaveNotices").Add<SaveNotices>();

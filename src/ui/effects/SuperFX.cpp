@@ -1,13 +1,11 @@
 #include "ui/effects/SuperFX.h"
 
-#include "actors/hero/PlayerController.h"
 #include "core/events/MsgType.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
 #include "engine/animation/Animator.h"
-#include "run/camera/SimpleCameraController.h"
-#include "run/flow/GameManager.h"
+#include "ui/panels/RunAnswers.h"
 #include "ui/panels/UIManager.h"
 
 AUTHORABLE(SuperFX);
@@ -23,16 +21,17 @@ void SuperFX::OnShow() {
         profileImage->SetSprite(res.GetSprite(hero->configname + "_outline"));
         skillNameText->SetText(MyDebug::Localised(hero->skillnames));
     }
-    SimpleCameraController::Instance().ShakeScreen(0.8f, 0.2f);
+    RunAnswers::Get().shakeScreen(0.8f, 0.2f);
     anim->SetTrigger("Show");
 }
 
 void SuperFX::ShowOver() {
     UIManager& ui = UIManager::Instance();
-    if (!ui.isPaused) GameManager::Instance().ResetTimeScaleForPause();
+    const RunAnswers& run = RunAnswers::Get();
+    if (!ui.isPaused) run.resetTimeScaleForPause();
     ui.EnableTapLeft(true);
     ui.EnableTapRight(true);
     MsgType::SkillStartUse.Broadcast();
-    if (const Ref<PlayerController> hero = GameManager::Instance().Player) hero->SkillShowOver();
+    run.skillShowOver();
     Hide();
 }

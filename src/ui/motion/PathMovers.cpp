@@ -1,6 +1,6 @@
 #include "ui/motion/PathMovers.h"
 
-#include "run/flow/GameManager.h"
+#include "ui/panels/RunAnswers.h"
 
 AUTHORABLE(AutoMove);
 AUTHORABLE(AutoMoveLoop);
@@ -35,7 +35,7 @@ void AutoMove::Describe(Type<AutoMove>& type) {
 }
 
 void AutoMove::OnStart() {
-    if (GameManager::Instance().TestFlag()) OnSpawned();
+    if (RunAnswers::Get().testFlag()) OnSpawned();
 }
 
 void AutoMove::OnSpawned() {

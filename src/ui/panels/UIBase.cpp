@@ -2,8 +2,8 @@
 
 #include "core/analytics/LogManager.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "run/camera/SimpleCameraController.h"
 #include "ui/motion/Pop.h"
+#include "ui/panels/RunAnswers.h"
 #include "ui/panels/UIManager.h"
 
 AUTHORABLE(UIBase);
@@ -86,7 +86,7 @@ void UIBase::SetUpShow() {
     }
     if (rootRectTransform) sequence.Join(PopOpen(rootRectTransform));
     UpdateView(sequence);
-    if (needBlurEffect) SimpleCameraController::Instance().SetBlur(true);
+    if (needBlurEffect) RunAnswers::Get().setBlur(true);
     ++showCounter;
 }
 
@@ -101,7 +101,7 @@ void UIBase::Hide() {
         sequence.Join(
             MoveAnchored(config.ui, config.src, config.fadeout).Ease(config.HideEasing()).Delay(config.fadeoutdelay));
     }
-    if (needBlurEffect) SimpleCameraController::Instance().SetBlur(false);
+    if (needBlurEffect) RunAnswers::Get().setBlur(false);
     OnHide(sequence);
 }
 

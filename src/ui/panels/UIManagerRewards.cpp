@@ -3,10 +3,10 @@
 #include "core/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "run/camera/SimpleCameraController.h"
 #include "screens/player/UIPlayer.h"
 #include "screens/xp/LevelRewards.h"
 #include "sound/SoundManager.h"
+#include "ui/panels/RunAnswers.h"
 #include "ui/panels/UIManager.h"
 #include "ui/toasts/FloatUI.h"
 #include "ui/toasts/Toasts.h"
@@ -67,7 +67,7 @@ void UIManager::AddXp(int /*add*/, const SceneObject& source, float delay) {
         NewSequence().InsertCallback(delay + levelUpCardsDelay, MyDebug::ShowLevelUpReward);
         GiveLevelRewardsSince(level);
     }
-    const Vec2 viewport = SimpleCameraController::Instance().cameraUI->WorldToViewport(source.Position());
+    const Vec2 viewport = RunAnswers::Get().interfaceCamera().WorldToViewport(source.Position());
     const auto show = [this, viewport] { MyDebug::ShowMsg(MyDebug::Text("addxp"), viewport, "MsgTextXp", &Object()); };
     if (delay <= 0) return show();
     After(delay, show);

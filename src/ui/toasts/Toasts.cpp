@@ -1,14 +1,14 @@
 #include "ui/toasts/Toasts.h"
 
 #include "engine/render/Camera.h"
-#include "run/camera/SimpleCameraController.h"
 #include "sound/SoundManager.h"
+#include "ui/panels/RunAnswers.h"
 #include "ui/panels/UIManager.h"
 #include "ui/toasts/FloatUI.h"
 
 UIMsgText& MyDebug::ShowMsg(std::string msg, Vec2 viewport, std::string_view templateName, SceneObject* parent) {
     SceneObject& object = SpawnFloatUI(templateName, parent ? *parent : UIManager::Instance().rootTransform->Object());
-    object.SetPosition(SimpleCameraController::Instance().cameraUI->ViewportToWorld(viewport));
+    object.SetPosition(RunAnswers::Get().interfaceCamera().ViewportToWorld(viewport));
     object.SetLocalScale(1);
 
     UIMsgText& toast = object.Need<UIMsgText>();

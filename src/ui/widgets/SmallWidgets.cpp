@@ -1,9 +1,9 @@
 #include "ui/widgets/SmallWidgets.h"
 
 #include "engine/input/Input.h"
-#include "run/camera/SimpleCameraController.h"
 #include "sound/SoundManager.h"
 #include "ui/motion/Pop.h"
+#include "ui/panels/RunAnswers.h"
 
 AUTHORABLE(UIButtonGroups);
 AUTHORABLE(UITextSizeAdapter);
@@ -53,7 +53,7 @@ void BestTween::Describe(Type<BestTween>& type) {
 
 void BestTween::OnStart() {
     const auto thud = [] {
-        SimpleCameraController::Instance().ShakeScreen(0.8f, 0.3f);
+        RunAnswers::Get().shakeScreen(0.8f, 0.3f);
         SoundManager::Instance().Play("best");
     };
     NewSequence()
