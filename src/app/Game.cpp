@@ -8,8 +8,10 @@
 #include "platform/Platform.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
+#include "screens/player/UIPlayer.h"
 #include "services/desktop/DesktopServices.h"
 #include "ui/panels/RunAnswers.h"
+#include "ui/panels/ScreenAnswers.h"
 #include "ui/toasts/SaveNotices.h"
 
 namespace {
@@ -24,6 +26,14 @@ void AnswerTheInterface() {
     run.skillShowOver = [] {
         if (const Ref<PlayerController> hero = GameManager::Instance().Player) hero->SkillShowOver();
     };
+    run.load = [](int scene) { GameManager::Instance().Load(scene); };
+    run.playTutorial = [](int index) {
+        GameManager& game = GameManager::Instance();
+        game.isTutorial = true;
+        game.tutorialIndex = index;
+    };
+    run.endLogin = [] { GameManager::Instance().IsLogin = false; };
+    ScreenAnswers::Get().playerBar = []() -> PlayerBar& { return *UIPlayer::Instance(); };
 }
 
 PlatformOptions DeviceOf(const GameOptions& options) {

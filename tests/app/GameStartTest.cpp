@@ -9,8 +9,8 @@
 #include "platform/Platform.h"
 #include "platform/save/SaveDatabase.h"
 #include "platform/settings/StrType.h"
-#include "screens/loading/UILoading.h"
 #include "support/RunTest.h"
+#include "ui/panels/UILoading.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;

@@ -10,7 +10,7 @@
 #include "platform/Platform.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/RunReport.h"
-#include "screens/loading/UILoading.h"
+#include "ui/panels/UILoading.h"
 #include "ui/panels/UIManager.h"
 
 AUTHORABLE(TutorialEventManager);

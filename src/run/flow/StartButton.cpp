@@ -3,7 +3,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "screens/loading/UILoading.h"
+#include "ui/panels/UILoading.h"
 #include "ui/widgets/TouchButton.h"
 
 AUTHORABLE(StartButton);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/widgets/Image.h"
+#include "ui/panels/PlayerBar.h"
 #include "ui/panels/UIBase.h"
 
 class Label;
 
 /// The bar with the player's level, coins and stamina. It only shows them.
-class UIPlayer : public Panel<UIPlayer> {
+class UIPlayer : public Panel<UIPlayer>, public PlayerBar {
 public:
     static void Describe(Type<UIPlayer>& type);
 
@@ -17,21 +18,20 @@ public:
 
     // A reward has flown in. These change no saved value.
     /// Counts up, but never beyond the saved balance, on which it settles after the last coin.
-    void AddCoin(int add);
-    void AddXp(int add);
-    void AddStamina();
+    void AddCoin(int add) override;
+    void AddXp(int add) override;
+    void AddStamina() override;
 
     /// Leads to the shop, from wherever in the home scene that is possible.
     void OnTapCoin();
 
     /// While false, the stamina display waits for a reward that is on its way.
     bool IsUpdateStamina() const { return isUpdateStamina; }
-    void SetUpdateStamina(bool value) { isUpdateStamina = value; }
+    void SetUpdateStamina(bool value) override { isUpdateStamina = value; }
     /// The count that the coin display is heading for.
     int ShownCoins() const { return coinNum; }
 
     Ref<SceneObject> coinRoot, levelRoot, staminaRoot;
-    Ref<Image> coinImage, levelImage, staminaImage;
 
 private:
     void OnCreate() override;

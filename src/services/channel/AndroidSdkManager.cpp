@@ -6,7 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "platform/Platform.h"
 #include "platform/outside/ChannelSdk.h"
-#include "screens/loading/UILoading.h"
+#include "ui/panels/UILoading.h"
 
 AUTHORABLE(AndroidSdkManager);
 AUTHORABLE(AndroidSDKScript);

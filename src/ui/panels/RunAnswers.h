@@ -22,6 +22,12 @@ struct RunAnswers : Service {
     std::function<void()> resetTimeScaleForPause;
     /// Lets the hero's skill take effect, where there is a hero.
     std::function<void()> skillShowOver;
+    /// Starts loading a scene, which the cover then lets in.
+    std::function<void(int scene)> load;
+    /// Makes the scene that is loading play a tutorial.
+    std::function<void(int index)> playTutorial;
+    /// The game is past its start-up scene.
+    std::function<void()> endLogin;
 
     static RunAnswers& Get() { return App().Use<RunAnswers>(); }
 };

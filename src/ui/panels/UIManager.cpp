@@ -1,7 +1,7 @@
 #include "ui/panels/UIManager.h"
 
 #include "missions/tutorial/UITutorial.h"
-#include "screens/loading/UILoading.h"
+#include "ui/panels/UILoading.h"
 #include "ui/widgets/Countdown.h"
 
 AUTHORABLE(UIManager);

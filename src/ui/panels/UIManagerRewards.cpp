@@ -3,10 +3,11 @@
 #include "core/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "screens/player/UIPlayer.h"
 #include "screens/xp/LevelRewards.h"
 #include "sound/SoundManager.h"
+#include "ui/panels/PlayerBar.h"
 #include "ui/panels/RunAnswers.h"
+#include "ui/panels/ScreenAnswers.h"
 #include "ui/panels/UIManager.h"
 #include "ui/toasts/FloatUI.h"
 #include "ui/toasts/Toasts.h"
@@ -26,7 +27,7 @@ void FlyCoin(Sequence flight, SceneObject& root, Vec2 target, float lateness, in
     const float departure = 1 + 0.9f * lateness;
     const auto arrive = [&coin, share] {
         Despawn(coin);
-        UIPlayer::Instance()->AddCoin(share);
+        ScreenAnswers::Get().playerBar().AddCoin(share);
     };
     flight.Insert(0.15f + 0.15f * lateness, MoveAnchored(coin, scatter, 0.15f).Relative())
         .Insert(departure, MoveLocal(coin, target, 0.25f).OnComplete(arrive))
@@ -43,7 +44,7 @@ void UIManager::ShowRewardBurst() {
 void UIManager::RewardCoins(int add) {
     if (add <= 0) return;
     SceneObject& root = rootTransform->Object();
-    const Vec2 target = FlyTarget(*UIPlayer::Instance()->coinImage, root);
+    const Vec2 target = FlyTarget(*ScreenAnswers::Get().playerBar().coinImage, root);
     ShowRewardBurst();
 
     const int icons = std::min(add, mostCoinIcons);
@@ -56,7 +57,7 @@ void UIManager::RewardCoins(int add) {
 
 void UIManager::RewardStamina(int add) {
     ShowRewardBurst();
-    UIPlayer::Instance()->SetUpdateStamina(false);
+    ScreenAnswers::Get().playerBar().SetUpdateStamina(false);
     MyDebug::ShowMsg("+" + std::to_string(add), "MsgTextStamina", &Object());
 }
 

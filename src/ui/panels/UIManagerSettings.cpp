@@ -9,10 +9,10 @@
 #include "missions/model/MissionManager.h"
 #include "run/flow/GameManager.h"
 #include "screens/home/UIHome.h"
-#include "screens/loading/UILoading.h"
 #include "screens/rewards/UIRewardItemBase.h"
 #include "services/social/SocialManager.h"
 #include "sound/SoundManager.h"
+#include "ui/panels/UILoading.h"
 #include "ui/panels/UIManager.h"
 
 namespace {

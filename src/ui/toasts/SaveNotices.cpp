@@ -5,7 +5,7 @@
 #include "core/text/Text.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
-#include "screens/loading/UILoading.h"
+#include "ui/panels/UILoading.h"
 #include "ui/toasts/Toasts.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/widgets/WidgetTweens.h"
-#include "screens/player/UIPlayer.h"
 #include "ui/motion/Pop.h"
+#include "ui/panels/PlayerBar.h"
+#include "ui/panels/ScreenAnswers.h"
 #include "ui/panels/UIManager.h"
 #include "ui/toasts/FloatUI.h"
 #include "ui/toasts/UIMsgText.h"
@@ -13,13 +14,17 @@ Tween Rise(TweenTarget target, float height, float seconds) {
     return MoveAnchoredY(target, height, seconds).Relative();
 }
 
+PlayerBar& Bar() {
+    return ScreenAnswers::Get().playerBar();
+}
+
 void ArriveAtLevel() {
-    UIPlayer::Instance()->AddXp(1);
+    Bar().AddXp(1);
 }
 
 void ArriveAtStamina() {
-    UIPlayer::Instance()->AddStamina();
-    UIPlayer::Instance()->SetUpdateStamina(true);
+    Bar().AddStamina();
+    Bar().SetUpdateStamina(true);
 }
 
 }  // namespace
@@ -33,8 +38,8 @@ Sequence UIMsgText::PlayStyle() {
     case EMsgStyle::Style5: rectTransform->SetAnchoredPosition({0, -30}); break;
     case EMsgStyle::Style6: return FadeInAndOut();
     case EMsgStyle::Style7: return Blink();
-    case EMsgStyle::Style8: return FlyInto(*UIPlayer::Instance()->levelImage, ArriveAtLevel);
-    case EMsgStyle::Style9: return FlyInto(*UIPlayer::Instance()->staminaImage, ArriveAtStamina);
+    case EMsgStyle::Style8: return FlyInto(*Bar().levelImage, ArriveAtLevel);
+    case EMsgStyle::Style9: return FlyInto(*Bar().staminaImage, ArriveAtStamina);
     }
     return {};
 }

@@ -13,11 +13,11 @@
 #include "screens/levels/UIEntry.h"
 #include "screens/levels/UIEntryItem.h"
 #include "screens/levels/UIStamina.h"
-#include "screens/loading/UILoading.h"
 #include "screens/options/UIOption.h"
 #include "screens/player/UIPlayer.h"
 #include "support/LoopbackServer.h"
 #include "support/RunScreensTest.h"
+#include "ui/panels/UILoading.h"
 #include "ui/widgets/ScrollPointer.h"
 
 namespace {

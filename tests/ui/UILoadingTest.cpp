@@ -3,9 +3,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "run/flow/GameManager.h"
-#include "screens/loading/UILoading.h"
 #include "screens/run/UIStart.h"
 #include "support/RunScreensTest.h"
+#include "ui/panels/UILoading.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/loading/UILoading.h"
+#include "ui/panels/UILoading.h"
 
 #include "core/analytics/LogManager.h"
 #include "core/rules/Build.h"
@@ -11,7 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "run/flow/GameManager.h"
+#include "ui/panels/RunAnswers.h"
 
 AUTHORABLE(UILoading);
 
@@ -71,12 +71,10 @@ void UILoading::CheckLoad() {
         TheGraphics().DropAtlas(*screenImage->GetSprite()->texture);
         return Object().SetActive(false);
     }
-    GameManager& game = GameManager::Instance();
-    game.Load(ChooseScene());
+    const RunAnswers& run = RunAnswers::Get();
+    run.load(ChooseScene());
     isHoldingLoad = true;
-    if (!isTutorial) return;
-    game.isTutorial = true;
-    game.tutorialIndex = tutorialIndex;
+    if (isTutorial) run.playTutorial(tutorialIndex);
 }
 
 int UILoading::ChooseScene() {
@@ -99,7 +97,7 @@ void UILoading::Arrive() {
     if (IsScene(MyDebug::FirstSceneIndex))
         ReportLaunch();
     else
-        GameManager::Instance().IsLogin = false;
+        RunAnswers::Get().endLogin();
     isHoldingLoad = false;
     TheScenes().AllowActivation();
 }
