@@ -1,40 +1,14 @@
 #include "app/Game.h"
 
-#include "actors/hero/PlayerController.h"
 #include "core/state/RuntimeData.h"
 #include "core/text/ScriptChooser.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
-#include "run/camera/SimpleCameraController.h"
-#include "run/flow/GameManager.h"
-#include "screens/player/UIPlayer.h"
+#include "screens/interface/InterfaceAnswers.h"
 #include "services/desktop/DesktopServices.h"
-#include "ui/panels/RunAnswers.h"
-#include "ui/panels/ScreenAnswers.h"
 #include "ui/toasts/SaveNotices.h"
 
 namespace {
-
-void AnswerTheInterface() {
-    RunAnswers& run = RunAnswers::Get();
-    run.shakeScreen = [](float amount, float time) { SimpleCameraController::Instance().ShakeScreen(amount, time); };
-    run.interfaceCamera = []() -> Camera& { return *SimpleCameraController::Instance().cameraUI; };
-    run.setBlur = [](bool isOn) { SimpleCameraController::Instance().SetBlur(isOn); };
-    run.testFlag = [] { return GameManager::Instance().TestFlag(); };
-    run.resetTimeScaleForPause = [] { GameManager::Instance().ResetTimeScaleForPause(); };
-    run.skillShowOver = [] {
-        if (const Ref<PlayerController> hero = GameManager::Instance().Player) hero->SkillShowOver();
-    };
-    run.load = [](int scene) { GameManager::Instance().Load(scene); };
-    run.playTutorial = [](int index) {
-        GameManager& game = GameManager::Instance();
-        game.isTutorial = true;
-        game.tutorialIndex = index;
-    };
-    run.endLogin = [] { GameManager::Instance().IsLogin = false; };
-    ScreenAnswers::Get().playerBar = []() -> PlayerBar& { return *UIPlayer::Instance(); };
-}
 
 PlatformOptions DeviceOf(const GameOptions& options) {
     PlatformOptions device{

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Behaviour.h"
+#include "ui/widgets/SkillBar.h"
 
 class Animator;
 class Image;
@@ -9,16 +9,13 @@ class RectTransform;
 class TouchButton;
 
 /// The skill bar and its button. It shows once the first power arrives, and a lock hides it for the rest of the scene.
-class PowerBarController : public Behaviour {
+class PowerBarController : public SkillBar {
 public:
     static void Describe(Type<PowerBarController>& type);
 
     void OnTap();
     /// Lets the trailing fill catch up.
     void FillDelay();
-
-    Ref<RectTransform> rectTransform;
-    Ref<TouchButton> button;
 
 private:
     void OnStart() override;

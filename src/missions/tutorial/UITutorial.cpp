@@ -48,7 +48,7 @@ void UITutorial::Describe(Type<UITutorial>& type) {
 
 Ref<UITutorial> UITutorial::Instance() {
     const UIManager* ui = UIManager::Existing();
-    return ui ? ui->tutorial : nullptr;
+    return ui ? Ref<UITutorial>(static_cast<UITutorial*>(ui->tutorial.Get())) : nullptr;
 }
 
 void UITutorial::OnStart() {

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "ui/panels/UIBase.h"
+#include "ui/panels/TutorialBase.h"
 
 class Animator;
 class GlyphVertexAnimator;
@@ -12,7 +12,7 @@ class UIMsgText;
 
 /// Holds the scene's tutorials and guides, and all that their steps say and show. Showing it starts the current one.
 /// Every `name` of a text is an id of the text table.
-class UITutorial : public UIBase {
+class UITutorial : public TutorialBase {
 public:
     static void Describe(Type<UITutorial>& type);
 

@@ -82,7 +82,7 @@ void InputManager::BindFingers() {
         return panel ? Reach(panel->ResumeButton()) : std::nullopt;
     });
     bind({"Space"}, [] {
-        const Ref<PowerBarController> bar = UIManager::Instance().powerbar;
+        const Ref<SkillBar> bar = UIManager::Instance().powerbar;
         return bar ? Reach(bar->button) : std::nullopt;
     });
 }

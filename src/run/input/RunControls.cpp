@@ -20,15 +20,6 @@ void PressUnlessDisabled(TouchButton& button) {
 
 }  // namespace
 
-void RunControls::Describe(Type<RunControls>& type) {
-    using M = RunControls;
-    type.Field("taps", &M::taps).Field("tapLeft", &M::tapLeft).Field("tapRight", &M::tapRight);
-    type.Field("tapLeftImage", &M::tapLeftImage).Field("tapRightImage", &M::tapRightImage);
-    type.Field("leftBtn", &M::leftBtn).Field("leftBtnMask", &M::leftBtnMask);
-    type.Field("rightBtn", &M::rightBtn).Field("rightBtnMask", &M::rightBtnMask);
-    type.Field("skillBtn", &M::skillBtn).Field("skillBtnMask", &M::skillBtnMask).Field("pauseBtn", &M::pauseBtn);
-}
-
 bool RunControls::IsSwitching() const {
     return RuntimeData::Instance().switchOn;
 }

@@ -35,7 +35,7 @@ bool CanOpenForFree() {
 }
 
 bool IsGuiding() {
-    const Ref<UITutorial> guide = UIManager::Instance().tutorial;
+    const Ref<TutorialBase> guide = UIManager::Instance().tutorial;
     return UIHome::Instance() && guide && guide->Object().IsActive();
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/app/Application.h"
 #include "engine/app/Service.h"
 
+class AudioSource;
 class Camera;
+class ControlsBase;
 
-/// What the interface asks of the run's camera and flow, which come after it. The game fills these in as it starts,
-/// and each answer finds or makes what it asks, as the run's own callers would.
+/// What the interface asks of the run's camera, flow and hero, which come after it. The game fills these in as it
+/// starts, and each answer finds or makes what it asks, as the run's own callers would.
 struct RunAnswers : Service {
     /// A real-time jolt of the camera, which replaces one that is playing.
     std::function<void(float amount, float time)> shakeScreen;
+    /// What the controls of a run do.
+    std::function<std::unique_ptr<ControlsBase>()> makeControls;
     /// The camera that draws the interface.
     std::function<Camera&()> interfaceCamera;
     /// Panels ask for a blur behind them.
@@ -28,6 +33,18 @@ struct RunAnswers : Service {
     std::function<void(int index)> playTutorial;
     /// The game is past its start-up scene.
     std::function<void()> endLogin;
+
+    /// The run's music source.
+    std::function<AudioSource&()> music;
+    /// No longer counts the run as started, so that leaving does not save it, and puts the hero away.
+    std::function<void()> abandonRun;
+    std::function<void(float delay, bool isQuit)> killPlayer;
+    /// Chooses the story level after the one that is being played.
+    std::function<void()> chooseNextLevel;
+    /// Plays the level again at once.
+    std::function<void()> retry;
+    /// The home scene is to open on this tab, with its first page.
+    std::function<void(int tab)> openHomeOn;
 
     static RunAnswers& Get() { return App().Use<RunAnswers>(); }
 };

@@ -1,6 +1,6 @@
 #include "ui/panels/UIManager.h"
 
-#include "missions/tutorial/UITutorial.h"
+#include "ui/panels/TutorialBase.h"
 #include "ui/panels/UILoading.h"
 #include "ui/widgets/Countdown.h"
 

@@ -6,11 +6,11 @@
 
 class Animator;
 class Countdown;
-class PowerBarController;
-class RunControls;
+class SkillBar;
+class ControlsBase;
 class TouchButton;
 class UILoading;
-class UITutorial;
+class TutorialBase;
 
 /// The scene's interface: its panels, its shared layers and what its buttons do. Each topic has its own .cpp file.
 /// A scene authors only the references that it needs.
@@ -35,7 +35,7 @@ public:
     Ref<Image> mask;                            ///< Takes every touch while it is active.
     Ref<Image> blackScreen;
     Ref<UILoading> loading;
-    Ref<UITutorial> tutorial;
+    Ref<TutorialBase> tutorial;
     Ref<Countdown> countdown;
     bool isPaused = false;  ///< The pause panel or a tutorial step holds the game.
 
@@ -66,7 +66,7 @@ public:
     std::vector<Ref<SceneObject>> rooms;
     int currGuideIndex = 0;
 
-    // The controls of a run: each forwards to `RunControls`, which says what it does.
+    // The controls of a run: each forwards to `ControlsBase`, which says what it does.
     bool IsSwitching() const;
     TouchButton& GetJetpackButton() const;
     TouchButton& GetDashButton() const;
@@ -97,9 +97,9 @@ public:
     void CheckSkillButtonMask();
 
     /// The halves, the buttons over them and the cool-downs. Content names their fields on this class.
-    RunControls& Controls() const;
+    ControlsBase& Controls() const;
 
-    Ref<PowerBarController> powerbar;
+    Ref<SkillBar> powerbar;
     Ref<Animator> floatHint;
 
     // The end of a run
@@ -150,5 +150,5 @@ private:
     bool isPushing = false;
     Ref<CanvasGroup> flash;
     Tween flashTween;
-    std::unique_ptr<RunControls> controls;
+    std::unique_ptr<ControlsBase> controls;
 };

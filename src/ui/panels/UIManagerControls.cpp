@@ -1,12 +1,13 @@
-#include "actors/skills/PowerBarController.h"
 #include "core/events/MsgType.h"
 #include "engine/animation/Animator.h"
-#include "run/input/RunControls.h"
+#include "ui/panels/ControlsBase.h"
+#include "ui/panels/RunAnswers.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/SkillBar.h"
 
 // The controls of a run are a class of their own; the scene knows them by the interface's name.
 
-UIManager::UIManager() : controls(std::make_unique<RunControls>()) {}
+UIManager::UIManager() : controls(RunAnswers::Get().makeControls()) {}
 
 UIManager::~UIManager() = default;
 
@@ -18,7 +19,7 @@ void UIManager::DescribeControls(Type<UIManager>& type) {
     type.Operation("OnBoostDash", &M::OnBoostDash).Operation("SetPauseBtn", &M::SetPauseBtn);
 }
 
-RunControls& UIManager::Controls() const {
+ControlsBase& UIManager::Controls() const {
     return *controls;
 }
 

@@ -1,17 +1,11 @@
 #include "core/rules/Constants.h"
 #include "core/rules/Guides.h"
 #include "core/state/RuntimeData.h"
-#include "missions/tutorial/UITutorial.h"
-#include "run/flow/GameManager.h"
-#include "screens/hero/UIHero.h"
-#include "screens/home/UIHome.h"
-#include "screens/options/UIOption.h"
+#include "ui/panels/ScreenAnswers.h"
+#include "ui/panels/TutorialBase.h"
 #include "ui/panels/UIManager.h"
-#include "ui/widgets/ScrollPointer.h"
 
 namespace {
-
-constexpr float tabSwitchDelay = 0.6f;
 
 std::optional<int> DueGuide() {
     for (const int guide : {MyDebug::guideCostumeIndex, MyDebug::guideAbilityIndex}) {
@@ -23,26 +17,7 @@ std::optional<int> DueGuide() {
 }  // namespace
 
 void UIManager::ShowHomeScene() {
-    GameManager& game = GameManager::Instance();
-    if (std::exchange(game.HomeOptionsFirst, false)) {
-        UIHome::Instance()->scroll->initIndex = game.HomeInitTab;
-        return UIOption::Instance()->Show();
-    }
-    if (game.HomeAbilityFirst) {
-        UIHero::Instance()->currTab = EHeroPage::Abilities;
-        return UIHero::Instance()->Show();
-    }
-
-    UIHome::Instance()->Show();
-    const Ref<ScrollPointer> pager = UIHome::Instance()->scroll;
-    // A guide points at the buttons of the page that it started on.
-    const bool isGuiding = tutorial && tutorial->Object().IsActive();
-    if (isGuiding || pager->initIndex == game.HomeInitTab) return;
-    mask->Object().SetActive(true);
-    NewSequence()
-        .Unscaled()
-        .InsertCallback(tabSwitchDelay, [pager] { pager->SwitchTo(GameManager::Instance().HomeInitTab); })
-        .InsertCallback(tabSwitchDelay + pager->switchTime, [this] { mask->Object().SetActive(false); });
+    ScreenAnswers::Get().showHomeScene(*this);
 }
 
 void UIManager::CheckGuide() {

@@ -3,7 +3,6 @@
 #include "core/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "screens/xp/LevelRewards.h"
 #include "sound/SoundManager.h"
 #include "ui/panels/PlayerBar.h"
 #include "ui/panels/RunAnswers.h"
@@ -66,7 +65,7 @@ void UIManager::AddXp(int /*add*/, const SceneObject& source, float delay) {
     const int level = RuntimeData::Instance().level;
     if (MyDebug::AddXp(1) > level) {
         NewSequence().InsertCallback(delay + levelUpCardsDelay, MyDebug::ShowLevelUpReward);
-        GiveLevelRewardsSince(level);
+        ScreenAnswers::Get().giveLevelRewardsSince(level);
     }
     const Vec2 viewport = RunAnswers::Get().interfaceCamera().WorldToViewport(source.Position());
     const auto show = [this, viewport] { MyDebug::ShowMsg(MyDebug::Text("addxp"), viewport, "MsgTextXp", &Object()); };

@@ -6,12 +6,9 @@
 #include "core/tables/Res.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
-#include "missions/model/MissionManager.h"
-#include "run/flow/GameManager.h"
-#include "screens/home/UIHome.h"
-#include "screens/rewards/UIRewardItemBase.h"
-#include "services/social/SocialManager.h"
 #include "sound/SoundManager.h"
+#include "ui/panels/RunAnswers.h"
+#include "ui/panels/ScreenAnswers.h"
 #include "ui/panels/UILoading.h"
 #include "ui/panels/UIManager.h"
 
@@ -30,7 +27,7 @@ void UnlockWithCostumes(int characterid) {
 }  // namespace
 
 void UIManager::SetMusic(bool off) {
-    AudioSource& music = *GameManager::Instance().bgm;
+    AudioSource& music = RunAnswers::Get().music();
     if (off)
         music.Pause();
     else
@@ -50,16 +47,12 @@ void UIManager::SetSwitch(bool on) {
 void UIManager::SetLang(int value) {
     RuntimeData::Instance().lang = value;
     // The scene comes back in the new language just as the player left it.
-    GameManager& game = GameManager::Instance();
-    if (const Ref<UIHome> home = UIHome::Instance()) {
-        game.HomeInitTab = home->CurrPage();
-        game.HomeOptionsFirst = true;
-    }
+    ScreenAnswers::Get().keepHomePage();
     TheScenes().Load(TheScenes().Current());
 }
 
 void UIManager::ShowLeaderboard() {
-    SocialManager::ShowLeaderboardUI();
+    ScreenAnswers::Get().showLeaderboard();
 }
 
 void UIManager::OnTutorial(int index) {
@@ -72,12 +65,12 @@ void UIManager::OnTutorial(int index) {
 
 void UIManager::ResetData() {
     RuntimeData::Instance().ResetData();
-    MissionManager::Instance().ResetData();
+    ScreenAnswers::Get().resetMissions();
     TheScenes().Load(MyDebug::FirstSceneIndex);
 }
 
 void UIManager::UnlockData() {
     for (const ResCharacter& hero : Res::Instance().resCharacterData->datalist) UnlockWithCostumes(hero.id);
     MyDebug::ChangeCoin(developerCoins, false);
-    UIRewardItemBase::Show(ERewardType::Gift, developerCoins);
+    ScreenAnswers::Get().showReward(ERewardType::Gift, developerCoins);
 }
