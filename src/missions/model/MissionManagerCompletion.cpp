@@ -7,10 +7,10 @@
 #include "missions/model/MissionManager.h"
 #include "missions/model/MissionRecords.h"
 #include "run/audio/SoundManager.h"
+#include "run/camera/HiResScreenShots.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "screens/run/UIPlay.h"
-#include "services/share/HiResScreenShots.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/SlideText.h"
 
