@@ -1,29 +1,14 @@
 #include "app/Game.h"
 
-#include "core/analytics/LogManager.h"
-#include "core/rules/Achievements.h"
-#include "core/rules/Levels.h"
+#include "app/Answers.h"
 #include "core/state/RuntimeData.h"
 #include "core/text/ScriptChooser.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
-#include "run/flow/GameManager.h"
-#include "services/channel/AndroidSdkManager.h"
 #include "services/desktop/DesktopServices.h"
-#include "services/social/SocialManager.h"
 #include "ui/toasts/SaveNotices.h"
 
 namespace {
-
-// The earlier folders ask and tell the later ones only through these.
-void Answer() {
-    App().Use<ChosenLevel>().index = [] {
-        const GameManager* game = GameManager::Existing();
-        return game ? game->levelIndex : -1;
-    };
-    App().Use<Achievements>().earned = SocialManager::Earned;
-    App().Use<ChannelEvents>().tell = AndroidSdkManager::Hear;
-}
 
 PlatformOptions DeviceOf(const GameOptions& options) {
     PlatformOptions device{
@@ -43,7 +28,7 @@ PlatformOptions DeviceOf(const GameOptions& options) {
 Game::Game(const GameOptions& options) : application(options.application) {
     application.Provide(std::make_unique<Platform>(DeviceOf(options), options.clock ? *options.clock : systemClock));
     ProvideDesktopServices();
-    Answer();
+    AnswerTheEarlierFolders();
     TheScenes().SetNames({"first", "home", "run", "comic", "before-comic"});
     TheWorld().Create("ScriptChooser").Add<ScriptChooser>();
     TheWorld().Create("SaveNotices").Add<SaveNotices>();
