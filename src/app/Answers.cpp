@@ -5,9 +5,17 @@
 #include "core/rules/Achievements.h"
 #include "core/rules/Levels.h"
 #include "missions/combo/ComboManager.h"
+#include "missions/model/MissionAnswers.h"
 #include "missions/tutorial/TutorialEventManager.h"
 #include "run/flow/GameManager.h"
+#include "screens/costumes/UIAvatarItemController.h"
+#include "screens/costumes/UICostumeSetController.h"
+#include "screens/hero/UIAttrItemController.h"
+#include "screens/hero/UIHero.h"
 #include "screens/run/UIContinue.h"
+#include "screens/run/UIPlay.h"
+#include "screens/run/UIPlayerFollower.h"
+#include "screens/run/UIStart.h"
 #include "services/channel/AndroidSdkManager.h"
 #include "services/social/SocialManager.h"
 
@@ -37,9 +45,38 @@ void AnswerTheHero() {
     hero.offerContinue = [] { UIContinue::Instance()->Show(); };
 }
 
+void AnswerTheMissions() {
+    MissionAnswers& missions = MissionAnswers::Get();
+    missions.playPanel = []() -> SceneObject& { return UIPlay::Instance()->Object(); };
+    missions.hidePlayPanel = [] { UIPlay::Instance()->Hide(); };
+    missions.heroFollower = []() -> SceneObject& { return UIPlayerFollower::Instance().Object(); };
+    missions.slotToReplace = []() -> std::optional<int> {
+        if (const Ref<UIStart> panel = UIStart::Instance()) return panel->MissionIndexToReplace();
+        return std::nullopt;
+    };
+    missions.costumePieces = [] {
+        std::vector<CostumePiece> pieces;
+        for (const Ref<UIAvatarItemController>& item : UIHero::Instance()->CostumeItems())
+            pieces.push_back({.avatarid = item->avatarid, .object = &item->Object()});
+        return pieces;
+    };
+    missions.costumeSet = [](int headAvatarid) -> std::optional<CostumeSetRow> {
+        for (const Ref<UICostumeSetController>& set : UIHero::Instance()->CostumeSets())
+            if (set->avatarid == headAvatarid)
+                return CostumeSetRow{.row = set->rectTransform, .bonus = set->setBonusRoot};
+        return std::nullopt;
+    };
+    missions.firstUpgradeButton = []() -> Ref<RectTransform> {
+        const auto& abilities = UIHero::Instance()->AttrItems();
+        if (abilities.empty()) return nullptr;
+        return abilities.front()->upgradeBtn->Rectangle();
+    };
+}
+
 }  // namespace
 
 void AnswerTheEarlierFolders() {
     AnswerTheRules();
     AnswerTheHero();
+    AnswerTheMissions();
 }
