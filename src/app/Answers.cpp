@@ -12,12 +12,14 @@
 #include "screens/costumes/UICostumeSetController.h"
 #include "screens/hero/UIAttrItemController.h"
 #include "screens/hero/UIHero.h"
+#include "screens/rewards/UIRewardItemBase.h"
 #include "screens/run/UIContinue.h"
 #include "screens/run/UIPlay.h"
 #include "screens/run/UIPlayerFollower.h"
 #include "screens/run/UIStart.h"
 #include "services/channel/AndroidSdkManager.h"
 #include "services/social/SocialManager.h"
+#include "services/store/ServiceAnswers.h"
 
 namespace {
 
@@ -73,10 +75,17 @@ void AnswerTheMissions() {
     };
 }
 
+void AnswerTheServices() {
+    ServiceAnswers& services = ServiceAnswers::Get();
+    services.showRewardCard = [](ERewardType type, int param) { UIRewardItemBase::Show(type, param); };
+    services.refreshReplacedMission = [] { UIStart::Instance()->RefreshMission(); };
+}
+
 }  // namespace
 
 void AnswerTheEarlierFolders() {
     AnswerTheRules();
     AnswerTheHero();
     AnswerTheMissions();
+    AnswerTheServices();
 }
