@@ -13,17 +13,12 @@ forbid() {
     ! grep -rnP "${@:2}" | sed "s|\$|  <- $1|" | grep .
 }
 
-# The game's folders whose .cpp files still call folders after them. Every other folder, like the engine, includes
-# nothing after it in any file.
-reaching=' ui run '
-
 check_includes() {
-    local folder files allowed='' status=0
+    local folder allowed='' status=0
     for folder in engine platform core ui run actors missions services screens app; do
         allowed+=${allowed:+|}$folder
-        [[ $reaching == *" $folder "* ]] && files='*.h' || files='*'
         forbid "$folder may include only itself and the folders before it" \
-            --include="$files" "^#include \"(?!($allowed)/)|^#include \".*\.\./" "src/$folder" || status=1
+            "^#include \"(?!($allowed)/)|^#include \".*\.\./" "src/$folder" || status=1
     done
     forbid "no library shows in a header outside the engine" \
         --include='*.h' --exclude-dir=engine '^#include <(?!glm/|fmt/).*[./]' src || status=1
