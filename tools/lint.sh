@@ -8,35 +8,17 @@ check_format() {
     find src tools tests -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 }
 
-# The includes against the order that are allowed, as FILE INCLUDE, each with its reason.
-exceptions=(
-    # Whether the run is the endless one decides a price and a reward, and only the run's flow knows the chosen level.
-    'src/core/rules/Levels.cpp run/flow/GameManager.h'
-    # A first hero or costume is an achievement, and only the leaderboards' front knows when one may be reported.
-    'src/core/rules/Heroes.cpp services/social/SocialManager.h'
-    'src/core/rules/Costumes.cpp services/social/SocialManager.h'
-    # Some events of the analytics log are also the channel's, and only its front knows what the channel is told.
-    'src/core/analytics/LogManager.cpp services/channel/AndroidSdkManager.h'
-)
-
 # forbid REASON GREP_ARGUMENT...
 forbid() {
-    local exception excused=()
-    for exception in "${exceptions[@]}"; do excused+=(-e "^${exception% *}:[0-9]+:#include \"${exception#* }\""); done
-    ! grep -rnP "${@:2}" | grep -vE "${excused[@]}" | sed "s|\$|  <- $1|" | grep .
+    ! grep -rnP "${@:2}" | sed "s|\$|  <- $1|" | grep .
 }
 
-# The game's folders whose .cpp files still call folders after them. Every other folder, like the engine, includes
-# nothing after it in any file.
-reaching=' run actors missions services '
-
 check_includes() {
-    local folder files allowed='' status=0
+    local folder allowed='' status=0
     for folder in engine platform core sound ui run actors missions services screens app; do
         allowed+=${allowed:+|}$folder
-        [[ $reaching == *" $folder "* ]] && files='*.h' || files='*'
         forbid "$folder may include only itself and the folders before it" \
-            --include="$files" "^#include \"(?!($allowed)/)|^#include \".*\.\./" "src/$folder" || status=1
+            "^#include \"(?!($allowed)/)|^#include \".*\.\./" "src/$folder" || status=1
     done
     forbid "no library shows in a header outside the engine" \
         --include='*.h' --exclude-dir=engine '^#include <(?!glm/|fmt/).*[./]' src || status=1

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/Answers.h"
 #include "core/state/RuntimeData.h"
 #include "core/text/ScriptChooser.h"
 #include "engine/scene/Scenes.h"
@@ -29,6 +30,7 @@ Game::Game(const GameOptions& options) : application(options.application) {
     application.Provide(std::make_unique<Platform>(DeviceOf(options), options.clock ? *options.clock : systemClock));
     ProvideDesktopServices();
     AnswerTheInterface();
+    AnswerTheEarlierFolders();
     TheScenes().SetNames({"first", "home", "run", "comic", "before-comic"});
     TheWorld().Create("ScriptChooser").Add<ScriptChooser>();
     TheWorld().Create("SaveNotices").Add<SaveNotices>();

@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/rules/Costumes.h"
+#include "core/rules/Heroes.h"
+#include "core/rules/Ids.h"
 #include "platform/Platform.h"
 #include "services/social/SocialManager.h"
 #include "support/DiskWaits.h"
@@ -23,6 +26,17 @@ TEST_F(LeaderboardsTest, SigningInMakesTheBestsFileWithNoWaitForTheDiskOnTheGame
     SocialManager::ReportScore(500, SocialManager::Board(2));
     EXPECT_EQ(waits.Count(), 0);
     EXPECT_EQ(Platform::Current().Store("leaderboards.db").Load(SocialManager::Board(2)), "500");
+}
+
+TEST_F(LeaderboardsTest, AFirstCostumeAndAFirstHeroAreEachTheirOwnAchievement) {
+    SocialManager::Instance().Authenticate();
+    Frames(2);
+    const SaveStore& bests = Platform::Current().Store("leaderboards.db");
+    MyDebug::AddCostumeCount(MyDebug::GetAvatarID(3, 3, 1), 1);
+    EXPECT_EQ(bests.Load(SocialManager::unlockCostume), "100");
+    EXPECT_EQ(bests.Load(SocialManager::unlockCharacter), std::nullopt);
+    MyDebug::UnlockCharacter(3);
+    EXPECT_EQ(bests.Load(SocialManager::unlockCharacter), "100");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "actors/energy/EnergyController.h"
 
+#include "actors/hero/HeroAnswers.h"
 #include "actors/hero/PlayerController.h"
 #include "core/configs/LevelConfig.h"
 #include "core/state/RuntimeData.h"
@@ -9,7 +10,6 @@
 #include "engine/tween/Shake.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
-#include "missions/combo/ComboManager.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "ui/toasts/Toasts.h"
@@ -104,7 +104,7 @@ void EnergyController::WatchDanger() {
 
 void EnergyController::Drain() {
     // A streak of coins holds the drain, and even keeps a spent hero going.
-    const float seconds = ComboManager::Instance().CoinTimer() > 0 ? 0 : Time::Delta();
+    const float seconds = HeroAnswers::Get().coinTimer() > 0 ? 0 : Time::Delta();
     if (curr > 0) runoutTimer = 0;
     SetCurr(curr - CurrSpeed() * seconds);
     FillDelay();

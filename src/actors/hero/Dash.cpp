@@ -10,7 +10,6 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
-#include "missions/tutorial/TutorialEventManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
@@ -115,8 +114,8 @@ void PlayerController::Dash(bool isburst) {
     if (gate != DashGate::Open) return;
 
     using enum ETutorialAction;
-    const TutorialEventManager* tutorial = Tutorial();
-    const ETutorialAction action = tutorial ? tutorial->currAction : CurrAction();
+    const std::optional<TutorialGate> tutorial = Tutorial();
+    const ETutorialAction action = tutorial ? tutorial->action : CurrAction();
     bool upward = IsFlyZoneJustUsed() && action != Dash;
     if (tutorial && (action == None || action == Fly || (action == Dashup && !upward))) return;
     if (IsNearCorrector()) {

@@ -5,7 +5,6 @@
 #include "core/events/MsgType.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
-#include "missions/tutorial/TutorialEventManager.h"
 #include "run/flow/GameManager.h"
 #include "sound/SoundManager.h"
 #include "sound/SpawnSound.h"
@@ -24,14 +23,14 @@ float PlayerController::JetpackSpeed() const {
     return IsDashing() ? DashDistance() / config->dashDuration : flight.Speed();
 }
 
-const TutorialEventManager* PlayerController::Tutorial() {
-    return GameManager::Instance().isTutorial ? TutorialEventManager::Instance() : nullptr;
+std::optional<TutorialGate> PlayerController::Tutorial() {
+    return GameManager::Instance().isTutorial ? HeroAnswers::Get().tutorial() : std::nullopt;
 }
 
 void PlayerController::FloatStart() {
     if (IsFreezing() || IsLocked() || IsInBounceWindow()) return;
-    const TutorialEventManager* tutorial = Tutorial();
-    const ETutorialAction action = tutorial ? tutorial->currAction : CurrAction();
+    const std::optional<TutorialGate> tutorial = Tutorial();
+    const ETutorialAction action = tutorial ? tutorial->action : CurrAction();
     if (action == ETutorialAction::Fly || action == ETutorialAction::Any) {
         Fly(tutorial && action == ETutorialAction::Fly);
     } else if (tutorial && action == ETutorialAction::Dashup && IsDashZoneJustUsed()) {
@@ -52,7 +51,7 @@ void PlayerController::Fly(bool atFullSpeed) {
 }
 
 void PlayerController::FloatStop() {
-    if (Tutorial() && Tutorial()->NeedFlyListener()) return;
+    if (const std::optional<TutorialGate> tutorial = Tutorial(); tutorial && tutorial->holdsFlight) return;
     flight.Stop();
     flight.StopSound();
     SetVertical(FloatStopSpeed(), BaseGravityScale());

@@ -15,15 +15,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
-#include "missions/combo/ComboManager.h"
 #include "platform/Platform.h"
+#include "run/camera/HiResScreenShots.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/RunReport.h"
 #include "run/level/LevelManager.h"
-#include "screens/run/UIContinue.h"
-#include "services/share/HiResScreenShots.h"
 #include "sound/SoundManager.h"
 #include "ui/motion/AutoRotate.h"
 #include "ui/panels/UIManager.h"
@@ -132,12 +130,12 @@ void PlayerController::HurtFX() {
 }
 
 void PlayerController::HurtCombo() {
-    ComboManager& combo = ComboManager::Instance();
-    if (combo.Combo() < leastComboAtStake) return;
+    const HeroAnswers& combo = HeroAnswers::Get();
+    if (combo.combo() < leastComboAtStake) return;
     if (hurts.SpareCombo(canFixCombo))
-        combo.AddTimer(comboRefill);
+        combo.addComboTimer(comboRefill);
     else
-        combo.ResetCombo();
+        combo.resetCombo();
 }
 
 void PlayerController::RunoutEnergy(bool hurt) {
@@ -169,10 +167,10 @@ void PlayerController::Die() {
     if (mayContinue && RuntimeData::Instance().freeSave != 0) {
         UIManager::Instance().SetPauseBtn(false);
         After(mourningTime, &PlayerController::Save).Unscaled();
-    } else if (mayContinue && UIContinue::IsAvailable()) {
+    } else if (mayContinue && HeroAnswers::Get().mayContinue()) {
         HiResScreenShots::Instance().TakeHiResShot();
         UIManager::Instance().SetPauseBtn(false);
-        After(mourningTime, [] { UIContinue::Instance()->Show(); }).Unscaled();
+        After(mourningTime, [] { HeroAnswers::Get().offerContinue(); }).Unscaled();
     } else {
         EndRun();
     }

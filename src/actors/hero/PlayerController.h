@@ -9,6 +9,7 @@
 #include "actors/hero/Contacts.h"
 #include "actors/hero/Dash.h"
 #include "actors/hero/Flight.h"
+#include "actors/hero/HeroAnswers.h"
 #include "actors/hero/Hurt.h"
 #include "actors/hero/Knockback.h"
 #include "actors/hero/Powerup.h"
@@ -35,7 +36,6 @@ class ParticleSystem;
 class SpringTile;
 class SpriteRenderer;
 class SpriteTrail;
-class TutorialEventManager;
 struct RayHit;
 struct TrailPreset;
 
@@ -310,8 +310,8 @@ private:
     bool IsCrashing() const { return IsDashing() || IsDashStopping() || IsPowerup(); }
 
     // Flight
-    /// The step that decides what the controls may do; null outside the tutorial.
-    static const TutorialEventManager* Tutorial();
+    /// What the tutorial's step lets the controls do; nothing outside the tutorial.
+    static std::optional<TutorialGate> Tutorial();
     void Fly(bool atFullSpeed);
     bool IsFlyZoneJustUsed() const;
     bool IsDashZoneJustUsed() const;

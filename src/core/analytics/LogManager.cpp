@@ -8,7 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/text/Format.h"
 #include "platform/Platform.h"
-#include "services/channel/AndroidSdkManager.h"
 
 namespace {
 
@@ -58,9 +57,7 @@ void Send(const Report& report, const std::vector<AnalyticsValue>& args) {
 }
 
 void TellChannel(LogEvent logEvent) {
-    if (logEvent == LogEvent::Register) AndroidSdkManager::LogRegister();
-    if (logEvent == LogEvent::Login) AndroidSdkManager::LogLogin();
-    if (logEvent == LogEvent::LevelUp) AndroidSdkManager::LogLevelUp();
+    if (const std::function<void(LogEvent)>& tell = App().Use<ChannelEvents>().tell) tell(logEvent);
 }
 
 }  // namespace

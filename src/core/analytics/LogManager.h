@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/base/Singleton.h"
 #include "platform/analytics/Analytics.h"
 
@@ -48,6 +50,11 @@ class LogManager : public PersistentSingleton<LogManager> {
 public:
     /// Each argument is an int or a string. Too few of them is an error in the log, and nothing is sent.
     static void Log(LogEvent logEvent, const std::vector<AnalyticsValue>& args = {});
+};
+
+/// Who is also told of some events on the China build: the channel's front, which knows what the channel hears.
+struct ChannelEvents : Service {
+    std::function<void(LogEvent)> tell;
 };
 
 /// A count as it is reported: exact up to 20, then rounded up to tens, and 110 for anything above 100.

@@ -4,11 +4,11 @@
 
 #include "core/analytics/LogManager.h"
 #include "core/base/Lookup.h"
+#include "core/rules/Achievements.h"
 #include "core/rules/Tuning.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
 #include "engine/text/Format.h"
-#include "services/social/SocialManager.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void AddCostumeCount(int avatarid, int fragCount) {
     const auto [costume, isFirst] = costumes->try_emplace(avatarid, avatarid, 0);
     costume->second.count += fragCount;
     costumes.Save();
-    if (isFirst) SocialManager::ReportProgress(100, SocialManager::unlockCostume);
+    if (isFirst) Achievements::Earn(Achievement::FirstCostume);
     LogManager::Log(LogEvent::GetCostume, {avatarid, fragCount});
 }
 

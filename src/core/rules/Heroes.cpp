@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/base/Lookup.h"
+#include "core/rules/Achievements.h"
 #include "core/rules/Costumes.h"
 #include "core/rules/Tuning.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
 #include "engine/base/Log.h"
-#include "services/social/SocialManager.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ namespace MyDebug {
 void UnlockCharacter(int characterid) {
     if (IsCharacterUnlocked(characterid)) return;
     RuntimeData::Instance().AddCharacter(characterid);
-    SocialManager::ReportProgress(100, SocialManager::unlockCharacter);
+    Achievements::Earn(Achievement::FirstHero);
 }
 
 bool IsCharacterUnlocked(int characterid) {

@@ -7,7 +7,7 @@
 #include "core/rules/Tuning.h"
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
-#include "run/flow/GameManager.h"
+#include "engine/app/Application.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ bool IsLevelLocked(int level) {
 }
 
 bool IsEndlessLevel() {
-    const GameManager* game = GameManager::Existing();
-    return game && game->levelIndex == endlessLevelIndex;
+    const std::function<int()>& chosen = App().Use<ChosenLevel>().index;
+    return chosen && chosen() == endlessLevelIndex;
 }
 
 int GetFinalChapter() {

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "core/save/Records.h"
+#include "engine/app/Service.h"
 
 struct LevelConfig;
+
+/// The level of the run, which the run's flow chooses and keeps: the rules only ask. Unanswered, none is chosen.
+struct ChosenLevel : Service {
+    std::function<int()> index;
+};
 
 // Levels, chapters and stars. A `level` counts from 1; a `levelIndex` and a `chapter` count from 0.
 namespace MyDebug {

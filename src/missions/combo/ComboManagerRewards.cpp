@@ -8,8 +8,8 @@
 #include "engine/text/Format.h"
 #include "missions/combo/ComboManager.h"
 #include "missions/combo/UIComboManager.h"
+#include "missions/model/MissionAnswers.h"
 #include "run/flow/GameManager.h"
-#include "screens/run/UIPlay.h"
 #include "ui/toasts/Toasts.h"
 
 /// It is paid in this order, so the score goes by the rate before the step.
@@ -158,7 +158,7 @@ void ComboManager::OnBurstDash(int burstcombo) {
     const std::string words = Format("{0}\n+{1}<size=4> </size><size=18>{2}</size>", MyDebug::Text("burstdash"), hits,
                                      MyDebug::Text("playhits"));
     // As a part of the play panel, it does not hang over the pause panel.
-    MyDebug::ShowMsg(words, burstToastPlace, "MsgTextPlayBD", &UIPlay::Instance()->Object());
+    MyDebug::ShowMsg(words, burstToastPlace, "MsgTextPlayBD", &MissionAnswers::Get().playPanel());
 }
 
 void ComboManager::OnPerfect() {

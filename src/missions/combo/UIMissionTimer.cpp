@@ -2,7 +2,7 @@
 
 #include "core/events/MsgType.h"
 #include "engine/text/Format.h"
-#include "screens/run/UIPlayerFollower.h"
+#include "missions/model/MissionAnswers.h"
 #include "ui/toasts/Toasts.h"
 
 AUTHORABLE(UIMissionTimer);
@@ -12,7 +12,7 @@ void UIMissionTimer::Describe(Type<UIMissionTimer>& type) {
 }
 
 void UIMissionTimer::AddTimer(EMissionConditionType missionType, const Message<>& failMsg, int time) {
-    SceneObject& follower = UIPlayerFollower::Instance().Object();
+    SceneObject& follower = MissionAnswers::Get().heroFollower();
     const UIMsgText& toast = MyDebug::ShowMsg(FormatNumber(time, "N2"), "MsgTextMissionTimer", &follower);
     toast.Object().Need<UIMissionTimer>().Init(missionType, failMsg, time);
 }

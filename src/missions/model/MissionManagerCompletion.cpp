@@ -4,12 +4,12 @@
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
 #include "core/text/Text.h"
+#include "missions/model/MissionAnswers.h"
 #include "missions/model/MissionManager.h"
 #include "missions/model/MissionRecords.h"
+#include "run/camera/HiResScreenShots.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
-#include "screens/run/UIPlay.h"
-#include "services/share/HiResScreenShots.h"
 #include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/SlideText.h"
@@ -39,7 +39,7 @@ void EndLevel(LevelManager& level) {
     level.TileEvent(ETileEvent::Checkpoint);
     level.SetEnabled(false);
     EnergyController::Instance().SetDecreaseMod(0);
-    UIPlay::Instance()->Hide();
+    MissionAnswers::Get().hidePlayPanel();
     level.NewSequence().InsertCallback(congratulationTime, Congratulate).InsertCallback(levelEndTime, EndRun);
 }
 

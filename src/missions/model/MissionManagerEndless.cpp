@@ -4,9 +4,9 @@
 #include "core/rules/Heroes.h"
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
+#include "missions/model/MissionAnswers.h"
 #include "missions/model/MissionManager.h"
 #include "missions/model/MissionRecords.h"
-#include "screens/run/UIStart.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void MissionManager::ReplaceEndlessMission(int index) {
 }
 
 void MissionManager::ReplaceEndlessMission() {
-    if (const Ref<UIStart> panel = UIStart::Instance()) ReplaceEndlessMission(panel->MissionIndexToReplace());
+    if (const std::optional<int> slot = MissionAnswers::Get().slotToReplace()) ReplaceEndlessMission(*slot);
 }
 
 void MissionManager::DrawBackupMission(int index) {

@@ -1,19 +1,15 @@
 #include "core/rules/Costumes.h"
+#include "engine/widgets/RectTransform.h"
+#include "missions/model/MissionAnswers.h"
 #include "missions/tutorial/TutorialEventManager.h"
 #include "missions/tutorial/UIHighlightMask.h"
-#include "screens/costumes/UIAvatarItemController.h"
-#include "screens/costumes/UICostumeSetController.h"
-#include "screens/hero/UIAttrItemController.h"
-#include "screens/hero/UIHero.h"
 
 namespace {
 
-/// The hero screen's row for the set of a piece, or null.
-UICostumeSetController* SetOf(int avatarid) {
+/// The hero screen's row for the set of a piece, if it shows one.
+std::optional<CostumeSetRow> SetOf(int avatarid) {
     const int head = MyDebug::GetAvatarID(MyDebug::GetAvatarCharacterID(avatarid), MyDebug::GetAvatarSet(avatarid), 1);
-    for (const Ref<UICostumeSetController>& set : UIHero::Instance()->CostumeSets())
-        if (set->avatarid == head) return set.Get();
-    return nullptr;
+    return MissionAnswers::Get().costumeSet(head);
 }
 
 }  // namespace
@@ -26,23 +22,23 @@ void TutorialEventManager::DescribeHighlights(Type<TutorialEventManager>& type) 
 }
 
 void TutorialEventManager::HighlightNewAvatar() {
-    for (const Ref<UIAvatarItemController>& item : UIHero::Instance()->CostumeItems()) {
-        if (!MyDebug::IsNewCostume(item->avatarid)) continue;
-        newavatarid = item->avatarid;
-        return UIHighlightMask::Instance().Set(item->Object().Need<RectTransform>());
+    for (const CostumePiece& piece : MissionAnswers::Get().costumePieces()) {
+        if (!MyDebug::IsNewCostume(piece.avatarid)) continue;
+        newavatarid = piece.avatarid;
+        return UIHighlightMask::Instance().Set(piece.object->Need<RectTransform>());
     }
     GuideEnd();  // With nothing to tap, the step would never end.
 }
 
 void TutorialEventManager::HighlightNewSet() {
-    if (const auto* set = SetOf(newavatarid)) UIHighlightMask::Instance().Set(set->rectTransform, false);
+    if (const auto set = SetOf(newavatarid)) UIHighlightMask::Instance().Set(set->row, false);
 }
 
 void TutorialEventManager::HighlightNewSetBonus() {
-    if (const auto* set = SetOf(newavatarid)) UIHighlightMask::Instance().Set(set->setBonusRoot, false);
+    if (const auto set = SetOf(newavatarid)) UIHighlightMask::Instance().Set(set->bonus, false);
 }
 
 void TutorialEventManager::HighlightUpgradeAttr() {
-    const auto& abilities = UIHero::Instance()->AttrItems();
-    if (!abilities.empty()) UIHighlightMask::Instance().Set(abilities.front()->upgradeBtn->Rectangle());
+    if (const Ref<RectTransform> button = MissionAnswers::Get().firstUpgradeButton())
+        UIHighlightMask::Instance().Set(button);
 }

@@ -11,7 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/outside/AdService.h"
 #include "run/flow/GameManager.h"
-#include "screens/run/UIStart.h"
+#include "services/store/ServiceAnswers.h"
 #include "ui/panels/UIManager.h"
 
 AUTHORABLE(AdManager);
@@ -49,7 +49,7 @@ void AddStamina() {
 
 void ReplaceMission() {
     MissionManager::Instance().ReplaceEndlessMission();
-    UIStart::Instance()->RefreshMission();
+    ServiceAnswers::Get().refreshReplacedMission();
 }
 
 }  // namespace

@@ -68,6 +68,12 @@ void AndroidSdkManager::LogLevelUp() {
     SubmitRoleData(ChannelSdk::RoleReport::LevelUp);
 }
 
+void AndroidSdkManager::Hear(LogEvent logEvent) {
+    if (logEvent == LogEvent::Register) LogRegister();
+    if (logEvent == LogEvent::Login) LogLogin();
+    if (logEvent == LogEvent::LevelUp) LogLevelUp();
+}
+
 void AndroidSDKScript::Describe(Type<AndroidSDKScript>& type) {
     type.Operation("Login", &AndroidSDKScript::Login);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analytics/LogManager.h"
 #include "core/base/Singleton.h"
 
 /// The China build's side of the channel: it hears the channel's answers, reports the player's role, and asks the
@@ -13,6 +14,8 @@ public:
     static void LogRegister();
     static void LogLogin();
     static void LogLevelUp();
+    /// Passes on those events of the log that the channel is told of.
+    static void Hear(LogEvent logEvent);
 
     /// Asks about a new order again and again until it is paid. When the routine is ended early, the reply to a
     /// request that is under way is still honoured.

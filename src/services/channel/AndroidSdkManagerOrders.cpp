@@ -6,9 +6,9 @@
 #include "core/text/Text.h"
 #include "engine/time/Routine.h"
 #include "platform/Platform.h"
-#include "screens/rewards/UIRewardItemBase.h"
 #include "services/channel/AndroidSdkManager.h"
 #include "services/channel/Orders.h"
+#include "services/store/ServiceAnswers.h"
 #include "services/store/ShopItems.h"
 #include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
@@ -33,7 +33,7 @@ void Announce(std::string_view item) {
     if (!ShopItems::IsCoinPack(item)) {
         SoundManager::Instance().Play("reward");
     } else if (MyDebug::GetSceneIndex() == MyDebug::HomeSceneIndex) {
-        UIRewardItemBase::Show(ERewardType::Coin, ShopItems::CoinsIn(item));
+        ServiceAnswers::Get().showRewardCard(ERewardType::Coin, ShopItems::CoinsIn(item));
     }
     if (UIManager::Existing()) MyDebug::ShowMsg(MyDebug::Text("msg_orderclaimed", ShopItems::DisplayName(item)));
 }

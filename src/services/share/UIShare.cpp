@@ -4,7 +4,7 @@
 #include "core/state/RuntimeData.h"
 #include "core/text/Translations.h"
 #include "platform/text/Json.h"
-#include "services/share/HiResScreenShots.h"
+#include "run/camera/HiResScreenShots.h"
 
 AUTHORABLE(UIShare);
 

@@ -29,6 +29,10 @@ void SocialManager::ReportProgress(double progress, const std::string& id) {
     if (IsAvailable()) Boards().ReportProgress(progress, id);
 }
 
+void SocialManager::Earned(Achievement achievement) {
+    ReportProgress(100, achievement == Achievement::FirstHero ? unlockCharacter : unlockCostume);
+}
+
 void SocialManager::ShowLeaderboardUI() {
     if (IsAvailable()) Boards().ShowScreen();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "core/rules/Achievements.h"
 
 /// Leaderboards and achievements, on the iOS build. Before the player is signed in, and on the other builds, every
 /// operation does nothing; nothing is kept for later.
@@ -14,6 +15,8 @@ public:
     /// In percent.
     static void ReportProgress(double progress, const std::string& id);
     static void ShowLeaderboardUI();
+    /// Reports an achievement that the rules granted as complete.
+    static void Earned(Achievement achievement);
 
     void Authenticate();
     void ProcessAuthentication(bool success);

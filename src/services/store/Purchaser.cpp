@@ -5,8 +5,8 @@
 #include "core/state/RuntimeData.h"
 #include "core/text/Text.h"
 #include "engine/widgets/Image.h"
-#include "screens/rewards/UIRewardItemBase.h"
 #include "services/store/IAPItem.h"
+#include "services/store/ServiceAnswers.h"
 #include "services/store/ShopItems.h"
 #include "ui/panels/UIManager.h"
 #include "ui/toasts/Toasts.h"
@@ -87,7 +87,8 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const StoreProduct& product)
             MyDebug::ShowMsg(MyDebug::Text("msg_shopnosave"));
             return PurchaseProcessingResult::Pending;
         }
-        if (ShopItems::IsCoinPack(*item)) UIRewardItemBase::Show(ERewardType::Coin, ShopItems::CoinsIn(*item));
+        if (ShopItems::IsCoinPack(*item))
+            ServiceAnswers::Get().showRewardCard(ERewardType::Coin, ShopItems::CoinsIn(*item));
     }
     MsgType::Purchased.Broadcast();
     RuntimeData::Instance().currIAPItem.clear();

@@ -1,4 +1,4 @@
-#include "services/share/HiResScreenShots.h"
+#include "run/camera/HiResScreenShots.h"
 
 #include "core/events/MsgType.h"
 #include "core/state/RuntimeData.h"

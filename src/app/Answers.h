@@ -1,0 +1,4 @@
+#pragma once
+
+/// Fills in what the rules, the actors, the missions and the services ask of the folders after them.
+void AnswerTheEarlierFolders();
