@@ -15,6 +15,7 @@
 #include "run/flow/RunReport.h"
 #include "run/level/LevelManager.h"
 #include "screens/run/UIPlay.h"
+#include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/SlideText.h"
 #include "ui/toasts/Toasts.h"
