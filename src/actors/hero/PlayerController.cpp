@@ -38,6 +38,15 @@ constexpr float ceilingRebound = -3;
 
 }  // namespace
 
+Ref<PlayerController> CurrentHero() {
+    // The run holds no other kind of hero.
+    return static_cast<PlayerController*>(GameManager::Instance().Player.Get());
+}
+
+PlayerController& TheHero() {
+    return *CurrentHero();
+}
+
 PlayerController::PlayerController() = default;
 PlayerController::~PlayerController() = default;
 

@@ -75,7 +75,7 @@ void PowerupController::OnTriggerEnter(Collider& other) {
     if (IsHero(other)) HitPlayer(TheHero());
 }
 
-void PowerupController::HitPlayer(PlayerController& player) {
+void PowerupController::HitPlayer(RunHero& player) {
     if (!col->IsEnabled()) return;
     SoundManager::Instance().Play("powerupget");
     SpawnEffect("PickPowerup", player.Position());

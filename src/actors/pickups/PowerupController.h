@@ -6,7 +6,7 @@
 
 class Body;
 class CircleCollider;
-class PlayerController;
+class RunHero;
 class Renderer;
 class SpriteTrail;
 
@@ -16,7 +16,7 @@ public:
     static void Describe(Type<PowerupController>& type);
 
     /// Collects it, once.
-    void HitPlayer(PlayerController& player);
+    void HitPlayer(RunHero& player);
     /// Squashes the picture to this scale, from which it springs back.
     virtual void TweenAvatar(float x, float y, float time);
     void BecomeVisible() { SetVisible(true); }

@@ -1,6 +1,5 @@
 #include "run/flow/GameManager.h"
 
-#include "actors/hero/PlayerController.h"
 #include "core/configs/SoundConfig.h"
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
@@ -12,6 +11,7 @@
 #include "platform/settings/StrType.h"
 #include "run/audio/SoundManager.h"
 #include "run/flow/Hooks.h"
+#include "run/flow/RunHero.h"
 #include "run/input/RunControls.h"
 #include "services/channel/AndroidSdkManager.h"
 #include "ui/panels/UIManager.h"
@@ -30,7 +30,7 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Operation("UnPause", &GameManager::UnPause);
 }
 
-PlayerController& TheHero() {
+RunHero& TheRunHero() {
     return *GameManager::Instance().Player;
 }
 

@@ -1,4 +1,3 @@
-#include "actors/hero/PlayerController.h"
 #include "actors/score/ScoreManager.h"
 #include "core/configs/LevelConfig.h"
 #include "core/rules/Build.h"
@@ -12,6 +11,7 @@
 #include "missions/tutorial/UITutorial.h"
 #include "platform/Platform.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/flow/RunReport.h"
 #include "run/input/RunControls.h"
 #include "run/level/LevelManager.h"
@@ -29,7 +29,7 @@ constexpr float notificationFadeTime = 0.1f;
 /// Hands the save what the run came to, and shows the end what the save made of it.
 void SaveRun(int levelNumber) {
     const RunResult run{.levelNumber = levelNumber,
-                        .coins = TheHero().Coins(),
+                        .coins = TheRunHero().Coins(),
                         .score = ScoreManager::Instance().Score(),
                         .isTutorial = LevelManager::Instance().Config().isTutorial};
     const RunRecord record = RuntimeData::Instance().Save(run);

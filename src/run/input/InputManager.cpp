@@ -1,6 +1,5 @@
 #include "run/input/InputManager.h"
 
-#include "actors/hero/PlayerController.h"
 #include "actors/skills/PowerBarController.h"
 #include "core/rules/Build.h"
 #include "core/rules/Heroes.h"
@@ -8,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/HitTest.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/input/RunControls.h"
 #include "screens/run/UIPause.h"
 #include "ui/panels/UIManager.h"
@@ -42,7 +42,7 @@ void TapRight() {
 }
 
 void KillHero() {
-    if (GameManager::Instance().IsGameStarted() && TheHero().IsEnabled()) TheHero().Hurt(lethalDamage, "");
+    if (GameManager::Instance().IsGameStarted() && TheRunHero().IsEnabled()) TheRunHero().Hurt(lethalDamage, "");
 }
 
 void UnlockEveryHero() {
@@ -92,8 +92,8 @@ void InputManager::OnFrame() {
     if (input.KeyEvents().empty()) return;
 
     UIManager& ui = UIManager::Instance();
-    if (input.ButtonWentDown("Skill3") && !TheHero().IsPowerup()) {
-        TheHero().SetDashup(true);
+    if (input.ButtonWentDown("Skill3") && !TheRunHero().IsPowerup()) {
+        TheRunHero().SetDashup(true);
         return TapRight();
     }
     if (input.ButtonWentDown("Skill4")) return UnlockEveryHero();

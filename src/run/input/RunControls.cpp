@@ -1,16 +1,16 @@
 #include "run/input/RunControls.h"
 
-#include "actors/hero/PlayerController.h"
 #include "actors/score/CoinManager.h"
 #include "core/state/RuntimeData.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "ui/widgets/TouchButton.h"
 
 namespace {
 
 constexpr Vec2 coinsWithoutPause{34, 0};
 
-PlayerController* Hero() {
+RunHero* Hero() {
     return GameManager::Instance().Player.Get();
 }
 

@@ -1,6 +1,5 @@
 #include "run/level/CheckpointController.h"
 
-#include "actors/hero/PlayerController.h"
 #include "actors/score/ScoreManager.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Build.h"
@@ -9,6 +8,7 @@
 #include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/level/LevelManager.h"
 #include "screens/run/UIPlay.h"
 
@@ -28,7 +28,7 @@ constexpr int failuresToGiveUpAfterSuccess = 4;
 void Replay() {
     LevelManager& level = LevelManager::Instance();
     if (level.GetCheckpointPos() != 0)
-        level.DoCheckpoint(TheHero().Position().x - level.GetCheckpointPos() - replayLag);
+        level.DoCheckpoint(TheRunHero().Position().x - level.GetCheckpointPos() - replayLag);
 }
 
 void EndStep() {
@@ -86,8 +86,8 @@ void CheckpointController::CameraScrollbackComplete(float checkpoint) {
     LevelManager& level = LevelManager::Instance();
     SimpleCameraController::Instance().SetEnabled(true);
     level.DoCheckpoint(0);
-    TheHero().SetCoins(0);
-    TheHero().DoReviveImmediate(checkpoint);
+    TheRunHero().SetCoins(0);
+    TheRunHero().DoReviveImmediate(checkpoint);
     UIPlay::Instance()->ResetButtonGroup();
     ScoreManager::Instance().RestoreScore(level.checkpoint.score);
 }

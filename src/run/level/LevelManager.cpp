@@ -5,8 +5,8 @@
 #include "actors/hazards/EnemyController.h"
 #include "actors/hazards/LaserController.h"
 #include "actors/hazards/UIBulletWarning.h"
-#include "actors/hero/PlayerController.h"
 #include "core/base/Lookup.h"
+#include "core/configs/CharacterConfig.h"
 #include "core/events/EventManager.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Heroes.h"
@@ -20,6 +20,7 @@
 #include "run/chunks/ChunkPool.h"
 #include "run/chunks/Rehearsal.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/level/CheckpointController.h"
 #include "run/tiles/DestructibleTile.h"
 #include "run/tiles/TileController.h"
@@ -75,7 +76,7 @@ void LevelManager::CreateHero() {
     const CharacterConfig* character = MyDebug::GetCharacterConfig(RuntimeData::Instance().currCharacterID);
     SceneObject& hero = character->heroTemplate.InstantiateInactive();
     hero.SetPosition({camera.GetScreenLeft() - outOfSight, DebugSpawn->Position().y});
-    GameManager::Instance().Player = hero.Need<PlayerController>();
+    GameManager::Instance().Player = hero.Need<RunHero>();
     hero.SetActive(true);
 }
 

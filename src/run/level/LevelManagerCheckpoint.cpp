@@ -1,7 +1,7 @@
-#include "actors/hero/PlayerController.h"
 #include "actors/score/ScoreManager.h"
 #include "missions/tutorial/TutorialEventManager.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/level/LevelManager.h"
 
 void LevelManager::SetCheckpoint(float pos) {
@@ -45,7 +45,7 @@ void LevelManager::CheckNextTile(const std::string& tileName) {
     const std::size_t next = currTiles[tiles - entries.begin()];
     if (next >= tiles->posList.size()) return;
 
-    const float shift = TheHero().Position().x + lead - (ChunkOrigin() + tiles->posList[next].x);
+    const float shift = TheRunHero().Position().x + lead - (ChunkOrigin() + tiles->posList[next].x);
     Log::Info("{}", shift);
     ShiftLevel(shift);
 }

@@ -1,5 +1,4 @@
 #include "actors/energy/EnergyController.h"
-#include "actors/hero/PlayerController.h"
 #include "actors/pickups/PowerupController.h"
 #include "actors/skills/PlayerSkillController.h"
 #include "core/configs/LevelConfig.h"
@@ -10,6 +9,7 @@
 #include "run/chunks/ChunkPool.h"
 #include "run/chunks/Rehearsal.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/level/FakeTime.h"
 #include "run/level/LevelManager.h"
 
@@ -47,7 +47,7 @@ void LevelManager::FileChunk(const ChunkData& chunk) {
 }
 
 void LevelManager::LayNextChunk() {
-    if (TheHero().IsPowerup()) return DoProceduralPowerup();
+    if (TheRunHero().IsPowerup()) return DoProceduralPowerup();
     if (skillChunkTotal > 0 && PlayerSkillController::Instance().State() == ESkillState::Using)
         return DoProceduralSkill();
     if (!GameManager::Instance().TestFlag()) DoProcedural();
@@ -56,7 +56,7 @@ void LevelManager::LayNextChunk() {
 void LevelManager::DoProcedural() {
     const std::vector<int>& curve = Config().curveLevels;
     if (curveLevelCounter >= std::ssize(curve)) return;
-    if (powerupController && powerupController->Object().Position().x > TheHero().Position().x - starMissedDistance)
+    if (powerupController && powerupController->Object().Position().x > TheRunHero().Position().x - starMissedDistance)
         return;
 
     const CurveEntry entry{curve[curveLevelCounter]};
@@ -97,7 +97,7 @@ void LevelManager::DoProceduralPowerup() {
     const ChunkData* chunk = NextPowerupChunk();
     if (!chunk) return;
     // The power-up's time counts from its first chunk, however long the last ordinary one took.
-    if (currPowerupChunkLevel == 0) TheHero().GetPowerup();
+    if (currPowerupChunkLevel == 0) TheRunHero().GetPowerup();
     ++currPowerupChunkLevel;
     SetLevelDistance(*chunk, true);
 }

@@ -1,5 +1,4 @@
 #include "actors/energy/EnergyController.h"
-#include "actors/hero/PlayerController.h"
 #include "core/analytics/LogManager.h"
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
@@ -12,6 +11,7 @@
 #include "run/camera/UICameraFollower.h"
 #include "run/camera/UIWorldManager.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/flow/RunReport.h"
 #include "run/level/LevelManager.h"
 #include "screens/run/UIPlay.h"
@@ -84,14 +84,14 @@ void LevelManager::OnStageClear() {
 
 void LevelManager::ClearEndlessStage() {
     GameManager::Instance().SlowDown(endlessSlowMotion, slowMotionTime);
-    TheHero().DashTimerStop();
+    TheRunHero().DashTimerStop();
     ProlongCombo();
     EnergyController& energy = EnergyController::Instance();
     energy.Add(energyGiftTime * energy.CurrSpeed());
 
     const Sequence sequence = NewSequence().Unscaled();
     sequence.InsertCallback(0.7f, [] {
-        SimpleCameraController::Instance().Shockwave(TheHero().Position(), 1, 0.3f);
+        SimpleCameraController::Instance().Shockwave(TheRunHero().Position(), 1, 0.3f);
         SoundManager::Instance().Play("fireball");
     });
     sequence.InsertCallback(0.85f, [this] {

@@ -4,7 +4,6 @@
 #include "actors/hazards/EnemyController.h"
 #include "actors/hazards/ExplosiveController.h"
 #include "actors/hazards/LaserController.h"
-#include "actors/hero/PlayerController.h"
 #include "actors/pickups/PickupController.h"
 #include "core/base/Tag.h"
 #include "core/events/MsgType.h"
@@ -14,6 +13,7 @@
 #include "run/camera/SimpleCameraController.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/tiles/CoinTile.h"
 #include "run/tiles/DestructibleTile.h"
 
@@ -70,7 +70,7 @@ void Blast(SceneObject& target, Vec2 centre, EDestructReason reason) {
 }  // namespace
 
 void MyDebug::TryRandCoin(const SceneObject& tile) {
-    const Ref<PlayerController>& hero = GameManager::Instance().Player;
+    const Ref<RunHero>& hero = GameManager::Instance().Player;
     if (!hero || Chance().Range(0, percent) >= hero->CoinProb()) return;
     const bool isPurple = Chance().Range(0, percent) < hero->PurpleCoinProb();
     hero->SetCoins(hero->Coins() + (isPurple ? PickupController::purpleCoinValue : 1));
@@ -89,7 +89,7 @@ void MyDebug::Explode(Vec2 pos, float radius, LayerMask layer, EDestructReason r
 
 void MyDebug::BoomWave() {
     constexpr float shockwaveTime = 0.3f;
-    PlayerController& hero = TheHero();
+    RunHero& hero = TheRunHero();
     Pool::Named("Misc").Spawn(Template::Named("BoomWave"), Placement{hero.Position(), 0.0f, &hero.Object()});
     SimpleCameraController::Instance().Shockwave(hero.Position(), 1, shockwaveTime);
 }

@@ -1,6 +1,5 @@
 #include "run/tiles/CoinTile.h"
 
-#include "actors/hero/PlayerController.h"
 #include "actors/pickups/PowerupController.h"
 #include "actors/score/FloatText.h"
 #include "actors/skills/Launchers.h"
@@ -11,6 +10,7 @@
 #include "run/audio/SoundManager.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/tiles/DestructibleTile.h"
 #include "ui/motion/Shakes.h"
 
@@ -32,7 +32,7 @@ std::string CoinSound(EDestructReason reason) {
     return isInPassing ? "pickupbiglow" : "pickup";
 }
 
-void Arm(PlayerController& hero, Behaviour& weapon) {
+void Arm(RunHero& hero, Behaviour& weapon) {
     weapon.SetEnabled(true);
     hero.SetDashCDModifier(armedDashCooldown);
     hero.PowerupTween(false);
@@ -113,12 +113,12 @@ void CoinTile::DoBump(int count, EDestructReason reason) {
 void CoinTile::BumpReward(float delay, float pitch, EDestructReason reason) {
     if (scores.empty()) return GivePrize(reason);
     const int value = scores[bumpCounter - 1];
-    TheHero().AddCoin(value, Object(), true);
+    TheRunHero().AddCoin(value, Object(), true);
     FloatText::Instance().AddScore(value, Object().Position(), CoinSound(reason), pitch, delay);
 }
 
 void CoinTile::GivePrize(EDestructReason reason) {
-    PlayerController& hero = TheHero();
+    RunHero& hero = TheRunHero();
     const std::string& name = Object().name;
     if (Contains(name, "Fireball")) {
         Arm(hero, hero.Object().Need<SkillFireball>());
@@ -139,6 +139,6 @@ void CoinTile::GivePrize(EDestructReason reason) {
 
 void CoinTile::Celebrate(std::string_view prize) {
     SoundManager::Instance().Play("powerupget");
-    SpawnEffect("PickPowerup", TheHero().Position());
+    SpawnEffect("PickPowerup", TheRunHero().Position());
     SpawnEffect(prize, Object().Position());
 }

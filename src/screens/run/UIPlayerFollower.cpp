@@ -8,7 +8,7 @@
 AUTHORABLE(UIPlayerFollower);
 
 void UIPlayerFollower::OnStart() {
-    player = GameManager::Instance().Player;
+    player = CurrentHero();
     cameraUI = SimpleCameraController::Instance().cameraUI;
 }
 

@@ -33,6 +33,6 @@ void SuperFX::ShowOver() {
     ui.EnableTapLeft(true);
     ui.EnableTapRight(true);
     MsgType::SkillStartUse.Broadcast();
-    if (const Ref<PlayerController> hero = GameManager::Instance().Player) hero->SkillShowOver();
+    if (const Ref<PlayerController> hero = CurrentHero()) hero->SkillShowOver();
     Hide();
 }
