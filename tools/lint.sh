@@ -28,7 +28,7 @@ forbid() {
 
 # The game's folders whose .cpp files still call folders after them. Every other folder, like the engine, includes
 # nothing after it in any file.
-reaching=' ui run actors missions services '
+reaching=' ui actors missions services '
 
 check_includes() {
     local folder files allowed='' status=0

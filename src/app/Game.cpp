@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/GameRunHooks.h"
 #include "core/state/RuntimeData.h"
 #include "core/text/ScriptChooser.h"
 #include "engine/scene/Scenes.h"
@@ -27,6 +28,7 @@ PlatformOptions DeviceOf(const GameOptions& options) {
 Game::Game(const GameOptions& options) : application(options.application) {
     application.Provide(std::make_unique<Platform>(DeviceOf(options), options.clock ? *options.clock : systemClock));
     ProvideDesktopServices();
+    application.Provide<RunHooks>(std::make_unique<GameRunHooks>());
     TheScenes().SetNames({"first", "home", "run", "comic", "before-comic"});
     TheWorld().Create("ScriptChooser").Add<ScriptChooser>();
     TheWorld().Create("SaveNotices").Add<SaveNotices>();

@@ -2,6 +2,7 @@
 
 #include "actors/effects/BoostController.h"
 #include "actors/hazards/BulletController.h"
+#include "actors/skills/Launchers.h"
 #include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "core/state/RuntimeData.h"
@@ -48,6 +49,11 @@ PlayerController& TheHero() {
 }
 
 PlayerController::PlayerController() = default;
+
+Behaviour& PlayerController::WeaponOf(Weapon weapon) {
+    if (weapon == Weapon::Fireball) return Object().Need<SkillFireball>();
+    return Object().Need<SkillBomb2>();
+}
 PlayerController::~PlayerController() = default;
 
 void PlayerController::Describe(Type<PlayerController>& type) {

@@ -243,6 +243,7 @@ public:
     void SkillShowOver();
     virtual void SkillStop();
     void Giantize(bool value) override;
+    Behaviour& WeaponOf(Weapon weapon) override;
     bool HasSkillShield() const { return hurts.Shields() > 0; }
     bool IsGiant() const { return isGiant; }
     /// Giant mode, as the hazards know it.

@@ -62,7 +62,7 @@ void PowerupController::OnSpawned() {
 
 void PowerupController::OnDespawned() {
     BecomeVisible();
-    Ref<PowerupController>& awaited = LevelManager::Instance().powerupController;
+    Ref<HeroPrize>& awaited = LevelManager::Instance().powerupController;
     if (awaited.Get() == this) awaited = nullptr;
 }
 

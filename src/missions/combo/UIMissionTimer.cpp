@@ -2,7 +2,7 @@
 
 #include "core/events/MsgType.h"
 #include "engine/text/Format.h"
-#include "screens/run/UIPlayerFollower.h"
+#include "run/camera/UIPlayerFollower.h"
 #include "ui/toasts/Toasts.h"
 
 AUTHORABLE(UIMissionTimer);

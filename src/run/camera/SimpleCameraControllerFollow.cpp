@@ -2,10 +2,10 @@
 #include "run/background/BackgroundController.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/camera/UICameraFollower.h"
+#include "run/camera/UIPlayerFollower.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/RunHero.h"
 #include "run/level/LevelManager.h"
-#include "screens/run/UIPlayerFollower.h"
 #include "ui/panels/UIManager.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "run/audio/SoundManager.h"
 #include "run/flow/Hooks.h"
 #include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/input/RunControls.h"
-#include "services/channel/AndroidSdkManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/Countdown.h"
 #include "ui/widgets/TouchButton.h"
@@ -62,7 +62,7 @@ void GameManager::StartAnalytics() {
 
 void GameManager::CheckOnSceneLoaded() {
     const bool cameStraightHome = loadCount == 1 && MyDebug::GetSceneIndex() == MyDebug::HomeSceneIndex;
-    if (cameStraightHome && MyDebug::IsAndroidChina()) AndroidSdkManager::Instance().StartQuery();
+    if (cameStraightHome) TheRunHooks().CameHome();
     ++loadCount;
     SoundManager::Instance().CheckBGM();
 }

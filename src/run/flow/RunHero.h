@@ -78,6 +78,9 @@ public:
     /// False in the power-up's last second, although the hero is still fast and invincible.
     virtual bool IsPowerup() const = 0;
     virtual void Giantize(bool value) = 0;
+    /// The skills that a bubble's prize arms the hero with.
+    enum class Weapon { Fireball, Bomb };
+    virtual Behaviour& WeaponOf(Weapon weapon) = 0;
 
     // Coins
 

@@ -1,6 +1,5 @@
 #include "run/input/InputManager.h"
 
-#include "actors/skills/PowerBarController.h"
 #include "core/rules/Build.h"
 #include "core/rules/Heroes.h"
 #include "core/tables/Res.h"
@@ -8,8 +7,8 @@
 #include "engine/widgets/HitTest.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/input/RunControls.h"
-#include "screens/run/UIPause.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TouchButton.h"
 
@@ -78,13 +77,9 @@ void InputManager::BindFingers() {
     // The key that pauses also resumes, as the pause panel's own button does.
     bind({"Escape"}, [] {
         if (const std::optional<Vec2> pause = Reach(UIManager::Instance().Controls().pauseBtn)) return pause;
-        const Ref<UIPause> panel = UIPause::Instance();
-        return panel ? Reach(panel->ResumeButton()) : std::nullopt;
+        return Reach(TheRunHooks().ResumeButton());
     });
-    bind({"Space"}, [] {
-        const Ref<PowerBarController> bar = UIManager::Instance().powerbar;
-        return bar ? Reach(bar->button) : std::nullopt;
-    });
+    bind({"Space"}, [] { return Reach(TheRunHooks().PowerButton()); });
 }
 
 void InputManager::OnFrame() {

@@ -1,16 +1,14 @@
 #include "run/level/CheckpointController.h"
 
-#include "actors/score/ScoreManager.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
-#include "missions/tutorial/TutorialEventManager.h"
 #include "run/audio/SoundManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/level/LevelManager.h"
-#include "screens/run/UIPlay.h"
 
 AUTHORABLE(CheckpointController);
 
@@ -32,7 +30,7 @@ void Replay() {
 }
 
 void EndStep() {
-    if (TutorialEventManager* steps = TutorialEventManager::Instance()) steps->EventEnd();
+    TheRunHooks().EndTutorialStep();
 }
 
 }  // namespace
@@ -88,8 +86,7 @@ void CheckpointController::CameraScrollbackComplete(float checkpoint) {
     level.DoCheckpoint(0);
     TheRunHero().SetCoins(0);
     TheRunHero().DoReviveImmediate(checkpoint);
-    UIPlay::Instance()->ResetButtonGroup();
-    ScoreManager::Instance().RestoreScore(level.checkpoint.score);
+    TheRunHooks().RestoreCheckpoint(level.checkpoint.score);
 }
 
 void CheckpointController::OnDodgeMissile(bool /*isCurveMissile*/, bool isDodged) {

@@ -1,6 +1,3 @@
-#include "actors/energy/EnergyController.h"
-#include "actors/pickups/PowerupController.h"
-#include "actors/skills/PlayerSkillController.h"
 #include "core/configs/LevelConfig.h"
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
@@ -10,8 +7,10 @@
 #include "run/chunks/Rehearsal.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/level/FakeTime.h"
 #include "run/level/LevelManager.h"
+#include "run/tiles/HeroPrize.h"
 
 namespace {
 
@@ -48,8 +47,7 @@ void LevelManager::FileChunk(const ChunkData& chunk) {
 
 void LevelManager::LayNextChunk() {
     if (TheRunHero().IsPowerup()) return DoProceduralPowerup();
-    if (skillChunkTotal > 0 && PlayerSkillController::Instance().State() == ESkillState::Using)
-        return DoProceduralSkill();
+    if (skillChunkTotal > 0 && TheRunHooks().IsSkillInUse()) return DoProceduralSkill();
     if (!GameManager::Instance().TestFlag()) DoProcedural();
 }
 
@@ -61,7 +59,7 @@ void LevelManager::DoProcedural() {
 
     const CurveEntry entry{curve[curveLevelCounter]};
     IncreCurveLevelCounter();
-    ++EnergyController::Instance().currlevel;
+    TheRunHooks().RaiseEnergyLevel();
     CheckSpeedUp(entry.Bucket());
     if (entry.NamesChunk()) return LayNamedChunk(entry);
     LayFromBucket(entry.Bucket());

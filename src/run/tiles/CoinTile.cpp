@@ -1,8 +1,5 @@
 #include "run/tiles/CoinTile.h"
 
-#include "actors/pickups/PowerupController.h"
-#include "actors/score/FloatText.h"
-#include "actors/skills/Launchers.h"
 #include "core/events/MsgType.h"
 #include "engine/base/Strings.h"
 #include "engine/content/Type.h"
@@ -11,7 +8,9 @@
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/tiles/DestructibleTile.h"
+#include "run/tiles/HeroPrize.h"
 #include "ui/motion/Shakes.h"
 
 namespace {
@@ -114,24 +113,24 @@ void CoinTile::BumpReward(float delay, float pitch, EDestructReason reason) {
     if (scores.empty()) return GivePrize(reason);
     const int value = scores[bumpCounter - 1];
     TheRunHero().AddCoin(value, Object(), true);
-    FloatText::Instance().AddScore(value, Object().Position(), CoinSound(reason), pitch, delay);
+    TheRunHooks().FloatScore(value, Object().Position(), CoinSound(reason), pitch, delay);
 }
 
 void CoinTile::GivePrize(EDestructReason reason) {
     RunHero& hero = TheRunHero();
     const std::string& name = Object().name;
     if (Contains(name, "Fireball")) {
-        Arm(hero, hero.Object().Need<SkillFireball>());
+        Arm(hero, hero.WeaponOf(RunHero::Weapon::Fireball));
         Celebrate("CarrotUp");
     } else if (Contains(name, "Bomb")) {
-        Arm(hero, hero.Object().Need<SkillBomb2>());
+        Arm(hero, hero.WeaponOf(RunHero::Weapon::Bomb));
         Celebrate("BombUp");
     } else if (Contains(name, "Giant")) {
         hero.Giantize(true);
         hero.SetDashCDModifier(armedDashCooldown);
         Celebrate("GiantUp");
     } else {
-        auto* star = SpawnEffect(spawns[bumpCounter - 1], Object().Position() + prizeOffset).Get<PowerupController>();
+        auto* star = SpawnEffect(spawns[bumpCounter - 1], Object().Position() + prizeOffset).Get<HeroPrize>();
         SoundManager::Instance().Play("powerupbump");
         if (star && reason == EDestructReason::Stomp) star->HitPlayer(hero);
     }

@@ -5,11 +5,11 @@
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
 #include "run/audio/SoundManager.h"
+#include "run/camera/UIPlayerFollower.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/RunHero.h"
 #include "run/level/LevelManager.h"
 #include "run/tiles/TileController.h"
-#include "screens/run/UIPlayerFollower.h"
 #include "ui/toasts/Toasts.h"
 
 AUTHORABLE(GroupController);

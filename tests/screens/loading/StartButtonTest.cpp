@@ -1,6 +1,6 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Toggle.h"
-#include "run/flow/StartButton.h"
+#include "screens/loading/StartButton.h"
 #include "screens/loading/UILoading.h"
 #include "support/GameTest.h"
 #include "ui/widgets/TouchButton.h"
