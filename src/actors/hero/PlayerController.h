@@ -73,15 +73,15 @@ public:
     // Attributes
 
     /// Turns the attributes into this run's values, when the run starts.
-    void InitData() override;
+    void InitData() final;
     /// Values and divisors, with upgrades and set bonuses. They are built on first use and last for the run.
     const AttrMap& Attrs();
     const AttrMap& AttrBases();
     int MaxHp() const { return maxHp; }
     int Hp() const { return currhp; }
     /// Percent chances that a broken crate drops a coin, and that the coin is purple.
-    int CoinProb() const override { return coinProb; }
-    int PurpleCoinProb() const override { return purpleCoinProb; }
+    int CoinProb() const final { return coinProb; }
+    int PurpleCoinProb() const final { return purpleCoinProb; }
     float ComboDuration() const { return comboDuration; }
     float ComboCoinTime() const { return comboCoinTime; }
     /// How many hits in a row keep the combo alive.
@@ -101,17 +101,17 @@ public:
     /// Every hero can, with or without the attribute.
     bool CanStompRobot() const { return true; }
     bool CanBoostDash() const { return boostDashCD > 0; }
-    int BoostDashCD() const override { return boostDashCD; }
+    int BoostDashCD() const final { return boostDashCD; }
 
     // Movement
 
     /// The level's running speed. At 0 the hero neither runs, flies nor dashes.
-    float NormalSpeed() const override { return currspeed; }
-    void SetNormalSpeed(float value) override { currspeed = value; }
+    float NormalSpeed() const final { return currspeed; }
+    void SetNormalSpeed(float value) final { currspeed = value; }
     /// That of the knock-back (negative), the dash or the run.
     float Speed() const;
     /// Power-up, boost and wind together.
-    float SpeedModifier() const override {
+    float SpeedModifier() const final {
         return bounce.IsLaunching() ? 0 : speedModifier * dash.BoostModifier() * zones.WindModifier();
     }
     /// What the hero really moves by. Larger modifiers shorten a knock-back.
@@ -119,7 +119,7 @@ public:
     float SpeedY() const;
     float BaseGravityScale() const { return config->gravityFactor * baseGravityScale * bounce.GravityScale(); }
     /// The horizontal move of the last frame.
-    float LastMove() const override { return lastMove; }
+    float LastMove() const final { return lastMove; }
     bool IsGrounded() const { return isGrounded; }
     bool IsFreezing() const { return currspeed == 0; }
     void Freeze();
@@ -129,9 +129,9 @@ public:
 
     // Flight
 
-    void FloatStart() override;
-    void FloatStop() override;
-    bool IsFloating() const override { return flight.IsFloating(); }
+    void FloatStart() final;
+    void FloatStop() final;
+    bool IsFloating() const final { return flight.IsFloating(); }
     float JetpackSpeed() const;
     float FloatStopSpeed() const { return 0; }
     /// The jetpack's loop. It is null before the first flight, and while the sound is off.
@@ -154,33 +154,33 @@ public:
     // Dash and burst
 
     /// Asks for a dash, which starts, waits or is dropped. `isburst` forces a burst.
-    void Dash(bool isburst = false) override;
-    bool CanDash() const override { return CheckDashGate() == DashGate::Open; }
+    void Dash(bool isburst = false) final;
+    bool CanDash() const final { return CheckDashGate() == DashGate::Open; }
     /// Ends the dash and opens the stop window, in which the hero still crashes through things.
-    void DashTimerStop() override;
+    void DashTimerStop() final;
     /// What a crash counts as now. During a plain dash, asking ends the burst combo.
     EDestructReason GetDestructReason() override;
-    bool IsDashing() const override { return dash.IsDashing(); }
-    bool IsDashStopping() const override { return dash.IsStopping(); }
+    bool IsDashing() const final { return dash.IsDashing(); }
+    bool IsDashStopping() const final { return dash.IsStopping(); }
     bool IsDashup() const { return dash.IsUpward(); }
-    void SetDashup(bool value) override { dash.SetUpward(value); }
+    void SetDashup(bool value) final { dash.SetUpward(value); }
     /// Flying or dashing upward.
     bool IsRising() const { return dash.IsUpward() || IsFloating(); }
-    bool IsBurst() const override { return bursts.IsBurst(); }
+    bool IsBurst() const final { return bursts.IsBurst(); }
     float DashTimer() const { return dash.Timer(); }
     float DashDistance() const;
     float DashSpeed() const { return config->dash / config->dashDuration; }
     int CurrDashCount() const { return dash.Count(); }
-    float DashCDTimer() const override { return dash.CooldownTimer(); }
+    float DashCDTimer() const final { return dash.CooldownTimer(); }
     float DashCDModifier() const { return dash.CooldownModifier(); }
-    void SetDashCDModifier(float value) override { dash.SetCooldownModifier(value); }
+    void SetDashCDModifier(float value) final { dash.SetCooldownModifier(value); }
     bool IsBurstEnabled() const { return bursts.IsEnabled(); }
     void SetBurstEnabled(bool value) { bursts.SetEnabled(value); }
     int BurstMinLevel() { return bursts.MinLevel(); }
     /// The next dash runs at double speed.
     bool IsBoosted() const { return dash.IsBoosted(); }
     float BoostTimer() const { return dash.BoostTimer(); }
-    void SetBoostTimer(float seconds) override { dash.SetBoostTimer(seconds); }
+    void SetBoostTimer(float seconds) final { dash.SetBoostTimer(seconds); }
     float BoostModifier() const { return dash.BoostModifier(); }
 
     // Contacts
@@ -191,7 +191,7 @@ public:
     virtual bool HitCoinTile(SceneObject& hit);
     void Bump(Ref<CoinTile> coinTile);
     void BumpEnd() { bump.End(); }
-    bool IsBumping() const override { return bump.IsBumping(); }
+    bool IsBumping() const final { return bump.IsBumping(); }
 
     // Backlash
 
@@ -207,7 +207,7 @@ public:
     // Bounces
 
     /// Launches the hero along `dir` at `multi` times its bounce speed, after holding it for a moment.
-    void Bounce(Vec2 dir, float multi, SpringTile& spring) override;
+    void Bounce(Vec2 dir, float multi, SpringTile& spring) final;
     void StompMissile(BulletController& bullet, Vec2 hitPos);
 
     // Hurt and revival
@@ -219,10 +219,10 @@ public:
     /// Uses the run's one continue.
     void Save();
     /// Back to life at once, at a checkpoint.
-    void DoReviveImmediate(float posX) override;
-    bool IsHurting() const override { return hurts.IsHurting(); }
-    bool IsDead() const override { return hurts.IsDead(); }
-    bool IsInvincibleAfterHurt() const override { return hurts.IsInvincible(); }
+    void DoReviveImmediate(float posX) final;
+    bool IsHurting() const final { return hurts.IsHurting(); }
+    bool IsDead() const final { return hurts.IsDead(); }
+    bool IsInvincibleAfterHurt() const final { return hurts.IsInvincible(); }
     bool IsInvincible() const { return hurts.IsInvincible() || powerup.IsRunning(); }
     int DamageMod() const { return hurts.DamageMod(); }
     void SetDamageMod(int value) { hurts.SetDamageMod(value); }
@@ -230,11 +230,11 @@ public:
     // Power-up
 
     /// Starts or prolongs power-up mode; 0 means the configured duration.
-    void GetPowerup(float duration = 0) override;
+    void GetPowerup(float duration = 0) final;
     /// The golden flash in stopped time. With `checkSpeedUp` the hero then gathers power-up speed.
-    void PowerupTween(bool checkSpeedUp) override;
+    void PowerupTween(bool checkSpeedUp) final;
     /// False in the power-up's last second, although the hero is still fast and invincible.
-    bool IsPowerup() const override { return powerup.TimeLeft() > powerupConfig->powerupPreStopDuration; }
+    bool IsPowerup() const final { return powerup.TimeLeft() > powerupConfig->powerupPreStopDuration; }
 
     // Skills
 
@@ -242,8 +242,8 @@ public:
     /// The cut-in has played.
     void SkillShowOver();
     virtual void SkillStop();
-    void Giantize(bool value) override;
-    Behaviour& WeaponOf(Weapon weapon) override;
+    void Giantize(bool value) final;
+    Behaviour& WeaponOf(Weapon weapon) final;
     bool HasSkillShield() const { return hurts.Shields() > 0; }
     bool IsGiant() const { return isGiant; }
     /// Giant mode, as the hazards know it.
@@ -256,9 +256,9 @@ public:
 
     // Coins
 
-    int Coins() const override { return coins.Coins(); }
-    void SetCoins(int value) override { coins.SetCoins(value); }
-    void AddCoin(int add, SceneObject& source, bool needBroadcast) override;
+    int Coins() const final { return coins.Coins(); }
+    void SetCoins(int value) final { coins.SetCoins(value); }
+    void AddCoin(int add, SceneObject& source, bool needBroadcast) final;
     /// The pitch of the next coin's sound, which rises while coins follow each other closely.
     float GetPickupPitch();
 
