@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Answers.h"
+#include "app/GameRunHooks.h"
 #include "core/state/RuntimeData.h"
 #include "core/text/ScriptChooser.h"
 #include "engine/scene/Scenes.h"
@@ -31,6 +32,7 @@ Game::Game(const GameOptions& options) : application(options.application) {
     ProvideDesktopServices();
     AnswerTheInterface();
     AnswerTheEarlierFolders();
+    application.Provide<RunHooks>(std::make_unique<GameRunHooks>());
     TheScenes().SetNames({"first", "home", "run", "comic", "before-comic"});
     TheWorld().Create("ScriptChooser").Add<ScriptChooser>();
     TheWorld().Create("SaveNotices").Add<SaveNotices>();

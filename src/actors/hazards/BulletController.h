@@ -3,7 +3,7 @@
 #include "core/enums/EDestructReason.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Behaviour.h"
-#include "run/level/ETileEvent.h"
+#include "run/level/LevelHazard.h"
 
 class AutoRotate;
 class Body;
@@ -11,7 +11,7 @@ class PlayerController;
 
 /// A missile: straight, curved, or reverse (from behind). Once knocked it is the hero's weapon: it breaks what lies
 /// ahead, knocks other missiles, and explodes.
-class BulletController : public Behaviour {
+class BulletController : public LevelHazard {
 public:
     static void Describe(Type<BulletController>& type);
 
@@ -23,7 +23,7 @@ public:
     void Explode();
     void Despawn();
     virtual EDestructReason GetDestructReason(bool isExploding) const;
-    void OnTileEvent(ETileEvent eventType);
+    void OnTileEvent(ETileEvent eventType) override;
 
     bool IsCurveBullet() const { return speedY > 0; }
     bool IsReverse() const { return speed < 0; }

@@ -6,7 +6,7 @@
 #include "engine/base/Color.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/Behaviour.h"
-#include "run/level/ETileEvent.h"
+#include "run/level/LevelHazard.h"
 
 class Animator;
 class AutoRotate;
@@ -16,7 +16,7 @@ class SpriteRenderer;
 
 /// A robot. It stands or patrols, and hurts a hero who runs into its attack. Once knocked it tumbles through
 /// whatever is in its way, and goes back to its pool.
-class EnemyController : public Behaviour {
+class EnemyController : public LevelHazard {
 public:
     static void Describe(Type<EnemyController>& type);
 
@@ -27,7 +27,7 @@ public:
     void BumpExplode(Vec2 pos, EDestructReason reason);
     /// Squashes it for a moment.
     void Stomp();
-    void OnTileEvent(ETileEvent eventType);
+    void OnTileEvent(ETileEvent eventType) override;
 
     bool IsBumped() const { return isBumped; }
     bool IsStomped() const { return stompTween.IsPlaying(); }

@@ -54,7 +54,7 @@ void LaserController::OnStart() {
 
 void LaserController::OnLateFrame() {
     const Vec2 origin = lr->Object().Position(), direction = Object().Up();
-    const bool meetsHero = StopsBeams(GameManager::Instance().Player.Get());
+    const bool meetsHero = StopsBeams(CurrentHero().Get());
     const RayHit hit =
         Physics::RayCast(origin, direction, maxLength, meetsHero ? hitLayer | Layers::Mask({"Player"}) : hitLayer);
     const float reach = hit ? hit.distance : maxLength;

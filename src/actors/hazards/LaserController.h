@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "run/level/ETileEvent.h"
+#include "run/level/LevelHazard.h"
 
 class BoxCollider;
 class LineRenderer;
@@ -10,7 +10,7 @@ class SpriteRenderer;
 
 /// A beam along its object's up direction, as far as the first thing in its way. The harm that it does comes from the
 /// `PitController` on the beam's collider.
-class LaserController : public Behaviour {
+class LaserController : public LevelHazard {
 public:
     static void Describe(Type<LaserController>& type);
 
@@ -18,7 +18,7 @@ public:
     /// Puts it out until it is spawned again, unless it is still beyond the screen's right edge. The caller
     /// broadcasts "CrashLaser".
     void Hide();
-    void OnTileEvent(ETileEvent eventType);
+    void OnTileEvent(ETileEvent eventType) override;
 
 private:
     void OnSpawned() override;

@@ -19,7 +19,7 @@ void UIBulletHint::OnSpawned() {
 }
 
 void UIBulletHint::OnFrame() {
-    const Ref<PlayerController>& hero = GameManager::Instance().Player;
+    const Ref<PlayerController> hero = CurrentHero();
     if (!hero) return;
     const LevelManager& level = LevelManager::Instance();
     const float target = std::clamp(hero->Position().y, level.spawnMinY, level.spawnMaxY);

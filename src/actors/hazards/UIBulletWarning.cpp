@@ -44,7 +44,7 @@ void UIBulletWarning::OnSpawned() {
 }
 
 void UIBulletWarning::OnFrame() {
-    if (const Ref<PlayerController>& hero = GameManager::Instance().Player)
+    if (const Ref<PlayerController> hero = CurrentHero())
         Object().SetY(MoveTowards(Object().Position().y, hero->Position().y, followSpeed * Time::Delta()));
 }
 

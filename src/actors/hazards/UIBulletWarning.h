@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/content/Template.h"
-#include "engine/scene/Behaviour.h"
+#include "run/level/MissileWarning.h"
 
 /// Announces a missile at the screen's edge, sliding towards the hero's height, and then launches it.
-class UIBulletWarning : public Behaviour {
+class UIBulletWarning : public MissileWarning {
 public:
     static void Describe(Type<UIBulletWarning>& type);
 
-    /// Launches the missile now, and goes back to its pool.
-    void Shoot();
+    void Shoot() override;
 
 private:
     void OnSpawned() override;

@@ -1,5 +1,6 @@
 #include "actors/hero/Burst.h"
 
+#include "actors/hero/HeroBlasts.h"
 #include "actors/hero/PlayerController.h"
 #include "core/base/Tag.h"
 #include "core/events/MsgType.h"
@@ -11,7 +12,6 @@
 #include "engine/pool/Pool.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
-#include "run/tiles/Blasts.h"
 
 namespace {
 

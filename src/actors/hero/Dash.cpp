@@ -1,6 +1,5 @@
 #include "actors/hero/Dash.h"
 
-#include "actors/effects/CorrectorController.h"
 #include "actors/hero/PlayerController.h"
 #include "actors/hero/Timer.h"
 #include "core/base/Lookup.h"
@@ -13,6 +12,7 @@
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
+#include "run/tiles/CorrectorController.h"
 #include "sound/SoundManager.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "actors/effects/BoostController.h"
 #include "actors/hazards/BulletController.h"
+#include "actors/skills/Launchers.h"
 #include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "core/state/RuntimeData.h"
@@ -38,7 +39,21 @@ constexpr float ceilingRebound = -3;
 
 }  // namespace
 
+Ref<PlayerController> CurrentHero() {
+    // The run holds no other kind of hero.
+    return static_cast<PlayerController*>(GameManager::Instance().Player.Get());
+}
+
+PlayerController& TheHero() {
+    return *CurrentHero();
+}
+
 PlayerController::PlayerController() = default;
+
+Behaviour& PlayerController::WeaponOf(Weapon weapon) {
+    if (weapon == Weapon::Fireball) return Object().Need<SkillFireball>();
+    return Object().Need<SkillBomb2>();
+}
 PlayerController::~PlayerController() = default;
 
 void PlayerController::Describe(Type<PlayerController>& type) {

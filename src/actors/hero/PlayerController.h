@@ -21,6 +21,7 @@
 #include "core/enums/ETutorialAction.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Behaviour.h"
+#include "run/flow/RunHero.h"
 
 class Animator;
 class Armature;
@@ -39,11 +40,12 @@ class SpriteTrail;
 struct RayHit;
 struct TrailPreset;
 
-/// The run's hero; everyone reaches it through `GameManager`. It steps its own transform along x, and leaves only y to
-/// its body. It is disabled while it is dead. The state of each topic (the dash, the burst, flight, zones, bumps,
-/// knock-back, bounces, hurt, the power-up and coins) is a small class of its own, in the topic's file, which is its
-/// only writer; the controller runs the frame, moves the hero, and asks each topic's verbs to keep its count.
-class PlayerController : public Behaviour {
+/// The run's hero; the run knows it as a `RunHero`, and everyone after the run reaches it through `TheHero`. It steps
+/// its own transform along x, and leaves only y to its body. It is disabled while it is dead. The state of each topic
+/// (the dash, the burst, flight, zones, bumps, knock-back, bounces, hurt, the power-up and coins) is a small class of
+/// its own, in the topic's file, which is its only writer; the controller runs the frame, moves the hero, and asks each
+/// topic's verbs to keep its count.
+class PlayerController : public RunHero {
 public:
     enum class EAnimState { Run, Fly, Fall, Dash };
     using Probes = std::vector<Ref<SceneObject>>;
@@ -53,7 +55,6 @@ public:
     PlayerController();
     ~PlayerController() override;
 
-    const CharacterConfig* config = nullptr;
     const PowerupConfig* powerupConfig = nullptr;
     /// Points on the hero's four edges. Index 1 is the middle one.
     Probes bottoms, tops, lefts, rights;
@@ -62,7 +63,6 @@ public:
     Ref<Animator> animator;
     Ref<EnergyController> energyController;  ///< The meter stores itself here.
 
-    Vec2 Position() const { return Object().Position(); }
     /// The box around the solid body.
     Rect Bounds() const;
     /// Game time for which it has been alive.
@@ -73,15 +73,15 @@ public:
     // Attributes
 
     /// Turns the attributes into this run's values, when the run starts.
-    void InitData();
+    void InitData() final;
     /// Values and divisors, with upgrades and set bonuses. They are built on first use and last for the run.
     const AttrMap& Attrs();
     const AttrMap& AttrBases();
     int MaxHp() const { return maxHp; }
     int Hp() const { return currhp; }
     /// Percent chances that a broken crate drops a coin, and that the coin is purple.
-    int CoinProb() const { return coinProb; }
-    int PurpleCoinProb() const { return purpleCoinProb; }
+    int CoinProb() const final { return coinProb; }
+    int PurpleCoinProb() const final { return purpleCoinProb; }
     float ComboDuration() const { return comboDuration; }
     float ComboCoinTime() const { return comboCoinTime; }
     /// How many hits in a row keep the combo alive.
@@ -101,17 +101,17 @@ public:
     /// Every hero can, with or without the attribute.
     bool CanStompRobot() const { return true; }
     bool CanBoostDash() const { return boostDashCD > 0; }
-    int BoostDashCD() const { return boostDashCD; }
+    int BoostDashCD() const final { return boostDashCD; }
 
     // Movement
 
     /// The level's running speed. At 0 the hero neither runs, flies nor dashes.
-    float NormalSpeed() const { return currspeed; }
-    void SetNormalSpeed(float value) { currspeed = value; }
+    float NormalSpeed() const final { return currspeed; }
+    void SetNormalSpeed(float value) final { currspeed = value; }
     /// That of the knock-back (negative), the dash or the run.
     float Speed() const;
     /// Power-up, boost and wind together.
-    float SpeedModifier() const {
+    float SpeedModifier() const final {
         return bounce.IsLaunching() ? 0 : speedModifier * dash.BoostModifier() * zones.WindModifier();
     }
     /// What the hero really moves by. Larger modifiers shorten a knock-back.
@@ -119,7 +119,7 @@ public:
     float SpeedY() const;
     float BaseGravityScale() const { return config->gravityFactor * baseGravityScale * bounce.GravityScale(); }
     /// The horizontal move of the last frame.
-    float LastMove() const { return lastMove; }
+    float LastMove() const final { return lastMove; }
     bool IsGrounded() const { return isGrounded; }
     bool IsFreezing() const { return currspeed == 0; }
     void Freeze();
@@ -129,9 +129,9 @@ public:
 
     // Flight
 
-    void FloatStart();
-    void FloatStop();
-    bool IsFloating() const { return flight.IsFloating(); }
+    void FloatStart() final;
+    void FloatStop() final;
+    bool IsFloating() const final { return flight.IsFloating(); }
     float JetpackSpeed() const;
     float FloatStopSpeed() const { return 0; }
     /// The jetpack's loop. It is null before the first flight, and while the sound is off.
@@ -154,33 +154,33 @@ public:
     // Dash and burst
 
     /// Asks for a dash, which starts, waits or is dropped. `isburst` forces a burst.
-    void Dash(bool isburst = false);
-    bool CanDash() const { return CheckDashGate() == DashGate::Open; }
+    void Dash(bool isburst = false) final;
+    bool CanDash() const final { return CheckDashGate() == DashGate::Open; }
     /// Ends the dash and opens the stop window, in which the hero still crashes through things.
-    void DashTimerStop();
+    void DashTimerStop() final;
     /// What a crash counts as now. During a plain dash, asking ends the burst combo.
-    virtual EDestructReason GetDestructReason();
-    bool IsDashing() const { return dash.IsDashing(); }
-    bool IsDashStopping() const { return dash.IsStopping(); }
+    EDestructReason GetDestructReason() override;
+    bool IsDashing() const final { return dash.IsDashing(); }
+    bool IsDashStopping() const final { return dash.IsStopping(); }
     bool IsDashup() const { return dash.IsUpward(); }
-    void SetDashup(bool value) { dash.SetUpward(value); }
+    void SetDashup(bool value) final { dash.SetUpward(value); }
     /// Flying or dashing upward.
     bool IsRising() const { return dash.IsUpward() || IsFloating(); }
-    bool IsBurst() const { return bursts.IsBurst(); }
+    bool IsBurst() const final { return bursts.IsBurst(); }
     float DashTimer() const { return dash.Timer(); }
     float DashDistance() const;
     float DashSpeed() const { return config->dash / config->dashDuration; }
     int CurrDashCount() const { return dash.Count(); }
-    float DashCDTimer() const { return dash.CooldownTimer(); }
+    float DashCDTimer() const final { return dash.CooldownTimer(); }
     float DashCDModifier() const { return dash.CooldownModifier(); }
-    void SetDashCDModifier(float value) { dash.SetCooldownModifier(value); }
+    void SetDashCDModifier(float value) final { dash.SetCooldownModifier(value); }
     bool IsBurstEnabled() const { return bursts.IsEnabled(); }
     void SetBurstEnabled(bool value) { bursts.SetEnabled(value); }
     int BurstMinLevel() { return bursts.MinLevel(); }
     /// The next dash runs at double speed.
     bool IsBoosted() const { return dash.IsBoosted(); }
     float BoostTimer() const { return dash.BoostTimer(); }
-    void SetBoostTimer(float seconds) { dash.SetBoostTimer(seconds); }
+    void SetBoostTimer(float seconds) final { dash.SetBoostTimer(seconds); }
     float BoostModifier() const { return dash.BoostModifier(); }
 
     // Contacts
@@ -191,7 +191,7 @@ public:
     virtual bool HitCoinTile(SceneObject& hit);
     void Bump(Ref<CoinTile> coinTile);
     void BumpEnd() { bump.End(); }
-    bool IsBumping() const { return bump.IsBumping(); }
+    bool IsBumping() const final { return bump.IsBumping(); }
 
     // Backlash
 
@@ -207,22 +207,22 @@ public:
     // Bounces
 
     /// Launches the hero along `dir` at `multi` times its bounce speed, after holding it for a moment.
-    void Bounce(Vec2 dir, float multi, SpringTile& spring);
+    void Bounce(Vec2 dir, float multi, SpringTile& spring) final;
     void StompMissile(BulletController& bullet, Vec2 hitPos);
 
     // Hurt and revival
 
     /// Takes `damage` times `DamageMod` from the energy meter, unless the hero is protected.
-    virtual void Hurt(int damage, std::string_view cause);
+    void Hurt(int damage, std::string_view cause) override;
     /// The hero dies. `hurt` says that a hit has already played its effects.
     void RunoutEnergy(bool hurt);
     /// Uses the run's one continue.
     void Save();
     /// Back to life at once, at a checkpoint.
-    void DoReviveImmediate(float posX);
-    bool IsHurting() const { return hurts.IsHurting(); }
-    bool IsDead() const { return hurts.IsDead(); }
-    bool IsInvincibleAfterHurt() const { return hurts.IsInvincible(); }
+    void DoReviveImmediate(float posX) final;
+    bool IsHurting() const final { return hurts.IsHurting(); }
+    bool IsDead() const final { return hurts.IsDead(); }
+    bool IsInvincibleAfterHurt() const final { return hurts.IsInvincible(); }
     bool IsInvincible() const { return hurts.IsInvincible() || powerup.IsRunning(); }
     int DamageMod() const { return hurts.DamageMod(); }
     void SetDamageMod(int value) { hurts.SetDamageMod(value); }
@@ -230,11 +230,11 @@ public:
     // Power-up
 
     /// Starts or prolongs power-up mode; 0 means the configured duration.
-    void GetPowerup(float duration = 0);
+    void GetPowerup(float duration = 0) final;
     /// The golden flash in stopped time. With `checkSpeedUp` the hero then gathers power-up speed.
-    void PowerupTween(bool checkSpeedUp);
+    void PowerupTween(bool checkSpeedUp) final;
     /// False in the power-up's last second, although the hero is still fast and invincible.
-    bool IsPowerup() const { return powerup.TimeLeft() > powerupConfig->powerupPreStopDuration; }
+    bool IsPowerup() const final { return powerup.TimeLeft() > powerupConfig->powerupPreStopDuration; }
 
     // Skills
 
@@ -242,7 +242,8 @@ public:
     /// The cut-in has played.
     void SkillShowOver();
     virtual void SkillStop();
-    void Giantize(bool value);
+    void Giantize(bool value) final;
+    Behaviour& WeaponOf(Weapon weapon) final;
     bool HasSkillShield() const { return hurts.Shields() > 0; }
     bool IsGiant() const { return isGiant; }
     /// Giant mode, as the hazards know it.
@@ -255,9 +256,9 @@ public:
 
     // Coins
 
-    int Coins() const { return coins.Coins(); }
-    void SetCoins(int value) { coins.SetCoins(value); }
-    void AddCoin(int add, SceneObject& source, bool needBroadcast);
+    int Coins() const final { return coins.Coins(); }
+    void SetCoins(int value) final { coins.SetCoins(value); }
+    void AddCoin(int add, SceneObject& source, bool needBroadcast) final;
     /// The pitch of the next coin's sound, which rises while coins follow each other closely.
     float GetPickupPitch();
 
@@ -468,3 +469,8 @@ private:
     std::string currAnimName;  ///< What the avatar was last told to play.
     Tween playerTween;
 };
+
+/// The run's hero, empty outside the run scene.
+Ref<PlayerController> CurrentHero();
+/// The same, which throws when there is none.
+PlayerController& TheHero();

@@ -1,6 +1,7 @@
 #include "actors/hero/Powerup.h"
 
 #include "actors/energy/EnergyController.h"
+#include "actors/hero/HeroBlasts.h"
 #include "actors/hero/PlayerController.h"
 #include "actors/hero/Timer.h"
 #include "core/events/MsgType.h"
@@ -13,7 +14,6 @@
 #include "run/background/BackgroundController.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
-#include "run/tiles/Blasts.h"
 #include "ui/effects/SuperFX.h"
 #include "ui/panels/UIManager.h"
 

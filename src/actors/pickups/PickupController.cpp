@@ -66,7 +66,7 @@ void PickupController::Collect() {
 
 void PickupController::OnFrame() {
     if (!isAttracted) return;
-    const Ref<PlayerController>& hero = GameManager::Instance().Player;
+    const Ref<PlayerController> hero = CurrentHero();
     if (!hero || !hero->IsEnabled()) return;
 
     SceneObject& carrier = tile->Object();

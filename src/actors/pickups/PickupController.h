@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/Constants.h"
 #include "engine/scene/Behaviour.h"
 
 class Animator;
@@ -9,7 +10,7 @@ class TileController;
 /// A coin. It is a child of its tile, which it drags along when a magnet has caught it.
 class PickupController : public Behaviour {
 public:
-    static constexpr int purpleCoinValue = 10;
+    static constexpr int purpleCoinValue = MyDebug::purpleCoinValue;
 
     static void Describe(Type<PickupController>& type);
 

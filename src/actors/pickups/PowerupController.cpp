@@ -62,7 +62,7 @@ void PowerupController::OnSpawned() {
 
 void PowerupController::OnDespawned() {
     BecomeVisible();
-    Ref<PowerupController>& awaited = LevelManager::Instance().powerupController;
+    Ref<HeroPrize>& awaited = LevelManager::Instance().powerupController;
     if (awaited.Get() == this) awaited = nullptr;
 }
 
@@ -75,7 +75,7 @@ void PowerupController::OnTriggerEnter(Collider& other) {
     if (IsHero(other)) HitPlayer(TheHero());
 }
 
-void PowerupController::HitPlayer(PlayerController& player) {
+void PowerupController::HitPlayer(RunHero& player) {
     if (!col->IsEnabled()) return;
     SoundManager::Instance().Play("powerupget");
     SpawnEffect("PickPowerup", player.Position());

@@ -2,21 +2,19 @@
 
 #include <array>
 
-#include "engine/scene/Behaviour.h"
+#include "run/tiles/HeroPrize.h"
 
 class Body;
 class CircleCollider;
-class PlayerController;
 class Renderer;
 class SpriteTrail;
 
 /// The star that gives power-up mode. It races ahead, then bounces along a little slower than the hero runs.
-class PowerupController : public Behaviour {
+class PowerupController : public HeroPrize {
 public:
     static void Describe(Type<PowerupController>& type);
 
-    /// Collects it, once.
-    void HitPlayer(PlayerController& player);
+    void HitPlayer(RunHero& player) override;
     /// Squashes the picture to this scale, from which it springs back.
     virtual void TweenAvatar(float x, float y, float time);
     void BecomeVisible() { SetVisible(true); }

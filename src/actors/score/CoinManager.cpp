@@ -26,7 +26,7 @@ void CoinManager::OnCreate() {
 }
 
 void CoinManager::OnFrame() {
-    const Ref<PlayerController>& hero = GameManager::Instance().Player;
+    const Ref<PlayerController> hero = CurrentHero();
     if (!hero || hero->Coins() == currcoin) return;
     currcoin = hero->Coins();
     if (!coinText) return;

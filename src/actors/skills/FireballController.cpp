@@ -15,7 +15,7 @@ void FireballController::Describe(Type<FireballController>& type) {
 }
 
 void FireballController::OnSpawned() {
-    const Ref<PlayerController>& hero = GameManager::Instance().Player;
+    const Ref<PlayerController> hero = CurrentHero();
     if (!hero) return;
     isDone = isBumped = true;
     ar->SetEnabled(false);

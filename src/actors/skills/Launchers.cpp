@@ -21,7 +21,7 @@ void DashLauncher::Describe(Type<DashLauncher>& type) {
 }
 
 void DashLauncher::OnEnable() {
-    player = GameManager::Instance().Player;
+    player = CurrentHero();
     Listen(MsgType::DashStart, [this] {
         After(delay, [this] {
             if (player && player->IsEnabled()) Launch(*player);

@@ -33,7 +33,7 @@ bool PlayerSkillController::SkillLocked() {
 }
 
 void PlayerSkillController::OnStart() {
-    player = GameManager::Instance().Player;
+    player = CurrentHero();
     maxpower = maxpowerBase = Res::Instance().resCharacterData->Get(RuntimeData::Instance().currCharacterID)->skillbar;
 }
 

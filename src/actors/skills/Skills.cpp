@@ -16,7 +16,7 @@ AUTHORABLE(SkillMagnet);
 AUTHORABLE(SkillShieldView);
 
 void SkillMidas::OnStart() {
-    player = GameManager::Instance().Player;
+    player = CurrentHero();
     Listen(MsgType::SkillStart, [this] {
         isSkillRunning = true;
         ResetMark();
@@ -40,7 +40,7 @@ void SkillMagnet::Describe(Type<SkillMagnet>& type) {
 }
 
 void SkillMagnet::OnStart() {
-    player = GameManager::Instance().Player;
+    player = CurrentHero();
     Listen(MsgType::SkillStart, [this] { magnet->SetActive(true); });
     Listen(MsgType::SkillStop, [this] { magnet->SetActive(false); });
 }

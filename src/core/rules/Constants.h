@@ -16,6 +16,8 @@ inline constexpr int endlessLevelIndex = 9999;
 inline constexpr int endlessLevelNumber = endlessLevelIndex + 1;  ///< The key of its saved record.
 inline constexpr int maxStar = 3;                                 ///< Stars, and star missions, per level.
 
+inline constexpr int purpleCoinValue = 10;  ///< What a purple coin is worth.
+
 inline constexpr int defaultCharacterID = 1;
 inline constexpr int maxAttr = 3;  ///< Attributes per hero.
 inline constexpr int maxAttrLevel = 10;

@@ -90,7 +90,7 @@ void Counting::Reset(EMissionConditionType type) {
 }
 
 bool Counting::IsDuringPowerup() {
-    const Ref<PlayerController> hero = GameManager::Instance().Player;
+    const Ref<PlayerController> hero = CurrentHero();
     return hero && hero->IsPowerup();
 }
 

@@ -109,7 +109,7 @@ void OnPlayerHurt(int /*damage*/, const std::string& cause) {
 }
 
 void OnDashStart() {
-    const Ref<PlayerController> hero = GameManager::Instance().Player;
+    const Ref<PlayerController> hero = CurrentHero();
     if (hero && hero->IsBurst()) Add(Burst);
 }
 

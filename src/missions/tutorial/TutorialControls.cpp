@@ -26,7 +26,7 @@ void TutorialEventManager::DescribeControls(Type<TutorialEventManager>& type) {
 
 void TutorialEventManager::DisableTapBoth() {
     currAction = ETutorialAction::None;
-    const Ref<PlayerController> hero = GameManager::Instance().Player;
+    const Ref<PlayerController> hero = CurrentHero();
     if (hero && hero->IsFloating()) hero->FloatStop();
 }
 

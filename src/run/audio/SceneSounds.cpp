@@ -1,11 +1,11 @@
 #include "run/audio/SceneSounds.h"
 
-#include "actors/hero/PlayerController.h"
 #include "core/state/RuntimeData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Shake.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "sound/SoundManager.h"
 
 AUTHORABLE(AudioPlayScript);
@@ -42,7 +42,7 @@ void AudioVolume::Describe(Type<AudioVolume>& type) {
 }
 
 void AudioVolume::OnFrame() {
-    const Ref<PlayerController> hero = GameManager::Instance().Player;
+    const Ref<RunHero> hero = GameManager::Instance().Player;
     if (!hero) return;
     const float distance = std::abs(hero->Position().x - audioSource->Object().Position().x);
     audioSource->SetVolume(distance > maxDistance ? 0 : 1 - InverseLerp(minDistance, maxDistance, distance));

@@ -1,6 +1,5 @@
 #include "run/background/BackgroundController.h"
 
-#include "actors/hero/PlayerController.h"
 #include "core/base/Tag.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Template.h"
@@ -13,6 +12,7 @@
 #include "run/background/GroundController.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/level/LevelManager.h"
 #include "sound/SoundManager.h"
 
@@ -99,7 +99,7 @@ void BackgroundController::PowerupFadeIn() {
 
 void BackgroundController::PowerupFadeOut() {
     FadeCover(1, 0, fadeOutTime).OnComplete([this] { Object().SetActive(false); });
-    SimpleCameraController::Instance().Shockwave(TheHero().Position(), 1, shockwaveTime);
+    SimpleCameraController::Instance().Shockwave(TheRunHero().Position(), 1, shockwaveTime);
 }
 
 Sequence BackgroundController::FadeCover(float from, float to, float seconds) {

@@ -4,7 +4,7 @@
 
 class Camera;
 class ParticleSystem;
-class PlayerController;
+class RunHero;
 class PostEffect;
 
 /// The main camera's rig: it fits the view to the screen, follows the hero to the right, and knows what is in sight.
@@ -68,8 +68,8 @@ private:
     void AvoidNotch();
 
     void MoveBy(float step);
-    float FollowStep(const PlayerController& hero);
-    float DashStep(const PlayerController& hero);
+    float FollowStep(const RunHero& hero);
+    float DashStep(const RunHero& hero);
     float CatchUpStep(float gap, float heroMove);
 
     Vec2 measuredScreen{0, 0};  ///< In pixels.

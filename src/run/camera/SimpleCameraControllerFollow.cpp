@@ -1,11 +1,11 @@
-#include "actors/hero/PlayerController.h"
 #include "core/events/MsgType.h"
 #include "run/background/BackgroundController.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/camera/UICameraFollower.h"
+#include "run/camera/UIPlayerFollower.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/level/LevelManager.h"
-#include "screens/run/UIPlayerFollower.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -23,7 +23,7 @@ void SimpleCameraController::OnLateFrame() {
     MoveBy(FollowStep(*game.Player));
 }
 
-float SimpleCameraController::FollowStep(const PlayerController& hero) {
+float SimpleCameraController::FollowStep(const RunHero& hero) {
     const float gap = hero.Position().x + offset - Object().LocalPosition().x;
     if (gap <= 0) return 0;
     if (hero.IsBumping()) {
@@ -36,7 +36,7 @@ float SimpleCameraController::FollowStep(const PlayerController& hero) {
 }
 
 /// The camera lags behind a dash, which is what makes it look fast.
-float SimpleCameraController::DashStep(const PlayerController& hero) {
+float SimpleCameraController::DashStep(const RunHero& hero) {
     const float step = Time::Delta() * (hero.NormalSpeed() + followBonusSpeed) * hero.SpeedModifier();
     isPlayerAhead = true;
     followTimer = 0;

@@ -1,6 +1,5 @@
 #include "run/flow/GameManager.h"
 
-#include "actors/hero/PlayerController.h"
 #include "core/configs/SoundConfig.h"
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
@@ -11,8 +10,9 @@
 #include "platform/Platform.h"
 #include "platform/settings/StrType.h"
 #include "run/flow/Hooks.h"
+#include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/input/RunControls.h"
-#include "services/channel/AndroidSdkManager.h"
 #include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/Countdown.h"
@@ -30,7 +30,7 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Operation("UnPause", &GameManager::UnPause);
 }
 
-PlayerController& TheHero() {
+RunHero& TheRunHero() {
     return *GameManager::Instance().Player;
 }
 
@@ -62,7 +62,7 @@ void GameManager::StartAnalytics() {
 
 void GameManager::CheckOnSceneLoaded() {
     const bool cameStraightHome = loadCount == 1 && MyDebug::GetSceneIndex() == MyDebug::HomeSceneIndex;
-    if (cameStraightHome && MyDebug::IsAndroidChina()) AndroidSdkManager::Instance().StartQuery();
+    if (cameStraightHome) TheRunHooks().CameHome();
     ++loadCount;
     if (SoundManager::Instance().CheckBGM(*bgm)) PlayBGM();
 }

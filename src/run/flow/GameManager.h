@@ -3,7 +3,7 @@
 #include "core/base/Singleton.h"
 
 class AudioSource;
-class PlayerController;
+class RunHero;
 class Scenes;
 
 /// Starts and ends runs, owns the time scale and the music, and keeps what must outlast a change of scene.
@@ -59,7 +59,7 @@ public:
     void LowerBGMVolume(float rate);
     void ResetBGMVolume() { LowerBGMVolume(1); }
 
-    Ref<PlayerController> Player;  ///< Empty outside the run scene.
+    Ref<RunHero> Player;  ///< Empty outside the run scene.
     Ref<AudioSource> bgm;
     int levelIndex = -1;  ///< The chosen level's number less 1; -1 before any is chosen.
     bool isGameStarted = false;
@@ -103,4 +103,4 @@ private:
 };
 
 /// The run's hero. Throws when there is none.
-PlayerController& TheHero();
+RunHero& TheRunHero();

@@ -1,5 +1,3 @@
-#include "actors/hero/PlayerController.h"
-#include "actors/score/ScoreManager.h"
 #include "core/configs/LevelConfig.h"
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
@@ -7,18 +5,13 @@
 #include "core/time/TimerManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
-#include "missions/combo/ComboManager.h"
-#include "missions/model/MissionStatManager.h"
-#include "missions/tutorial/UITutorial.h"
 #include "platform/Platform.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/flow/RunReport.h"
 #include "run/input/RunControls.h"
 #include "run/level/LevelManager.h"
-#include "screens/end/UIEndRetry.h"
-#include "screens/player/UIPlayer.h"
-#include "screens/run/UIPlay.h"
-#include "services/social/SocialManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UINotification.h"
 
@@ -28,15 +21,16 @@ constexpr float notificationFadeTime = 0.1f;
 
 /// Hands the save what the run came to, and shows the end what the save made of it.
 void SaveRun(int levelNumber) {
+    RunHooks& hooks = TheRunHooks();
     const RunResult run{.levelNumber = levelNumber,
-                        .coins = TheHero().Coins(),
-                        .score = ScoreManager::Instance().Score(),
+                        .coins = TheRunHero().Coins(),
+                        .score = hooks.Score(),
                         .isTutorial = LevelManager::Instance().Config().isTutorial};
     const RunRecord record = RuntimeData::Instance().Save(run);
-    if (const Ref<UIEndRetry> endScreen = UIEndRetry::Instance()) endScreen->record = record.record;
+    hooks.TellRecord(record.record);
     if (!record.isBestScore) return;
     LevelManager::Instance().isBestScore = true;
-    SocialManager::ReportScore(run.score, SocialManager::Board(run.levelNumber));
+    hooks.ReportBest(run.score, run.levelNumber);
 }
 
 }  // namespace
@@ -66,19 +60,19 @@ void GameManager::GameStart() {
     Player->InitData();
     CheckTutorial();
 
+    RunHooks& hooks = TheRunHooks();
     UIManager& ui = UIManager::Instance();
     ui.Controls().taps->SetActive(true);
-    UIPlay::Instance()->Show();
+    hooks.ShowPlay();
     level.InitChunkData();
     level.levelDistance = std::max(0.0f, Player->Position().x);
 
-    MissionStatManager::Instance().RunStart();
-    ComboManager::Instance().RunStart();
+    hooks.StartCounting();
     TimerManager::Instance().TimerStart();
-    if (isTutorial) UITutorial::Instance()->Show();
+    if (isTutorial) hooks.ShowTutorial();
 
     ResetBGMVolume();
-    UIPlayer::Instance()->Hide();
+    hooks.HideHeroScreen();
     ui.currUI = nullptr;
     Platform::Current().analytics.MissionBegin(LevelMissionName());
 }
@@ -87,8 +81,7 @@ void GameManager::GameStop(bool isQuit) {
     const bool wasOver = isGameOver;
     isGameStarted = false;
     isGameOver = true;
-    MissionStatManager::Instance().RunEnd();
-    ComboManager::Instance().RunEnd();
+    TheRunHooks().StopCounting();
     TimerManager::Instance().TimerStop();
     if (!wasOver && !isQuit) SaveRun(levelIndex + 1);
 }

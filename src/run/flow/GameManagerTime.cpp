@@ -1,7 +1,7 @@
-#include "actors/hero/PlayerController.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/TableTween.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "ui/panels/UIManager.h"
 
 void GameManager::RunTimeAt(float scale) {

@@ -1,7 +1,7 @@
 #include "run/flow/SlowMotion.h"
 
-#include "actors/hero/PlayerController.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 
 void MyDebug::SlowDown(float scale, float duration) {
     GameManager& game = GameManager::Instance();

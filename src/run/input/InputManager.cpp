@@ -1,16 +1,16 @@
 #include "run/input/InputManager.h"
 
-#include "actors/hero/PlayerController.h"
-#include "actors/skills/PowerBarController.h"
 #include "core/rules/Build.h"
 #include "core/rules/Heroes.h"
 #include "core/tables/Res.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/HitTest.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/input/RunControls.h"
-#include "screens/run/UIPause.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/SkillBar.h"
 #include "ui/widgets/TouchButton.h"
 
 AUTHORABLE(InputManager);
@@ -42,7 +42,7 @@ void TapRight() {
 }
 
 void KillHero() {
-    if (GameManager::Instance().IsGameStarted() && TheHero().IsEnabled()) TheHero().Hurt(lethalDamage, "");
+    if (GameManager::Instance().IsGameStarted() && TheRunHero().IsEnabled()) TheRunHero().Hurt(lethalDamage, "");
 }
 
 void UnlockEveryHero() {
@@ -78,8 +78,7 @@ void InputManager::BindFingers() {
     // The key that pauses also resumes, as the pause panel's own button does.
     bind({"Escape"}, [] {
         if (const std::optional<Vec2> pause = Reach(UIManager::Instance().Controls().pauseBtn)) return pause;
-        const Ref<UIPause> panel = UIPause::Instance();
-        return panel ? Reach(panel->ResumeButton()) : std::nullopt;
+        return Reach(TheRunHooks().ResumeButton());
     });
     bind({"Space"}, [] {
         const Ref<SkillBar> bar = UIManager::Instance().powerbar;
@@ -92,8 +91,8 @@ void InputManager::OnFrame() {
     if (input.KeyEvents().empty()) return;
 
     UIManager& ui = UIManager::Instance();
-    if (input.ButtonWentDown("Skill3") && !TheHero().IsPowerup()) {
-        TheHero().SetDashup(true);
+    if (input.ButtonWentDown("Skill3") && !TheRunHero().IsPowerup()) {
+        TheRunHero().SetDashup(true);
         return TapRight();
     }
     if (input.ButtonWentDown("Skill4")) return UnlockEveryHero();

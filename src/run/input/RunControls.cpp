@@ -1,16 +1,16 @@
 #include "run/input/RunControls.h"
 
-#include "actors/hero/PlayerController.h"
-#include "actors/score/CoinManager.h"
 #include "core/state/RuntimeData.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "ui/widgets/TouchButton.h"
 
 namespace {
 
 constexpr Vec2 coinsWithoutPause{34, 0};
 
-PlayerController* Hero() {
+RunHero* Hero() {
     return GameManager::Instance().Player.Get();
 }
 
@@ -106,7 +106,5 @@ void RunControls::EnableTapRight(bool value) {
 
 void RunControls::SetPauseBtn(bool show) {
     show ? pauseBtn->Show() : pauseBtn->Hide();
-    const CoinManager& coins = CoinManager::Instance();
-    if (!coins.rectTransform) return;
-    coins.rectTransform->SetAnchoredPosition(show ? coins.DefaultPos() : coins.DefaultPos() + coinsWithoutPause);
+    TheRunHooks().ShiftCoins(show ? Vec2{0, 0} : coinsWithoutPause);
 }

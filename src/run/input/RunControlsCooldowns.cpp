@@ -1,6 +1,7 @@
-#include "actors/hero/PlayerController.h"
+#include "core/configs/CharacterConfig.h"
 #include "core/tables/Res.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/input/RunControls.h"
 #include "ui/widgets/Highlights.h"
 #include "ui/widgets/TouchButton.h"
@@ -27,7 +28,7 @@ void RunControls::OnPowerupEnd() {
 }
 
 void RunControls::CheckDashButtonMask() {
-    const Ref<PlayerController> hero = GameManager::Instance().Player;
+    const Ref<RunHero> hero = GameManager::Instance().Player;
     if (!hero) return;
     TouchButton& button = GetDashButtonUI();
     Image& overlay = GetDashButtonMask();
@@ -37,7 +38,7 @@ void RunControls::CheckDashButtonMask() {
 }
 
 void RunControls::OnBoostDash() {
-    const Ref<PlayerController> hero = GameManager::Instance().Player;
+    const Ref<RunHero> hero = GameManager::Instance().Player;
     if (!hero || !hero->CanDash()) return;
     hero->SetBoostTimer(hero->config->dashDuration);
     hero->Dash(true);
@@ -48,7 +49,7 @@ void RunControls::OnBoostDash() {
 }
 
 void RunControls::CheckSkillButtonMask() {
-    const Ref<PlayerController> hero = GameManager::Instance().Player;
+    const Ref<RunHero> hero = GameManager::Instance().Player;
     if (!hero || skillCDTimer <= 0 || !skillBtn->Object().IsActive()) return;
     skillCDTimer = std::max(0.0f, skillCDTimer - Time::Delta());
     skillBtnMask->SetFillAmount(InverseLerp(0, static_cast<float>(hero->BoostDashCD()), skillCDTimer));

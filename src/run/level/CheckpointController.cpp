@@ -1,15 +1,13 @@
 #include "run/level/CheckpointController.h"
 
-#include "actors/hero/PlayerController.h"
-#include "actors/score/ScoreManager.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
-#include "missions/tutorial/TutorialEventManager.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/level/LevelManager.h"
-#include "screens/run/UIPlay.h"
 #include "sound/SoundManager.h"
 
 AUTHORABLE(CheckpointController);
@@ -28,11 +26,11 @@ constexpr int failuresToGiveUpAfterSuccess = 4;
 void Replay() {
     LevelManager& level = LevelManager::Instance();
     if (level.GetCheckpointPos() != 0)
-        level.DoCheckpoint(TheHero().Position().x - level.GetCheckpointPos() - replayLag);
+        level.DoCheckpoint(TheRunHero().Position().x - level.GetCheckpointPos() - replayLag);
 }
 
 void EndStep() {
-    if (TutorialEventManager* steps = TutorialEventManager::Instance()) steps->EventEnd();
+    TheRunHooks().EndTutorialStep();
 }
 
 }  // namespace
@@ -86,10 +84,9 @@ void CheckpointController::CameraScrollbackComplete(float checkpoint) {
     LevelManager& level = LevelManager::Instance();
     SimpleCameraController::Instance().SetEnabled(true);
     level.DoCheckpoint(0);
-    TheHero().SetCoins(0);
-    TheHero().DoReviveImmediate(checkpoint);
-    UIPlay::Instance()->ResetButtonGroup();
-    ScoreManager::Instance().RestoreScore(level.checkpoint.score);
+    TheRunHero().SetCoins(0);
+    TheRunHero().DoReviveImmediate(checkpoint);
+    TheRunHooks().RestoreCheckpoint(level.checkpoint.score);
 }
 
 void CheckpointController::OnDodgeMissile(bool /*isCurveMissile*/, bool isDodged) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "actors/hero/PlayerController.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/level/LevelManager.h"
 
 AUTHORABLE(FakeTime);
@@ -22,7 +22,7 @@ float FakeTimeStretch::AdvanceTo(float x) {
 
 void FakeTime::OnEnable() {
     const LevelManager& level = LevelManager::Instance();
-    stretch = {.start = TheHero().Position().x,
+    stretch = {.start = TheRunHero().Position().x,
                .end = level.levelDistance - endMargin,
                .duration = level.currChunkData ? level.currChunkData->fakeTime : 0};
 }
@@ -30,5 +30,5 @@ void FakeTime::OnEnable() {
 float FakeTime::GetDeltaTime() {
     // Between stretches, or a later skill would be charged for all the way since the last one, and end at once.
     if (!IsEnabled()) return Time::Delta();
-    return stretch.AdvanceTo(TheHero().Position().x);
+    return stretch.AdvanceTo(TheRunHero().Position().x);
 }

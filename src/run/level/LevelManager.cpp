@@ -1,12 +1,7 @@
 #include "run/level/LevelManager.h"
 
-#include "actors/energy/EnergyController.h"
-#include "actors/hazards/BulletController.h"
-#include "actors/hazards/EnemyController.h"
-#include "actors/hazards/LaserController.h"
-#include "actors/hazards/UIBulletWarning.h"
-#include "actors/hero/PlayerController.h"
 #include "core/base/Lookup.h"
+#include "core/configs/CharacterConfig.h"
 #include "core/events/EventManager.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Heroes.h"
@@ -14,16 +9,16 @@
 #include "core/state/RuntimeData.h"
 #include "core/tables/Res.h"
 #include "engine/animation/Animator.h"
-#include "missions/model/MissionManager.h"
 #include "run/background/BackgroundController.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/chunks/ChunkPool.h"
 #include "run/chunks/Rehearsal.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/level/CheckpointController.h"
 #include "run/tiles/DestructibleTile.h"
 #include "run/tiles/TileController.h"
-#include "screens/run/UIStart.h"
 
 AUTHORABLE(LevelManager);
 
@@ -75,13 +70,13 @@ void LevelManager::CreateHero() {
     const CharacterConfig* character = MyDebug::GetCharacterConfig(RuntimeData::Instance().currCharacterID);
     SceneObject& hero = character->heroTemplate.InstantiateInactive();
     hero.SetPosition({camera.GetScreenLeft() - outOfSight, DebugSpawn->Position().y});
-    GameManager::Instance().Player = hero.Need<PlayerController>();
+    GameManager::Instance().Player = hero.Need<RunHero>();
     hero.SetActive(true);
 }
 
 void LevelManager::OnStart() {
     const GameManager& game = GameManager::Instance();
-    MissionManager::Instance().InitMissionData();
+    TheRunHooks().InitMissions();
     if (!game.IsGameStarted()) EventManager::Instance().InvokeEvent(0);
     InitCurrTiles();
     if (!hasCheckpoint && !game.isTutorial && Config().hasCheckpoint)
@@ -90,7 +85,7 @@ void LevelManager::OnStart() {
     Listen(MsgType::LevelComplete, &LevelManager::OnLevelComplete);
     Listen(MsgType::StageClear, &LevelManager::OnStageClear);
     Listen(MsgType::ShootEvent, &LevelManager::OnShootEvent);
-    Listen(MsgType::ResetDecreaseMod, [] { EnergyController::Instance().SetDecreaseMod(1); });
+    Listen(MsgType::ResetDecreaseMod, [] { TheRunHooks().ResetEnergyDrain(); });
     Listen(MsgType::SetDecreaseMod, [] {});  // Chunks may send it; the level has nothing to do for it.
 }
 
@@ -98,7 +93,7 @@ void LevelManager::StartEvent() {
     GameManager& game = GameManager::Instance();
     game.CheckTutorial();
     if (game.isTutorial) return game.GameStart();
-    UIStart::Instance()->Show();
+    TheRunHooks().ShowStart();
 }
 
 void LevelManager::TileEvent(ETileEvent tileEvent) {
@@ -112,7 +107,7 @@ void LevelManager::TileEvent(ETileEvent tileEvent) {
 
 void LevelManager::OnShootEvent() {
     if (bulletWarningList.empty()) return;
-    const Ref<UIBulletWarning> oldest = bulletWarningList.front();
+    const Ref<MissileWarning> oldest = bulletWarningList.front();
     bulletWarningList.pop_front();
     oldest->Shoot();
 }

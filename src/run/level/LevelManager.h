@@ -5,19 +5,17 @@
 #include "core/base/Singleton.h"
 #include "run/chunks/ChunkBuckets.h"
 #include "run/level/ETileEvent.h"
+#include "run/level/LevelHazard.h"
+#include "run/level/MissileWarning.h"
 #include "run/level/Registry.h"
 
 class Animator;
 class BackgroundController;
-class BulletController;
 class ChunkPool;
 class CorrectorController;
 class DestructibleTile;
-class EnemyController;
-class LaserController;
-class PowerupController;
+class HeroPrize;
 class TileController;
-class UIBulletWarning;
 struct LevelConfig;
 
 /// Where a run restarts.
@@ -64,8 +62,8 @@ public:
     const ChunkData* currChunkData = nullptr;
     Vec2 currTilePos{0, 0};  ///< While a chunk's tile is being spawned, its place in the chunk.
     std::vector<LevelChunk> levelChunkList;
-    bool hasFaketime = false;                  ///< Once a chunk with fake time is laid, it stays set.
-    Ref<PowerupController> powerupController;  ///< The level waits for this star to be caught or missed.
+    bool hasFaketime = false;          ///< Once a chunk with fake time is laid, it stays set.
+    Ref<HeroPrize> powerupController;  ///< The level waits for this star to be caught or missed.
 
     // What lives in it
 
@@ -74,11 +72,11 @@ public:
 
     Registry<TileController> tileList;
     Registry<DestructibleTile> destructibleList;
-    Registry<LaserController> laserList;
-    Registry<EnemyController> enemyList;
-    Registry<BulletController> bulletList;
+    Registry<LevelHazard> laserList;
+    Registry<LevelHazard> enemyList;
+    Registry<LevelHazard> bulletList;
     Registry<CorrectorController> correctorList;
-    std::deque<Ref<UIBulletWarning>> bulletWarningList;  ///< Each "ShootEvent" fires the oldest.
+    std::deque<Ref<MissileWarning>> bulletWarningList;  ///< Each "ShootEvent" fires the oldest.
 
     float spawnMinY = -4.5f;
     float spawnMaxY = 4.5f;

@@ -1,20 +1,18 @@
-#include "actors/hero/PlayerController.h"
-#include "actors/score/ScoreManager.h"
-#include "missions/tutorial/TutorialEventManager.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/level/LevelManager.h"
 
 void LevelManager::SetCheckpoint(float pos) {
     if (pos == checkpoint.pos) return;
-    const TutorialEventManager* steps = TutorialEventManager::Instance();
-    checkpoint = {pos, currChunkData, steps ? steps->currEventIndex : -1, ScoreManager::Instance().Score()};
+    const RunHooks& hooks = TheRunHooks();
+    checkpoint = {pos, currChunkData, hooks.TutorialStep(), hooks.Score()};
 }
 
 void LevelManager::DoCheckpoint(float offset) {
     currChunkData = checkpoint.chunk;
     if (currChunkData) RewindToCheckpointChunk();
-    TutorialEventManager* steps = TutorialEventManager::Instance();
-    if (steps && checkpoint.eventIndex != -1) steps->currEventIndex = checkpoint.eventIndex;
+    if (checkpoint.eventIndex != -1) TheRunHooks().SetTutorialStep(checkpoint.eventIndex);
     TileEvent(ETileEvent::Checkpoint);
     if (offset != 0) ShiftLevel(offset);
 }
@@ -45,7 +43,7 @@ void LevelManager::CheckNextTile(const std::string& tileName) {
     const std::size_t next = currTiles[tiles - entries.begin()];
     if (next >= tiles->posList.size()) return;
 
-    const float shift = TheHero().Position().x + lead - (ChunkOrigin() + tiles->posList[next].x);
+    const float shift = TheRunHero().Position().x + lead - (ChunkOrigin() + tiles->posList[next].x);
     Log::Info("{}", shift);
     ShiftLevel(shift);
 }

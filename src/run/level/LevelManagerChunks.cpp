@@ -1,7 +1,3 @@
-#include "actors/energy/EnergyController.h"
-#include "actors/hero/PlayerController.h"
-#include "actors/pickups/PowerupController.h"
-#include "actors/skills/PlayerSkillController.h"
 #include "core/configs/LevelConfig.h"
 #include "core/rules/Build.h"
 #include "core/rules/Constants.h"
@@ -10,8 +6,11 @@
 #include "run/chunks/ChunkPool.h"
 #include "run/chunks/Rehearsal.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/level/FakeTime.h"
 #include "run/level/LevelManager.h"
+#include "run/tiles/HeroPrize.h"
 
 namespace {
 
@@ -47,21 +46,20 @@ void LevelManager::FileChunk(const ChunkData& chunk) {
 }
 
 void LevelManager::LayNextChunk() {
-    if (TheHero().IsPowerup()) return DoProceduralPowerup();
-    if (skillChunkTotal > 0 && PlayerSkillController::Instance().State() == ESkillState::Using)
-        return DoProceduralSkill();
+    if (TheRunHero().IsPowerup()) return DoProceduralPowerup();
+    if (skillChunkTotal > 0 && TheRunHooks().IsSkillInUse()) return DoProceduralSkill();
     if (!GameManager::Instance().TestFlag()) DoProcedural();
 }
 
 void LevelManager::DoProcedural() {
     const std::vector<int>& curve = Config().curveLevels;
     if (curveLevelCounter >= std::ssize(curve)) return;
-    if (powerupController && powerupController->Object().Position().x > TheHero().Position().x - starMissedDistance)
+    if (powerupController && powerupController->Object().Position().x > TheRunHero().Position().x - starMissedDistance)
         return;
 
     const CurveEntry entry{curve[curveLevelCounter]};
     IncreCurveLevelCounter();
-    ++EnergyController::Instance().currlevel;
+    TheRunHooks().RaiseEnergyLevel();
     CheckSpeedUp(entry.Bucket());
     if (entry.NamesChunk()) return LayNamedChunk(entry);
     LayFromBucket(entry.Bucket());
@@ -97,7 +95,7 @@ void LevelManager::DoProceduralPowerup() {
     const ChunkData* chunk = NextPowerupChunk();
     if (!chunk) return;
     // The power-up's time counts from its first chunk, however long the last ordinary one took.
-    if (currPowerupChunkLevel == 0) TheHero().GetPowerup();
+    if (currPowerupChunkLevel == 0) TheRunHero().GetPowerup();
     ++currPowerupChunkLevel;
     SetLevelDistance(*chunk, true);
 }

@@ -1,10 +1,7 @@
-#include "actors/energy/EnergyController.h"
-#include "actors/hero/PlayerController.h"
 #include "core/analytics/LogManager.h"
 #include "core/rules/Levels.h"
 #include "core/state/RuntimeData.h"
 #include "core/text/Text.h"
-#include "missions/combo/ComboManager.h"
 #include "platform/Platform.h"
 #include "run/background/BackgroundController.h"
 #include "run/camera/HiResScreenShots.h"
@@ -12,9 +9,10 @@
 #include "run/camera/UICameraFollower.h"
 #include "run/camera/UIWorldManager.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/flow/RunReport.h"
 #include "run/level/LevelManager.h"
-#include "screens/run/UIPlay.h"
 #include "sound/SoundManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/SlideText.h"
@@ -29,17 +27,9 @@ constexpr float comboGraceTime = 3;
 constexpr float energyGiftTime = 2;  ///< An endless stage gives back this many seconds' drain.
 constexpr float endScreenDelay = 0.5f;
 
-/// Gives a running combo time to outlast the celebration. False when there is none.
+/// Gives a running combo time to outlast the celebration.
 bool ProlongCombo() {
-    ComboManager& combo = ComboManager::Instance();
-    if (combo.Combo() <= 1) return false;
-    combo.AddTimer(comboGraceTime);
-    return true;
-}
-
-void StandDown() {
-    EnergyController::Instance().SetDecreaseMod(0);
-    UIPlay::Instance()->Hide();
+    return TheRunHooks().ProlongCombo(comboGraceTime);
 }
 
 /// The confetti stays where it burst, while the camera runs on.
@@ -65,7 +55,7 @@ void LevelManager::OnLevelComplete() {
     if (GameManager::Instance().TestFlag() || !BeginClosing()) return;
     TileEvent(ETileEvent::Checkpoint);
     SetEnabled(false);
-    StandDown();
+    TheRunHooks().StandDown();
 
     const Sequence sequence = NewSequence();
     sequence.InsertCallback(0.9f, [] {
@@ -84,14 +74,13 @@ void LevelManager::OnStageClear() {
 
 void LevelManager::ClearEndlessStage() {
     GameManager::Instance().SlowDown(endlessSlowMotion, slowMotionTime);
-    TheHero().DashTimerStop();
+    TheRunHero().DashTimerStop();
     ProlongCombo();
-    EnergyController& energy = EnergyController::Instance();
-    energy.Add(energyGiftTime * energy.CurrSpeed());
+    TheRunHooks().GiftEnergy(energyGiftTime);
 
     const Sequence sequence = NewSequence().Unscaled();
     sequence.InsertCallback(0.7f, [] {
-        SimpleCameraController::Instance().Shockwave(TheHero().Position(), 1, 0.3f);
+        SimpleCameraController::Instance().Shockwave(TheRunHero().Position(), 1, 0.3f);
         SoundManager::Instance().Play("fireball");
     });
     sequence.InsertCallback(0.85f, [this] {
@@ -105,8 +94,8 @@ void LevelManager::ClearStoryStage() {
     ShowConfetti(true);
     SoundManager::Instance().Play("confetti");
     GameManager::Instance().SlowDown(storySlowMotion, slowMotionTime);
-    if (ProlongCombo()) ComboManager::Instance().SetEnabled(false);
-    StandDown();
+    if (ProlongCombo()) TheRunHooks().StopCombo();
+    TheRunHooks().StandDown();
 
     NewSequence().InsertCallback(1.8f, [this] {
         ShowConfetti(false);
@@ -116,6 +105,6 @@ void LevelManager::ClearStoryStage() {
 }
 
 void LevelManager::FinishRun() {
-    HiResScreenShots::Instance().TakeHiResShot();
+    TheRunHooks().TakeShot();
     GameManager::Instance().KillPlayer(endScreenDelay, false);
 }

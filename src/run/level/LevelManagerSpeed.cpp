@@ -1,12 +1,12 @@
-#include "actors/hero/PlayerController.h"
 #include "core/configs/LevelConfig.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/level/LevelManager.h"
 
 void LevelManager::InitializePlayer() {
     const std::vector<float>& speeds = Config().speeds;
-    if (speeds.empty()) return TheHero().SetNormalSpeed(defaultSpeed);
-    TheHero().SetNormalSpeed(GameManager::Instance().TestFlag() ? speeds.back() : speeds.front());
+    if (speeds.empty()) return TheRunHero().SetNormalSpeed(defaultSpeed);
+    TheRunHero().SetNormalSpeed(GameManager::Instance().TestFlag() ? speeds.back() : speeds.front());
 }
 
 float LevelManager::CurrSpeed() {
@@ -18,20 +18,20 @@ void LevelManager::CheckSpeedUp(int level) {
     const std::vector<float>& speeds = Config().speeds;
     const std::vector<int>& speedLevels = Config().speedLevels;
     if (currSpeedLevel + 1 >= speeds.size() || currSpeedLevel >= speedLevels.size()) return;
-    if (level != speedLevels[currSpeedLevel] || TheHero().NormalSpeed() >= speeds[currSpeedLevel + 1]) return;
+    if (level != speedLevels[currSpeedLevel] || TheRunHero().NormalSpeed() >= speeds[currSpeedLevel + 1]) return;
 
     CheckSpeedUpDone();
     const auto setSpeed = [this](float speed) { OnSpeedUp(speed); };
-    speedupTween =
-        TweenFloat(*this, TheHero().NormalSpeed(), speeds[++currSpeedLevel], speedUpTime, setSpeed).Ease(Ease::Linear);
+    speedupTween = TweenFloat(*this, TheRunHero().NormalSpeed(), speeds[++currSpeedLevel], speedUpTime, setSpeed)
+                       .Ease(Ease::Linear);
 }
 
 void LevelManager::OnSpeedUp(float value) {
-    TheHero().SetNormalSpeed(value);
+    TheRunHero().SetNormalSpeed(value);
 }
 
 void LevelManager::CheckSpeedUpDone() {
     if (!speedupTween.IsPlaying()) return;
     speedupTween.Kill();
-    TheHero().SetNormalSpeed(CurrSpeed());
+    TheRunHero().SetNormalSpeed(CurrSpeed());
 }

@@ -1,16 +1,15 @@
 #include "run/tiles/CoinTile.h"
 
-#include "actors/hero/PlayerController.h"
-#include "actors/pickups/PowerupController.h"
-#include "actors/score/FloatText.h"
-#include "actors/skills/Launchers.h"
 #include "core/events/MsgType.h"
 #include "engine/base/Strings.h"
 #include "engine/content/Type.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
+#include "run/flow/RunHooks.h"
 #include "run/tiles/DestructibleTile.h"
+#include "run/tiles/HeroPrize.h"
 #include "sound/SoundManager.h"
 #include "ui/motion/Shakes.h"
 
@@ -32,7 +31,7 @@ std::string CoinSound(EDestructReason reason) {
     return isInPassing ? "pickupbiglow" : "pickup";
 }
 
-void Arm(PlayerController& hero, Behaviour& weapon) {
+void Arm(RunHero& hero, Behaviour& weapon) {
     weapon.SetEnabled(true);
     hero.SetDashCDModifier(armedDashCooldown);
     hero.PowerupTween(false);
@@ -113,25 +112,25 @@ void CoinTile::DoBump(int count, EDestructReason reason) {
 void CoinTile::BumpReward(float delay, float pitch, EDestructReason reason) {
     if (scores.empty()) return GivePrize(reason);
     const int value = scores[bumpCounter - 1];
-    TheHero().AddCoin(value, Object(), true);
-    FloatText::Instance().AddScore(value, Object().Position(), CoinSound(reason), pitch, delay);
+    TheRunHero().AddCoin(value, Object(), true);
+    TheRunHooks().FloatScore(value, Object().Position(), CoinSound(reason), pitch, delay);
 }
 
 void CoinTile::GivePrize(EDestructReason reason) {
-    PlayerController& hero = TheHero();
+    RunHero& hero = TheRunHero();
     const std::string& name = Object().name;
     if (Contains(name, "Fireball")) {
-        Arm(hero, hero.Object().Need<SkillFireball>());
+        Arm(hero, hero.WeaponOf(RunHero::Weapon::Fireball));
         Celebrate("CarrotUp");
     } else if (Contains(name, "Bomb")) {
-        Arm(hero, hero.Object().Need<SkillBomb2>());
+        Arm(hero, hero.WeaponOf(RunHero::Weapon::Bomb));
         Celebrate("BombUp");
     } else if (Contains(name, "Giant")) {
         hero.Giantize(true);
         hero.SetDashCDModifier(armedDashCooldown);
         Celebrate("GiantUp");
     } else {
-        auto* star = SpawnEffect(spawns[bumpCounter - 1], Object().Position() + prizeOffset).Get<PowerupController>();
+        auto* star = SpawnEffect(spawns[bumpCounter - 1], Object().Position() + prizeOffset).Get<HeroPrize>();
         SoundManager::Instance().Play("powerupbump");
         if (star && reason == EDestructReason::Stomp) star->HitPlayer(hero);
     }
@@ -139,6 +138,6 @@ void CoinTile::GivePrize(EDestructReason reason) {
 
 void CoinTile::Celebrate(std::string_view prize) {
     SoundManager::Instance().Play("powerupget");
-    SpawnEffect("PickPowerup", TheHero().Position());
+    SpawnEffect("PickPowerup", TheRunHero().Position());
     SpawnEffect(prize, Object().Position());
 }

@@ -1,6 +1,5 @@
 #include "run/tiles/DestructibleTile.h"
 
-#include "actors/hero/PlayerController.h"
 #include "core/base/Tag.h"
 #include "core/events/MsgType.h"
 #include "engine/base/Log.h"
@@ -9,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "run/effects/Effects.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/level/LevelManager.h"
 #include "run/tiles/Blasts.h"
 #include "run/tiles/CoinTile.h"
@@ -81,7 +81,7 @@ void DestructibleTile::OnCollisionEnter(const Collision& collision) {
 
 void DestructibleTile::OnTriggerEnter(Collider& other) {
     // A hero that is coming back to life stands here before it is in play again.
-    if (isActiveDestruct && IsHeroBody(other) && TheHero().IsEnabled()) Destruct();
+    if (isActiveDestruct && IsHeroBody(other) && TheRunHero().IsEnabled()) Destruct();
 }
 
 void DestructibleTile::OnTileEvent(ETileEvent eventType) {

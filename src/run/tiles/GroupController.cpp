@@ -1,14 +1,14 @@
 #include "run/tiles/GroupController.h"
 
-#include "actors/hero/PlayerController.h"
 #include "core/events/MsgType.h"
 #include "core/text/Text.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
+#include "run/camera/UIPlayerFollower.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/level/LevelManager.h"
 #include "run/tiles/TileController.h"
-#include "screens/run/UIPlayerFollower.h"
 #include "sound/SoundManager.h"
 #include "ui/toasts/Toasts.h"
 
@@ -67,7 +67,7 @@ void GroupController::OnComplete() {
 
 void GroupController::OnFrame() {
     if (isFailed || counter >= totalNum) return;
-    const Ref<PlayerController>& hero = GameManager::Instance().Player;
+    const Ref<RunHero>& hero = GameManager::Instance().Player;
     if (!hero || hero->Position().x <= Object().Position().x + rect.Width()) return;
     isFailed = true;
     MsgType::PerfectFailed.Broadcast();

@@ -1,10 +1,10 @@
 #include "run/tiles/PitController.h"
 
-#include "actors/hero/PlayerController.h"
 #include "core/events/MsgType.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collision.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/tiles/DestructibleTile.h"
 #include "run/tiles/HeroContact.h"
 #include "run/tiles/TileController.h"
@@ -33,7 +33,7 @@ void PitController::OnCreate() {
 
 void PitController::OnFrame() {
     if (isDone) return;
-    const Ref<PlayerController>& hero = GameManager::Instance().Player;
+    const Ref<RunHero>& hero = GameManager::Instance().Player;
     if (!hero || hero->Position().x <= Object().Position().x + crossingDistance || !IsUpright(Object())) return;
     if (!hero->IsHurting() && !hero->IsInvincibleAfterHurt()) ReportCrossing();
     isDone = true;
@@ -48,7 +48,7 @@ void PitController::OnTriggerEnter(Collider& other) {
 }
 
 void PitController::HitPlayer() {
-    const Ref<PlayerController>& hero = GameManager::Instance().Player;
+    const Ref<RunHero>& hero = GameManager::Instance().Player;
     // A hero that is coming back to life stands here before it is in play again.
     if (!hero || !hero->IsEnabled()) return;
     if (isDashInvincible && (hero->IsDashing() || hero->IsDashStopping())) {
@@ -65,7 +65,7 @@ void PitController::Destruct() {
 }
 
 void PitController::ReportCrossing() {
-    MsgType::CrossPit.Broadcast(Object(), TheHero().GetDestructReason());
+    MsgType::CrossPit.Broadcast(Object(), TheRunHero().GetDestructReason());
 }
 
 std::string_view PitController::Cause() const {

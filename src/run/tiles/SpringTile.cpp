@@ -1,9 +1,9 @@
 #include "run/tiles/SpringTile.h"
 
-#include "actors/hero/PlayerController.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Type.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 #include "run/tiles/HeroContact.h"
 #include "sound/SoundManager.h"
 
@@ -27,7 +27,7 @@ void SpringTile::OnDespawned() {
 void SpringTile::OnTriggerEnter(Collider& other) {
     if (!col->IsEnabled() || !IsHeroBody(other)) return;
     Bounce();
-    TheHero().Bounce(Object().Up(), strength, *this);
+    TheRunHero().Bounce(Object().Up(), strength, *this);
 }
 
 void SpringTile::Bounce() {

@@ -42,7 +42,7 @@ void AnswerFromTheFlow(RunAnswers& run) {
     run.testFlag = [] { return GameManager::Instance().TestFlag(); };
     run.resetTimeScaleForPause = [] { GameManager::Instance().ResetTimeScaleForPause(); };
     run.skillShowOver = [] {
-        if (const Ref<PlayerController> hero = GameManager::Instance().Player) hero->SkillShowOver();
+        if (const Ref<PlayerController> hero = CurrentHero()) hero->SkillShowOver();
     };
     run.load = [](int scene) { GameManager::Instance().Load(scene); };
     run.playTutorial = [](int index) {

@@ -8,7 +8,7 @@ class MissileTest : public HazardTest {
 protected:
     static BulletSpawn& Spawner(float height = 5) { return Put("MissileZone", 200, height).Need<BulletSpawn>(); }
     static std::vector<UIBulletWarning*> Warnings() { return TheWorld().FindAll<UIBulletWarning>(); }
-    static BulletController& OldestMissile() { return **Level().bulletList.begin(); }
+    static BulletController& OldestMissile() { return static_cast<BulletController&>(**Level().bulletList.begin()); }
 };
 
 TEST_F(MissileTest, EachIsReportedOnceAsDodgedOrNot) {

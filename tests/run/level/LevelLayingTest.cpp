@@ -131,7 +131,7 @@ TEST_F(LevelLayingTest, EachShootEventFiresTheOldestWarning) {
     RunChunk("map: Y.Y.Y");
     const auto& waiting = Level().bulletWarningList;
     RunUntil([&] { return waiting.size() == 3; });
-    const Ref<UIBulletWarning> newest = waiting.back();
+    const Ref<MissileWarning> newest = waiting.back();
     MsgType::ShootEvent.Broadcast();
     MsgType::ShootEvent.Broadcast();
     EXPECT_EQ(Level().bulletList.size(), 2);

@@ -1,7 +1,7 @@
+#include "actors/hero/HeroBlasts.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/camera/SimpleCameraController.h"
-#include "run/tiles/Blasts.h"
 #include "run/tiles/CoinTile.h"
 #include "run/tiles/DestructibleTile.h"
 #include "run/tiles/TileController.h"

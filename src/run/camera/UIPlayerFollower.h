@@ -3,7 +3,7 @@
 #include "core/base/Singleton.h"
 
 class Camera;
-class PlayerController;
+class RunHero;
 
 /// An anchor in the interface that stays over the hero, for toasts to hang on.
 class UIPlayerFollower : public Singleton<UIPlayerFollower> {
@@ -18,6 +18,6 @@ private:
     void OnStart() override;
 
     Vec2 viewport{0, 0};
-    Ref<PlayerController> player;
+    Ref<RunHero> player;
     Ref<Camera> cameraUI;
 };

@@ -1,4 +1,4 @@
-#include "run/flow/StartButton.h"
+#include "screens/loading/StartButton.h"
 
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Toggle.h"

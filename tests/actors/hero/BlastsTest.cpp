@@ -1,9 +1,9 @@
 #include "actors/hazards/EnemyController.h"
 #include "actors/hazards/ExplosiveController.h"
 #include "actors/hazards/HazardTest.h"
+#include "actors/hero/HeroBlasts.h"
 #include "core/configs/CharacterConfig.h"
 #include "core/rules/Heroes.h"
-#include "run/tiles/Blasts.h"
 #include "run/tiles/DestructibleTile.h"
 
 namespace {

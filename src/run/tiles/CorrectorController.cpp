@@ -1,4 +1,4 @@
-#include "actors/effects/CorrectorController.h"
+#include "run/tiles/CorrectorController.h"
 
 #include "engine/content/Type.h"
 #include "run/level/LevelManager.h"

@@ -1,9 +1,9 @@
-#include "screens/run/UIPlayerFollower.h"
+#include "run/camera/UIPlayerFollower.h"
 
-#include "actors/hero/PlayerController.h"
 #include "engine/render/Camera.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/flow/GameManager.h"
+#include "run/flow/RunHero.h"
 
 AUTHORABLE(UIPlayerFollower);
 
