@@ -38,6 +38,22 @@ bool IsUntinted(const Batcher::Corner& corner) {
     return corner.multiply == Pixel{255, 255, 255, 255} && corner.add.r + corner.add.g + corner.add.b == 0;
 }
 
+/// One colour, with nothing added, such as a shade whose corners are all alike.
+bool IsPlainColour(std::span<const Batcher::Corner> shape) {
+    const Batcher::Corner& first = shape[0];
+    return first.add == Pixel{} && std::ranges::all_of(shape, [&](const Batcher::Corner& corner) {
+               return corner.multiply == first.multiply && corner.add == first.add;
+           });
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * UINT8_MAX + 0.5f);
+}
+
+float ToShare(std::uint8_t value) {
+    return static_cast<float>(value) / UINT8_MAX;
+}
+
 Rect BoundsOf(std::span<const Batcher::Corner> shape) {
     Rect bounds{shape[0].position, shape[0].position};
     for (const Batcher::Corner& corner : shape) bounds = bounds.Union({corner.position, corner.position});
@@ -53,7 +69,18 @@ int NumberOf(const Batcher::Batch& batch, const Texture* texture) {
 
 }  // namespace
 
+Batcher::Veil Batcher::Veil::Under(const Veil& over) const {
+    Veil both{keep * over.keep};
+    for (std::size_t i = 0; i < light.size(); ++i) both.light[i] = light[i] * over.keep + over.light[i];
+    return both;
+}
+
+Color Batcher::Veil::Over(Color below) const {
+    return {below.r * keep + light[0], below.g * keep + light[1], below.b * keep + light[2], below.a};
+}
+
 void Batcher::Begin(PixelSize target) {
+    shades.clear();
     corners.clear();
     indices.clear();
     batches.clear();
@@ -98,7 +125,7 @@ bool Batcher::Overlaps(const Extent& extent, Rect bounds) const {
 // An earlier batch that already reads the texture beats mixing another into the last one.
 Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk,
                                 bool plain) {
-    const int floor = std::max(heldBatches, 0);
+    const int floor = std::max({heldBatches, 0, shades.empty() ? 0 : shades.back().batch + 1});
     if (static_cast<int>(batches.size()) <= floor) return nullptr;
     const int last = static_cast<int>(batches.size()) - 1;
     for (int i = last; i >= floor && i >= last - farthestBatchBack; --i) {
@@ -114,7 +141,9 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     const float pixels = AreaOf(shape);
     if (!(pixels > 0)) return;
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
-    if (opaque && pixels >= targetPixels - 0.5f) {
+    const bool fillsTarget = pixels >= targetPixels - 0.5f;
+    if (opaque && fillsTarget) {
+        shades.clear();
         corners.clear();
         indices.clear();
         batches.clear();
@@ -126,7 +155,15 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     const bool shrunk = texture && IsShrunk(shape, texture->Size());
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
     const Rect bounds = BoundsOf(shape);
-    Batch* batch = Choose(texture, bounds, pixels, opaque, shrunk, plain);
+    const std::uint8_t alpha = shape[0].multiply.a;
+    const bool isShade = !texture && fillsTarget && alpha > 0 && alpha < UINT8_MAX && IsPlainColour(shape);
+    Batch* batch = isShade ? nullptr : Choose(texture, bounds, pixels, opaque, shrunk, plain);
+    if (isShade) {
+        const Pixel color = shape[0].multiply;
+        shades.push_back({static_cast<int>(batches.size()),
+                          corners.size(),
+                          {1 - ToShare(alpha), {ToShare(color.r), ToShare(color.g), ToShare(color.b)}}});
+    }
     if (!batch) {
         batch = &batches.emplace_back(
             Batch{.blended = !opaque || pixels < manyPixels, .firstIndex = static_cast<int>(indices.size())});
@@ -153,6 +190,41 @@ void Batcher::Append(Batch& batch, std::span<const Corner> shape, const Texture*
     const int count = static_cast<int>(added.size());
     batch.indexCount += count;
     for (Batch* later = &batch + 1; later != batches.data() + batches.size(); ++later) later->firstIndex += count;
+}
+
+Batcher::Veil Batcher::LayShades(const Veil& over) {
+    Veil veil = over;
+    std::size_t end = corners.size();
+    for (auto shade = shades.rbegin(); shade != shades.rend(); ++shade) {
+        Lay(veil, shade->cornersBefore, end);
+        veil = shade->veil.Under(veil);
+        end = shade->cornersBefore;
+        batches.erase(batches.begin() + shade->batch);
+        extents.erase(extents.begin() + shade->batch);
+    }
+    Lay(veil, 0, end);
+    shades.clear();
+    return veil;
+}
+
+// Blending mixes premultiplied colours by weights that sum to one, so laying a veil into each shape's colour and into
+// the target's gives what laying it over the finished picture would.
+void Batcher::Lay(const Veil& veil, std::size_t from, std::size_t to) {
+    if (veil.IsClear() || from >= to) return;
+    for (std::size_t i = from; i < to; ++i) {
+        Corner& corner = corners[i];
+        const float alpha = ToShare(corner.multiply.a);
+        for (const auto& [channel, light] :
+             {std::pair{&Pixel::r, veil.light[0]}, {&Pixel::g, veil.light[1]}, {&Pixel::b, veil.light[2]}}) {
+            corner.multiply.*channel = ToByte(ToShare(corner.multiply.*channel) * veil.keep);
+            corner.add.*channel = ToByte(ToShare(corner.add.*channel) * veil.keep + light * alpha);
+        }
+    }
+    for (Batch& batch : batches) {
+        const auto first = indices.begin() + batch.firstIndex;
+        batch.plain = batch.plain && std::none_of(first, first + batch.indexCount,
+                                                  [&](std::uint32_t index) { return index >= from && index < to; });
+    }
 }
 
 bool Batcher::Shrinks(const Texture& texture) const {

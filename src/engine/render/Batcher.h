@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/render/Texture.h"
 
@@ -42,6 +43,26 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
+    /// A plain colour over the whole target, as a premultiplied colour of alpha a becomes `colour * keep + light * a`.
+    /// Laid into the colours of what lies beneath it, it need not be drawn; it is the same in any order.
+    struct Veil {
+        float keep = 1;
+        std::array<float, 3> light{};
+
+        bool IsClear() const { return keep == 1 && light == std::array<float, 3>{}; }
+        /// This one, and `over` laid over it.
+        Veil Under(const Veil& over) const;
+        /// A straight colour.
+        Color Over(Color below) const;
+    };
+
+    /// A translucent plain colour over the whole target, in a batch of its own, with the corners that came before it.
+    struct Shade {
+        int batch;
+        std::size_t cornersBefore;
+        Veil veil;
+    };
+
     void Begin(PixelSize target);
     /// Adds a convex shape. An opaque one that fills the target hides, and so drops, all that came before it.
     void Add(const Texture* texture, std::span<const Corner> shape, bool opaque);
@@ -59,6 +80,12 @@ public:
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+
+    /// In the order that they were added.
+    const std::vector<Shade>& Shades() const { return shades; }
+    /// Lays each shade into the colours of the corners before it, and `over` into all of them, and drops the shades'
+    /// batches. Returns what then lies over the target's own colour beneath the first shape.
+    Veil LayShades(const Veil& over);
 
     /// Whether anything in the batches is drawn from the texture much shrunk.
     bool Shrinks(const Texture& texture) const;
@@ -80,6 +107,9 @@ private:
     std::vector<Extent> extents;  ///< One for each batch.
     std::vector<std::uint32_t> added;
     float manyPixels = 0, mixedPixels = 0, targetPixels = 0;
+    void Lay(const Veil& veil, std::size_t from, std::size_t to);
+
+    std::vector<Shade> shades;
     bool covers = false;
     int heldBatches = -1;
     std::size_t heldCorners = 0;

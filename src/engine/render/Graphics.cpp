@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -249,8 +250,9 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     device->Aim(target);
     if (!target.texture) Prepare();
     const std::size_t first = FirstSeen(cameras);
+    LayShades(cameras, first);
     for (std::size_t i = first > 0 || !mayHold ? first : DrawHeld(target, cameras); i < cameras.size(); ++i) {
-        DrawCamera(target, *cameras[i], lists[i].Batches(), i == first);
+        DrawCamera(target, *cameras[i], lists[i].Batches(), i == first, veils[i]);
         if (!target.texture && !handovers.empty()) HandOver(*cameras[i]);
     }
     if (cameras.empty()) device->Clear(Color::black);
@@ -264,6 +266,23 @@ std::size_t Graphics::FirstSeen(std::span<const Camera* const> cameras) const {
     for (std::size_t i = cameras.size(); i-- > 1;)
         if (lists[i].Batches().Covers()) return i;
     return 0;
+}
+
+// A shade costs a blended screenful, where laying it into the colours of what it covers costs nothing. A held picture
+// would change under a veil that changes, a post effect bends what lies under a veil and a handover wants a camera's
+// own colours, so they keep their shades drawn.
+void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t first) {
+    veils.assign(cameras.size(), {});
+    const auto hasEffect = [](const Camera* camera) {
+        const PostEffect* post = camera->Object().Get<PostEffect>();
+        return post && post->IsEnabled();
+    };
+    const auto seen = std::views::iota(first, cameras.size());
+    if (!handovers.empty() || std::ranges::any_of(cameras.subspan(first), hasEffect) ||
+        std::ranges::any_of(seen, [&](std::size_t i) { return lists[i].Batches().HeldBatches() >= 0; }))
+        return;
+    Batcher::Veil over;
+    for (std::size_t i = cameras.size(); i-- > first;) over = veils[i] = lists[i].LayShades(over);
 }
 
 // What moves under a hold is drawn as usual, since drawing it into the picture as well would cost a copy more each
@@ -332,10 +351,11 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
 }
 
 // The target starts black under the first camera, unless what that camera shows covers it anyway.
-void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack) {
+void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
+                          const Batcher::Veil& veil) {
     const PostEffect* post = camera.Object().Get<PostEffect>();
     if (!post || !post->IsEnabled())
-        return DrawRenderers(camera, shapes, onBlack ? std::optional(Color::black) : std::nullopt);
+        return DrawRenderers(camera, shapes, onBlack ? std::optional(Color::black) : std::nullopt, SIZE_MAX, veil);
 
     if (onBlack) device->Clear(Color::black);
     if (!beforeEffect || beforeEffect->Size() != target.size) beforeEffect = Texture::CreateTarget(target.size);
@@ -346,12 +366,12 @@ void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher
 }
 
 void Graphics::DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
-                             std::size_t lastBatch) {
+                             std::size_t lastBatch, const Batcher::Veil& veil) {
     if (!shapes.Covers()) {
         if (camera.background)
-            device->Clear(*camera.background);
+            device->Clear(veil.Over(*camera.background));
         else if (under)
-            device->Clear(*under);
+            device->Clear(veil.Over(*under));
     }
     device->Draw(shapes, 0, lastBatch);
 }
