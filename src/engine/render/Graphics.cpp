@@ -248,6 +248,7 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     for (std::size_t i = 0; i < cameras.size(); ++i) Gather(target.size, *cameras[i], lists[i]);
     if (std::exchange(isNewScene, false)) PrepareScene(cameras);
     device->Aim(target);
+    clearing = target.size;
     if (!target.texture) Prepare();
     const std::size_t first = FirstSeen(cameras);
     LayShades(cameras, first);
@@ -281,8 +282,15 @@ void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t fir
     if (!handovers.empty() || std::ranges::any_of(cameras.subspan(first), hasEffect) ||
         std::ranges::any_of(seen, [&](std::size_t i) { return lists[i].Batches().HeldBatches() >= 0; }))
         return;
+    // A veil that changes across the screen turns a clear into a drawn shape, which could not leave a clear colour.
+    const bool clearsOpaque = std::ranges::all_of(
+        cameras.subspan(first), [](const Camera* camera) { return !camera->background || camera->background->a >= 1; });
+    std::vector<bool> even(cameras.size());
+    for (std::size_t i = first; i < cameras.size(); ++i)
+        even[i] = (i == first ? clearsOpaque : even[i - 1]) && lists[i].Batches().IsEvenBefore(SIZE_MAX);
     Batcher::Veil over;
-    for (std::size_t i = cameras.size(); i-- > first;) over = veils[i] = lists[i].LayShades(over);
+    for (std::size_t i = cameras.size(); i-- > first;)
+        over = veils[i] = lists[i].LayShades(over, i == first ? clearsOpaque : even[i - 1]);
 }
 
 // What moves under a hold is drawn as usual, since drawing it into the picture as well would cost a copy more each
@@ -369,11 +377,25 @@ void Graphics::DrawRenderers(const Camera& camera, const Batcher& shapes, std::o
                              std::size_t lastBatch, const Batcher::Veil& veil) {
     if (!shapes.Covers()) {
         if (camera.background)
-            device->Clear(veil.Over(*camera.background));
+            Clear(*camera.background, veil);
         else if (under)
-            device->Clear(veil.Over(*under));
+            Clear(*under, veil);
     }
     device->Draw(shapes, 0, lastBatch);
+}
+
+void Graphics::Clear(Color color, const Batcher::Veil& veil) {
+    if (veil.IsFlat()) return device->Clear(veil.Over(color, {0, 0}));
+    const auto width = static_cast<float>(clearing.width), height = static_cast<float>(clearing.height);
+    Batcher::Corner corners[] = {{{0, 0}}, {{width, 0}}, {{width, height}}, {{0, height}}};
+    for (Batcher::Corner& corner : corners) {
+        const Color seen = veil.Over(color, corner.position);
+        const auto byte = [](float share) { return static_cast<std::uint8_t>(Clamp01(share) * UINT8_MAX + 0.5f); };
+        corner.multiply = {byte(seen.r), byte(seen.g), byte(seen.b), UINT8_MAX};
+    }
+    clearLayer.Begin(clearing);
+    clearLayer.Add(nullptr, corners, true);
+    device->Draw(clearLayer);
 }
 
 void Graphics::Gather(PixelSize size, const Camera& camera, DrawList& into) {

@@ -103,6 +103,8 @@ private:
     /// `under` is what the target must hold where nothing is drawn, when the camera has no background.
     void DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
                        std::size_t lastBatch = SIZE_MAX, const Batcher::Veil& veil = {});
+    /// Under a veil that changes across the target, the colour is drawn.
+    void Clear(Color color, const Batcher::Veil& veil);
     void Gather(PixelSize size, const Camera& camera, DrawList& into);
 
     std::unique_ptr<GraphicsContext> ownContext;
@@ -122,6 +124,8 @@ private:
     std::shared_ptr<Texture> held;              ///< The picture of `lastBeneath`, once that has been drawn into it.
     bool isHeldDrawn = false;
     Batcher heldLayer;
+    Batcher clearLayer;
+    PixelSize clearing;  ///< The size of what is drawn into.
     bool isNewScene = false;
 };
 
