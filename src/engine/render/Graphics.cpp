@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <ranges>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -278,9 +277,10 @@ void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t fir
         const PostEffect* post = camera->Object().Get<PostEffect>();
         return post && post->IsEnabled();
     };
-    const auto seen = std::views::iota(first, cameras.size());
+    const auto holds = [](const DrawList& list) { return list.Batches().HeldBatches() >= 0; };
+    const auto seen = std::span(lists).subspan(first, cameras.size() - first);
     if (!handovers.empty() || std::ranges::any_of(cameras.subspan(first), hasEffect) ||
-        std::ranges::any_of(seen, [&](std::size_t i) { return lists[i].Batches().HeldBatches() >= 0; }))
+        std::ranges::any_of(seen, holds))
         return;
     // A veil that changes across the screen turns a clear into a drawn shape, which could not leave a clear colour.
     const bool clearsOpaque = std::ranges::all_of(
