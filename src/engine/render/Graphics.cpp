@@ -279,8 +279,9 @@ void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t fir
     };
     const auto holds = [](const DrawList& list) { return list.Batches().HeldBatches() >= 0; };
     const auto seen = std::span(lists).subspan(first, cameras.size() - first);
-    if (!handovers.empty() || std::ranges::any_of(cameras.subspan(first), hasEffect) ||
-        std::ranges::any_of(seen, holds))
+    const auto shaded = [](const DrawList& list) { return !list.Batches().Shades().empty(); };
+    if (std::ranges::none_of(seen, shaded) || !handovers.empty() ||
+        std::ranges::any_of(cameras.subspan(first), hasEffect) || std::ranges::any_of(seen, holds))
         return;
     // A veil that changes across the screen turns a clear into a drawn shape, which could not leave a clear colour.
     const bool clearsOpaque = std::ranges::all_of(
