@@ -38,6 +38,49 @@ bool IsUntinted(const Batcher::Corner& corner) {
     return corner.multiply == Pixel{255, 255, 255, 255} && corner.add.r + corner.add.g + corner.add.b == 0;
 }
 
+bool IsEven(const Batcher::Corner& a, const Batcher::Corner& b) {
+    return a.multiply == b.multiply && a.add == b.add;
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * UINT8_MAX + 0.5f);
+}
+
+float ToShare(std::uint8_t value) {
+    return static_cast<float>(value) / UINT8_MAX;
+}
+
+/// The veil that a translucent shape without texture or added light lays over the target, if its colour changes evenly.
+std::optional<Batcher::Veil> VeilOf(std::span<const Batcher::Corner> shape) {
+    const auto translucent = [](const Batcher::Corner& corner) {
+        return corner.add == Pixel{} && corner.multiply.a > 0 && corner.multiply.a < UINT8_MAX;
+    };
+    if (!std::ranges::all_of(shape, translucent)) return std::nullopt;
+    const Vec2 origin = shape[0].position, a = shape[1].position - origin, b = shape[2].position - origin;
+    const float across = a.x * b.y - a.y * b.x;
+    if (std::abs(across) < 1) return std::nullopt;
+    // The plane through the first three corners, which must hold the others.
+    const auto fit = [&](auto channel, bool inverted) {
+        const auto value = [&](const Batcher::Corner& corner) {
+            const float share = ToShare(corner.multiply.*channel);
+            return inverted ? 1 - share : share;
+        };
+        const float at = value(shape[0]), alongA = value(shape[1]) - at, alongB = value(shape[2]) - at;
+        const Vec2 slope = Vec2(alongA * b.y - alongB * a.y, alongB * a.x - alongA * b.x) / across;
+        return Batcher::Plane{at - glm::dot(slope, origin), glm::length(slope) < 1e-7f ? Vec2(0, 0) : slope};
+    };
+    Batcher::Veil veil{fit(&Pixel::a, true), {fit(&Pixel::r, false), fit(&Pixel::g, false), fit(&Pixel::b, false)}};
+    for (const Batcher::Corner& corner : shape.subspan(3)) {
+        const Color expected = veil.Over(Color::black, corner.position);
+        const std::array<float, 4> wanted{1 - veil.keep.At(corner.position), expected.r, expected.g, expected.b},
+            found{ToShare(corner.multiply.a), ToShare(corner.multiply.r), ToShare(corner.multiply.g),
+                  ToShare(corner.multiply.b)};
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            if (std::abs(wanted[i] - found[i]) > 0.6f / UINT8_MAX) return std::nullopt;
+    }
+    return veil;
+}
+
 Rect BoundsOf(std::span<const Batcher::Corner> shape) {
     Rect bounds{shape[0].position, shape[0].position};
     for (const Batcher::Corner& corner : shape) bounds = bounds.Union({corner.position, corner.position});
@@ -53,7 +96,34 @@ int NumberOf(const Batcher::Batch& batch, const Texture* texture) {
 
 }  // namespace
 
+bool Batcher::Veil::IsClear() const {
+    return keep.at == 1 && IsFlat() && std::ranges::all_of(light, [](const Plane& each) { return each.at == 0; });
+}
+
+bool Batcher::Veil::IsFlat() const {
+    return keep.IsFlat() && std::ranges::all_of(light, &Plane::IsFlat);
+}
+
+std::optional<Batcher::Veil> Batcher::Veil::Under(const Veil& over) const {
+    if (!IsFlat() && !over.IsFlat()) return std::nullopt;
+    // One of each pair is flat, so each product changes evenly.
+    const auto times = [](const Plane& a, const Plane& b) {
+        return Plane{a.at * b.at, a.IsFlat() ? b.slope * a.at : a.slope * b.at};
+    };
+    const auto plus = [](const Plane& a, const Plane& b) { return Plane{a.at + b.at, a.slope + b.slope}; };
+    Veil both{times(keep, over.keep)};
+    for (std::size_t i = 0; i < light.size(); ++i) both.light[i] = plus(times(light[i], over.keep), over.light[i]);
+    return both;
+}
+
+Color Batcher::Veil::Over(Color below, Vec2 point) const {
+    const float kept = keep.At(point);
+    return {below.r * kept + light[0].At(point), below.g * kept + light[1].At(point),
+            below.b * kept + light[2].At(point), below.a};
+}
+
 void Batcher::Begin(PixelSize target) {
+    shades.clear();
     corners.clear();
     indices.clear();
     batches.clear();
@@ -98,7 +168,7 @@ bool Batcher::Overlaps(const Extent& extent, Rect bounds) const {
 // An earlier batch that already reads the texture beats mixing another into the last one.
 Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk,
                                 bool plain) {
-    const int floor = std::max(heldBatches, 0);
+    const int floor = std::max({heldBatches, 0, shades.empty() ? 0 : shades.back().batch + 1});
     if (static_cast<int>(batches.size()) <= floor) return nullptr;
     const int last = static_cast<int>(batches.size()) - 1;
     for (int i = last; i >= floor && i >= last - farthestBatchBack; --i) {
@@ -114,7 +184,9 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     const float pixels = AreaOf(shape);
     if (!(pixels > 0)) return;
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
-    if (opaque && pixels >= targetPixels - 0.5f) {
+    const bool fillsTarget = pixels >= targetPixels - 0.5f;
+    if (opaque && fillsTarget) {
+        shades.clear();
         corners.clear();
         indices.clear();
         batches.clear();
@@ -126,7 +198,9 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     const bool shrunk = texture && IsShrunk(shape, texture->Size());
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
     const Rect bounds = BoundsOf(shape);
-    Batch* batch = Choose(texture, bounds, pixels, opaque, shrunk, plain);
+    const std::optional<Veil> veil = texture || !fillsTarget ? std::nullopt : VeilOf(shape);
+    Batch* batch = veil ? nullptr : Choose(texture, bounds, pixels, opaque, shrunk, plain);
+    if (veil) shades.push_back({static_cast<int>(batches.size()), corners.size(), *veil});
     if (!batch) {
         batch = &batches.emplace_back(
             Batch{.blended = !opaque || pixels < manyPixels, .firstIndex = static_cast<int>(indices.size())});
@@ -153,6 +227,53 @@ void Batcher::Append(Batch& batch, std::span<const Corner> shape, const Texture*
     const int count = static_cast<int>(added.size());
     batch.indexCount += count;
     for (Batch* later = &batch + 1; later != batches.data() + batches.size(); ++later) later->firstIndex += count;
+}
+
+Batcher::Veil Batcher::LayShades(const Veil& over, bool beneath) {
+    Veil veil = over;
+    std::size_t end = corners.size();
+    for (auto shade = shades.rbegin(); shade != shades.rend(); ++shade) {
+        const std::optional<Veil> both = shade->veil.Under(veil);
+        if (!both || (!both->IsFlat() && !(beneath && IsEvenBefore(shade->cornersBefore)))) continue;
+        Lay(veil, shade->cornersBefore, end);
+        veil = *both;
+        end = shade->cornersBefore;
+        batches.erase(batches.begin() + shade->batch);
+        extents.erase(extents.begin() + shade->batch);
+    }
+    Lay(veil, 0, end);
+    shades.clear();
+    return veil;
+}
+
+bool Batcher::IsEvenBefore(std::size_t end) const {
+    for (const Batch& batch : batches)
+        for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+            const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            if (std::max({a, b, c}) < end && !(IsEven(corners[a], corners[b]) && IsEven(corners[a], corners[c])))
+                return false;
+        }
+    return true;
+}
+
+// Blending mixes premultiplied colours by weights that sum to one, so laying a veil into each shape's colour and into
+// the target's gives what laying it over the finished picture would.
+void Batcher::Lay(const Veil& veil, std::size_t from, std::size_t to) {
+    if (veil.IsClear() || from >= to) return;
+    for (std::size_t i = from; i < to; ++i) {
+        Corner& corner = corners[i];
+        const float alpha = ToShare(corner.multiply.a), keep = veil.keep.At(corner.position);
+        for (const auto& [channel, light] :
+             {std::pair{&Pixel::r, &veil.light[0]}, {&Pixel::g, &veil.light[1]}, {&Pixel::b, &veil.light[2]}}) {
+            corner.multiply.*channel = ToByte(ToShare(corner.multiply.*channel) * keep);
+            corner.add.*channel = ToByte(ToShare(corner.add.*channel) * keep + light->At(corner.position) * alpha);
+        }
+    }
+    for (Batch& batch : batches) {
+        const auto first = indices.begin() + batch.firstIndex;
+        batch.plain = batch.plain && std::none_of(first, first + batch.indexCount,
+                                                  [&](std::uint32_t index) { return index >= from && index < to; });
+    }
 }
 
 bool Batcher::Shrinks(const Texture& texture) const {

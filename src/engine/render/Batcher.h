@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/render/Texture.h"
 
@@ -42,6 +44,38 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
+    /// Something that changes evenly across the target, in pixels from its bottom left.
+    struct Plane {
+        float at = 0;  ///< At the bottom left.
+        Vec2 slope{0, 0};
+
+        float At(Vec2 point) const { return at + glm::dot(slope, point); }
+        bool IsFlat() const { return slope == Vec2(0, 0); }
+    };
+
+    /// A colour over the whole target, as a premultiplied colour of alpha a becomes `colour * keep + light * a`. Laid
+    /// into the colours of what lies beneath it, it need not be drawn. One that changes across the target is laid
+    /// only into shapes whose corners share one colour, since a product of two changing colours is not even.
+    struct Veil {
+        Plane keep{1};
+        std::array<Plane, 3> light{};
+
+        bool IsClear() const;
+        bool IsFlat() const;
+        /// This one, and `over` laid over it; none when both change across the target.
+        std::optional<Veil> Under(const Veil& over) const;
+        /// A straight colour at a point.
+        Color Over(Color below, Vec2 point) const;
+    };
+
+    /// A translucent colour over the whole target, plain or changing evenly, in a batch of its own, with the corners
+    /// that came before it.
+    struct Shade {
+        int batch;
+        std::size_t cornersBefore;
+        Veil veil;
+    };
+
     void Begin(PixelSize target);
     /// Adds a convex shape. An opaque one that fills the target hides, and so drops, all that came before it.
     void Add(const Texture* texture, std::span<const Corner> shape, bool opaque);
@@ -59,6 +93,16 @@ public:
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+
+    /// In the order that they were added.
+    const std::vector<Shade>& Shades() const { return shades; }
+    /// Lays each shade into the colours of the corners before it, and `over` into all of them, and drops the shades'
+    /// batches. A shade that changes across the target stays drawn unless all beneath it shares a colour shape by
+    /// shape, and so must what `beneath` stands for. Returns what then lies over the target's own colour beneath the
+    /// first shape.
+    Veil LayShades(const Veil& over, bool beneath);
+    /// Whether each shape among the corners before `end` has one colour in all its corners.
+    bool IsEvenBefore(std::size_t end) const;
 
     /// Whether anything in the batches is drawn from the texture much shrunk.
     bool Shrinks(const Texture& texture) const;
@@ -80,6 +124,9 @@ private:
     std::vector<Extent> extents;  ///< One for each batch.
     std::vector<std::uint32_t> added;
     float manyPixels = 0, mixedPixels = 0, targetPixels = 0;
+    void Lay(const Veil& veil, std::size_t from, std::size_t to);
+
+    std::vector<Shade> shades;
     bool covers = false;
     int heldBatches = -1;
     std::size_t heldCorners = 0;

@@ -48,6 +48,8 @@ public:
 
     /// The draw calls that the list comes to.
     const Batcher& Batches() const { return batcher; }
+    /// See `Batcher::LayShades`; nothing may be added after it.
+    Batcher::Veil LayShades(const Batcher::Veil& over, bool beneath) { return batcher.LayShades(over, beneath); }
 
 private:
     void Emit(const Texture* texture, std::span<const Vertex> corners, const Paint& paint, bool opaque);

@@ -247,10 +247,12 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     for (std::size_t i = 0; i < cameras.size(); ++i) Gather(target.size, *cameras[i], lists[i]);
     if (std::exchange(isNewScene, false)) PrepareScene(cameras);
     device->Aim(target);
+    clearing = target.size;
     if (!target.texture) Prepare();
     const std::size_t first = FirstSeen(cameras);
+    LayShades(cameras, first);
     for (std::size_t i = first > 0 || !mayHold ? first : DrawHeld(target, cameras); i < cameras.size(); ++i) {
-        DrawCamera(target, *cameras[i], lists[i].Batches(), i == first);
+        DrawCamera(target, *cameras[i], lists[i].Batches(), i == first, veils[i]);
         if (!target.texture && !handovers.empty()) HandOver(*cameras[i]);
     }
     if (cameras.empty()) device->Clear(Color::black);
@@ -264,6 +266,32 @@ std::size_t Graphics::FirstSeen(std::span<const Camera* const> cameras) const {
     for (std::size_t i = cameras.size(); i-- > 1;)
         if (lists[i].Batches().Covers()) return i;
     return 0;
+}
+
+// A shade costs a blended screenful, where laying it into the colours of what it covers costs nothing. A held picture
+// would change under a veil that changes, a post effect bends what lies under a veil and a handover wants a camera's
+// own colours, so they keep their shades drawn.
+void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t first) {
+    veils.assign(cameras.size(), {});
+    const auto hasEffect = [](const Camera* camera) {
+        const PostEffect* post = camera->Object().Get<PostEffect>();
+        return post && post->IsEnabled();
+    };
+    const auto holds = [](const DrawList& list) { return list.Batches().HeldBatches() >= 0; };
+    const auto seen = std::span(lists).subspan(first, cameras.size() - first);
+    const auto shaded = [](const DrawList& list) { return !list.Batches().Shades().empty(); };
+    if (std::ranges::none_of(seen, shaded) || !handovers.empty() ||
+        std::ranges::any_of(cameras.subspan(first), hasEffect) || std::ranges::any_of(seen, holds))
+        return;
+    // A veil that changes across the screen turns a clear into a drawn shape, which could not leave a clear colour.
+    const bool clearsOpaque = std::ranges::all_of(
+        cameras.subspan(first), [](const Camera* camera) { return !camera->background || camera->background->a >= 1; });
+    std::vector<bool> even(cameras.size());
+    for (std::size_t i = first; i < cameras.size(); ++i)
+        even[i] = (i == first ? clearsOpaque : even[i - 1]) && lists[i].Batches().IsEvenBefore(SIZE_MAX);
+    Batcher::Veil over;
+    for (std::size_t i = cameras.size(); i-- > first;)
+        over = veils[i] = lists[i].LayShades(over, i == first ? clearsOpaque : even[i - 1]);
 }
 
 // What moves under a hold is drawn as usual, since drawing it into the picture as well would cost a copy more each
@@ -332,10 +360,11 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
 }
 
 // The target starts black under the first camera, unless what that camera shows covers it anyway.
-void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack) {
+void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
+                          const Batcher::Veil& veil) {
     const PostEffect* post = camera.Object().Get<PostEffect>();
     if (!post || !post->IsEnabled())
-        return DrawRenderers(camera, shapes, onBlack ? std::optional(Color::black) : std::nullopt);
+        return DrawRenderers(camera, shapes, onBlack ? std::optional(Color::black) : std::nullopt, SIZE_MAX, veil);
 
     if (onBlack) device->Clear(Color::black);
     if (!beforeEffect || beforeEffect->Size() != target.size) beforeEffect = Texture::CreateTarget(target.size);
@@ -346,14 +375,28 @@ void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher
 }
 
 void Graphics::DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
-                             std::size_t lastBatch) {
+                             std::size_t lastBatch, const Batcher::Veil& veil) {
     if (!shapes.Covers()) {
         if (camera.background)
-            device->Clear(*camera.background);
+            Clear(*camera.background, veil);
         else if (under)
-            device->Clear(*under);
+            Clear(*under, veil);
     }
     device->Draw(shapes, 0, lastBatch);
+}
+
+void Graphics::Clear(Color color, const Batcher::Veil& veil) {
+    if (veil.IsFlat()) return device->Clear(veil.Over(color, {0, 0}));
+    const auto width = static_cast<float>(clearing.width), height = static_cast<float>(clearing.height);
+    Batcher::Corner corners[] = {{{0, 0}}, {{width, 0}}, {{width, height}}, {{0, height}}};
+    for (Batcher::Corner& corner : corners) {
+        const Color seen = veil.Over(color, corner.position);
+        const auto byte = [](float share) { return static_cast<std::uint8_t>(Clamp01(share) * UINT8_MAX + 0.5f); };
+        corner.multiply = {byte(seen.r), byte(seen.g), byte(seen.b), UINT8_MAX};
+    }
+    clearLayer.Begin(clearing);
+    clearLayer.Add(nullptr, corners, true);
+    device->Draw(clearLayer);
 }
 
 void Graphics::Gather(PixelSize size, const Camera& camera, DrawList& into) {

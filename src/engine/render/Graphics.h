@@ -94,18 +94,25 @@ private:
     /// still to be drawn.
     std::size_t FirstSeen(std::span<const Camera* const> cameras) const;
     std::size_t DrawHeld(DrawTarget target, std::span<const Camera* const> cameras);
+    /// Lays the shades of the cameras from `first` into the colours beneath them, unless something needs them drawn.
+    void LayShades(std::span<const Camera* const> cameras, std::size_t first);
     void PrepareScene(std::span<const Camera* const> cameras);
-    void DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack);
+    /// `veil` lies over the colour that the target starts with.
+    void DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
+                    const Batcher::Veil& veil = {});
     /// `under` is what the target must hold where nothing is drawn, when the camera has no background.
     void DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
-                       std::size_t lastBatch = SIZE_MAX);
+                       std::size_t lastBatch = SIZE_MAX, const Batcher::Veil& veil = {});
+    /// Under a veil that changes across the target, the colour is drawn.
+    void Clear(Color color, const Batcher::Veil& veil);
     void Gather(PixelSize size, const Camera& camera, DrawList& into);
 
     std::unique_ptr<GraphicsContext> ownContext;
     GraphicsContext* context = nullptr;
     std::unique_ptr<GlDevice> device;
     std::shared_ptr<Texture> beforeEffect;
-    std::vector<DrawList> lists;  ///< One for each camera that is drawn.
+    std::vector<DrawList> lists;       ///< One for each camera that is drawn.
+    std::vector<Batcher::Veil> veils;  ///< Over the colour that each camera's target starts with.
     std::unique_ptr<DrawRecord> record;
     std::string showing;  ///< The scene that the record is kept for.
     std::pair<int, bool> SceneToPrepare() const;
@@ -117,6 +124,8 @@ private:
     std::shared_ptr<Texture> held;              ///< The picture of `lastBeneath`, once that has been drawn into it.
     bool isHeldDrawn = false;
     Batcher heldLayer;
+    Batcher clearLayer;
+    PixelSize clearing;  ///< The size of what is drawn into.
     bool isNewScene = false;
 };
 

@@ -98,4 +98,33 @@ TEST_F(DrawListTest, WhatCannotBeSeenCostsNothing) {
     EXPECT_NEAR(Batches()[0].pixels, 100, 0.01);
 }
 
+// A shade that changes across the view lays a colour that changes across each shape, which stays even only over a
+// shape of one colour.
+TEST_F(DrawListTest, AShadeIsLaidIntoWhatLiesBeneathOnlyWhereThatKeepsTheColoursEven) {
+    const auto corners = [&](Rect area, Color bottom, Color top) {
+        return std::array<Vertex, 4>{{{area.min, {}, bottom},
+                                      {{area.max.x, area.min.y}, {}, bottom},
+                                      {area.max, {}, top},
+                                      {{area.min.x, area.max.y}, {}, top}}};
+    };
+    const Color dark = Color::black.WithAlpha(0.6f), light = Color::black.WithAlpha(0.2f);
+    const struct {
+        bool evenSquare, evenShade, evenBeneath, laid;
+    } cases[] = {{true, true, true, true},    {true, false, true, true},   {false, true, true, true},
+                 {false, false, true, false}, {true, false, false, false}, {true, true, false, true}};
+    for (const auto& each : cases) {
+        list.Begin(view, {100, 100});
+        list.Polygon(nullptr, corners(small, Color::white, each.evenSquare ? Color::white : Color{1, 0, 0}));
+        list.Polygon(nullptr, corners(view, dark, each.evenShade ? dark : light));
+        const Batcher::Veil veil = list.LayShades({}, each.evenBeneath);
+        const std::vector<Batcher::Corner>& square = list.Batches().corners;
+        SCOPED_TRACE(testing::Message() << each.evenSquare << each.evenShade << each.evenBeneath);
+        EXPECT_EQ(Batches().size(), each.laid ? 1u : 2u);
+        EXPECT_EQ(veil.IsClear(), !each.laid);
+        // What is left of the white: 40% under a plain shade, and 44% and 48% a tenth and a fifth up the other.
+        EXPECT_EQ(square[0].multiply.r, each.laid ? (each.evenShade ? 102 : 112) : 255);
+        EXPECT_EQ(square[3].multiply.r, each.laid ? (each.evenShade ? 102 : 122) : 255);
+    }
+}
+
 }  // namespace

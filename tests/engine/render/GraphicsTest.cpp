@@ -163,6 +163,43 @@ TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCa
     EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
 }
 
+// The world's sky and a red square; over them a shade, a green badge and a white flash in the interface.
+TEST_F(GraphicsTest, APlainShadeOverTheWholeScreenIsLaidIntoTheColoursBeneathItAndNotDrawn) {
+    constexpr double screen = 200 * 100, square = 20 * 20;
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
+    ShowSquare(red);
+    Make("{name: Dim, like: widgets/Shade}", &canvas);
+    Make("{name: Badge, rect: {size: [40, 40]}, with: {Image: {color: '#00FF0080'}}}", &canvas);
+    Make("{name: Flash, rect: {stretch: both}, with: {Image: {color: '#FFFFFF60'}}}", &canvas);
+    const auto over = [](Color above, Pixel below) {
+        const auto mix = [&](float top, std::uint8_t under) {
+            return static_cast<std::uint8_t>(std::lround(top * above.a * 255 + under * (1 - above.a)));
+        };
+        return Pixel{mix(above.r, below.r), mix(above.g, below.g), mix(above.b, below.b), 255};
+    };
+    const Color dim = *Color::Parse("#24102099"), badge = *Color::Parse("#00FF0080"),
+                flash = *Color::Parse("#FFFFFF60");
+    const auto seen = [&](Pixel world, bool underBadge) {
+        const Pixel dimmed = over(dim, world);
+        return over(flash, underBadge ? over(badge, dimmed) : dimmed);
+    };
+    const auto looksRight = [&] {
+        EXPECT_THAT(At(0, 0), Looks(seen(red, true)));
+        EXPECT_THAT(At(-0.8f, 0.8f), Looks(seen(red, false)));
+        EXPECT_THAT(At(6, 3), Looks(seen(sky, false)));
+    };
+
+    looksRight();
+    EXPECT_LT(TheGraphics().PixelsFilled(), screen + 2 * square);
+
+    // A shockwave bends what lies beneath a shade, so there both shades are drawn.
+    PostEffect& post = camera.Object().Add<PostEffect>();
+    post.effect = {.time = 1, .center = {0.5f, 0.5f}};
+    looksRight();
+    EXPECT_GT(TheGraphics().PixelsFilled(), 4 * screen + square);
+}
+
 int MostApart(const Picture& a, const Picture& b) {
     int most = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i)
@@ -188,10 +225,11 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhat
     const auto [plain, plainPixels] = shown(false);
 
     // The first frame does not know yet that nothing moves, the second draws the picture, the third only shows it.
-    const double held[] = {shown(true).second, shown(true).second, shown(true).second};
-    EXPECT_NEAR(held[0], plainPixels, 1);
-    EXPECT_GT(held[1], plainPixels);
-    EXPECT_LE(held[2], plainPixels - screen);
+    // Under a hold the shade is drawn, where by itself it is laid into the colours beneath.
+    const double held[] = {shown(true).second, shown(true).second, shown(true).second}, drawn = plainPixels + screen;
+    EXPECT_NEAR(held[0], drawn, 1);
+    EXPECT_GT(held[1], drawn);
+    EXPECT_LE(held[2], drawn - screen);
     EXPECT_LE(MostApart(shown(true).first, plain), 2);
 
     badge.Need<RectTransform>().SetAnchoredPosition({30, 0});
