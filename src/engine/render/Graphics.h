@@ -80,7 +80,7 @@ private:
     };
 
     void OnSceneUnloaded() override;
-    void Prepare();
+    void Prepare(bool leavingShown);
     void Learn();
     /// Writes down what the scene that is showing drew: all of it, or until the application ended.
     void Remember(bool wholeShowing);
@@ -95,6 +95,8 @@ private:
     std::size_t FirstSeen(std::span<const Camera* const> cameras) const;
     std::size_t DrawHeld(DrawTarget target, std::span<const Camera* const> cameras);
     void PrepareScene(std::span<const Camera* const> cameras);
+    /// While a scene loads, frees the atlases that only the cameras before `first` drew.
+    void DropHidden(std::size_t first, std::size_t count);
     void DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack);
     /// `under` is what the target must hold where nothing is drawn, when the camera has no background.
     void DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
