@@ -58,6 +58,9 @@ TEST_F(ScreenshotTest, InAWindowTheRunsPictureIsWhatItsCameraDrewThere) {
 
     TheGraphics().DrawScreen();
     ASSERT_TRUE(HiResScreenShots::Instance().Screenshot());
+    // What shows it is a copy that the device made before anything drew it, so no copy of its pixels waits to be
+    // sent there.
+    EXPECT_EQ(TheGraphics().TextureLevels(*HiResScreenShots::Instance().Screenshot()->texture), 1);
     const Picture drawn = TheWorld().Find("MainCamera")->Need<Camera>().Capture();
     const Picture saved = Picture::Load(HiResScreenShots::ScreenShotName()).value();
     ASSERT_EQ(saved.size, drawn.size);

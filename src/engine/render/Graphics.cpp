@@ -93,8 +93,8 @@ Picture Graphics::Capture(std::span<const Camera* const> cameras) {
     return device->Read();
 }
 
-void Graphics::CaptureWhenShown(const Camera& camera, std::function<void(Picture)> done) {
-    if (skipsCameraCaptures || ownContext || !context) return done(Capture(camera));
+void Graphics::CaptureWhenShown(const Camera& camera, std::function<void(Picture, std::shared_ptr<Texture>)> done) {
+    if (skipsCameraCaptures || ownContext || !context) return done(Capture(camera), nullptr);
     handovers.push_back({&camera, std::move(done)});
 }
 
@@ -132,9 +132,12 @@ void Graphics::HandOver(const Camera& camera) {
         for (int y = 0; y < picture.size.height / 2; ++y)
             std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.size.width,
                              &picture.At(0, picture.size.height - 1 - y));
-        std::function<void(Picture)> done = std::move(handover->done);
+        // Whatever shows the picture shows this, sent to the device now, so that no copy of its pixels waits for that.
+        std::shared_ptr<Texture> shown = Texture::CreateTarget(picture.size);
+        device->textures.Fill(*shown, picture);
+        auto done = std::move(handover->done);
         handover = handovers.erase(handover);
-        done(std::move(picture));
+        done(std::move(picture), std::move(shown));
     }
 }
 

@@ -38,8 +38,9 @@ public:
     /// What the camera sees, as large as the screen.
     Picture Capture(const Camera& camera);
     /// Hands over what `camera` draws into the window in the next frame that is shown, before the cameras after it
-    /// draw over it, so that nothing is drawn twice. Without a window it is captured at once.
-    void CaptureWhenShown(const Camera& camera, std::function<void(Picture)> done);
+    /// draw over it, so that nothing is drawn twice; and a texture of it that is already on the device. Without a
+    /// window the picture is captured at once, and there is no texture.
+    void CaptureWhenShown(const Camera& camera, std::function<void(Picture, std::shared_ptr<Texture>)> done);
 
     /// Frees an atlas before its scene ends. It is read again if it is drawn again.
     void DropAtlas(const Texture& atlas);
@@ -65,7 +66,7 @@ public:
 private:
     struct Handover {
         const Camera* camera;
-        std::function<void(Picture)> done;
+        std::function<void(Picture, std::shared_ptr<Texture>)> done;
     };
 
     /// What one camera drew under a hold.

@@ -15,12 +15,24 @@ AUTHORABLE(HiResScreenShotsEx);
 
 namespace {
 
-/// Writes the picture, with a sprite of it only if `shows`.
-template <class File>
-File Save(const Picture& picture, const std::string& path, bool shows) {
-    if (picture.SaveJpeg(path)) return {true, shows ? Sprite::FromPicture(picture) : Sprite()};
+bool Save(const Picture& picture, const std::string& path) {
+    if (picture.SaveJpeg(path)) return true;
     Log::Warning("{} cannot be written", path);
-    return {};
+    return false;
+}
+
+constexpr float pixelsPerUnit = 100;
+
+/// A sprite of the picture that shows the device's copy of it.
+Sprite Showing(const Picture& picture, std::shared_ptr<Texture> copy) {
+    if (!copy) return Sprite::FromPicture(picture, pixelsPerUnit);
+    const Vec2 half = Vec2(picture.size.width, picture.size.height) / (2 * pixelsPerUnit);
+    const bool opaque = std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.a == UINT8_MAX; });
+    return Sprite({.texture = std::move(copy),
+                   .bounds = {-half, half},
+                   .ink = {-half, half},
+                   .uv = {{0, 1}, {1, 0}},
+                   .opaque = opaque});
 }
 
 /// A channel of `over`, premultiplied, at a point between its pixels.
@@ -60,23 +72,26 @@ void Lay(Picture& under, const Picture& over, Rect area) {
 void SavedShot::Take(const Camera& camera, std::string path, bool whenShown) {
     auto promise = std::make_shared<std::promise<Shown>>();
     shown = promise->get_future().share();
-    auto write = [promise, path = std::move(path)](Picture capture) mutable {
+    auto write = [promise, path = std::move(path)](Picture capture, std::shared_ptr<Texture> copy) mutable {
         auto held = std::make_shared<Held>();
         held->pixels = std::make_shared<Picture>(std::move(capture));
         // The thread lets the pixels go before its file is ready, so that they can be handed over whole.
-        auto writing = std::async(std::launch::async, [pixels = held->pixels, path = std::move(path)]() mutable {
-            const std::shared_ptr<const Picture> picture = std::exchange(pixels, nullptr);
-            return Save<File>(*picture, path, true);
-        });
+        auto writing =
+            std::async(std::launch::async,
+                       [pixels = held->pixels, copy = std::move(copy), path = std::move(path)]() mutable -> File {
+                           const std::shared_ptr<const Picture> picture = std::exchange(pixels, nullptr);
+                           if (!Save(*picture, path)) return {};
+                           return {true, Showing(*picture, std::move(copy))};
+                       });
         promise->set_value({held, writing.share()});
     };
-    whenShown ? TheGraphics().CaptureWhenShown(camera, std::move(write)) : write(camera.Capture());
+    whenShown ? TheGraphics().CaptureWhenShown(camera, std::move(write)) : write(camera.Capture(), nullptr);
 }
 
 void SavedShot::Make(std::function<Picture()> make, std::string path) {
     std::promise<Shown> made;
     made.set_value({nullptr, std::async(std::launch::async, [make = std::move(make), path = std::move(path)] {
-                                 return Save<File>(make(), path, false);
+                                 return File{Save(make(), path), {}};
                              }).share()});
     shown = made.get_future().share();
 }
