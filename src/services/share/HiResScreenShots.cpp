@@ -23,7 +23,7 @@ bool Save(const Picture& picture, const std::string& path) {
 
 constexpr float pixelsPerUnit = 100;
 
-/// A sprite of the picture that shows the device's copy of it.
+/// A sprite of the picture: the device's copy of it when there is one, or else one made from its pixels.
 Sprite Showing(const Picture& picture, std::shared_ptr<Texture> copy) {
     if (!copy) return Sprite::FromPicture(picture, pixelsPerUnit);
     const Vec2 half = Vec2(picture.size.width, picture.size.height) / (2 * pixelsPerUnit);
