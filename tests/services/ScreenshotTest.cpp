@@ -58,6 +58,9 @@ TEST_F(ScreenshotTest, InAWindowTheRunsPictureIsWhatItsCameraDrewThere) {
 
     TheGraphics().DrawScreen();
     ASSERT_TRUE(HiResScreenShots::Instance().Screenshot());
+    // What shows it is a copy that the device made before anything drew it, so no copy of its pixels waits to be
+    // sent there.
+    EXPECT_EQ(TheGraphics().TextureLevels(*HiResScreenShots::Instance().Screenshot()->texture), 1);
     const Picture drawn = TheWorld().Find("MainCamera")->Need<Camera>().Capture();
     const Picture saved = Picture::Load(HiResScreenShots::ScreenShotName()).value();
     ASSERT_EQ(saved.size, drawn.size);
@@ -75,23 +78,23 @@ TEST_F(ScreenshotTest, TheSharePictureIsWhatTheWindowShowedWithTheLogoAsItsCamer
     share.SetActive(true);
     Frames();
     ASSERT_FALSE(share.IsActive());
-    const std::shared_ptr<const Picture> composed = HiResScreenShotsEx::Instance().Pixels();
-    ASSERT_TRUE(composed);
-    ASSERT_TRUE(HiResScreenShotsEx::Instance().Screenshot());
-    EXPECT_EQ(Picture::Load(HiResScreenShotsEx::ScreenShotName()).value().size, composed->size);
+    ASSERT_TRUE(HiResScreenShotsEx::Instance().IsWritten());
+    // The run's pixels went into the share picture, which is kept only in its file.
+    EXPECT_FALSE(HiResScreenShots::Instance().TakePixels());
+    const Picture composed = Picture::Load(HiResScreenShotsEx::ScreenShotName()).value();
 
     share.SetActive(true);
     const Picture drawn = share.Need<Camera>().Capture();
-    const Picture& run = *HiResScreenShots::Instance().Pixels();
-    ASSERT_EQ(drawn.size, composed->size);
-    EXPECT_LT(Difference(*composed, drawn), 4);
+    const Picture run = Picture::Load(HiResScreenShots::ScreenShotName()).value();
+    ASSERT_EQ(drawn.size, composed.size);
+    EXPECT_LT(Difference(composed, drawn), 4);
     // Where the logo lies, the camera's picture is far from the run's, and the composed one is close to it.
     Picture logo, composedLogo;
     for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
         const Pixel a = drawn.pixels[i], b = run.pixels[i];
         if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 90) continue;
         logo.pixels.push_back(a);
-        composedLogo.pixels.push_back(composed->pixels[i]);
+        composedLogo.pixels.push_back(composed.pixels[i]);
     }
     EXPECT_GT(logo.pixels.size(), 5'000u);
     EXPECT_LT(Difference(composedLogo, logo), 12);

@@ -93,8 +93,8 @@ Picture Graphics::Capture(std::span<const Camera* const> cameras) {
     return device->Read();
 }
 
-void Graphics::CaptureWhenShown(const Camera& camera, std::function<void(Picture)> done) {
-    if (skipsCameraCaptures || ownContext || !context) return done(Capture(camera));
+void Graphics::CaptureWhenShown(const Camera& camera, std::function<void(Picture, std::shared_ptr<Texture>)> done) {
+    if (skipsCameraCaptures || ownContext || !context) return done(Capture(camera), nullptr);
     handovers.push_back({&camera, std::move(done)});
 }
 
@@ -132,9 +132,12 @@ void Graphics::HandOver(const Camera& camera) {
         for (int y = 0; y < picture.size.height / 2; ++y)
             std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.size.width,
                              &picture.At(0, picture.size.height - 1 - y));
-        std::function<void(Picture)> done = std::move(handover->done);
+        // Whatever shows the picture shows this, sent to the device now, so that no copy of its pixels waits for that.
+        std::shared_ptr<Texture> shown = Texture::CreateTarget(picture.size);
+        device->textures.Fill(*shown, picture);
+        auto done = std::move(handover->done);
         handover = handovers.erase(handover);
-        done(std::move(picture));
+        done(std::move(picture), std::move(shown));
     }
 }
 
@@ -154,8 +157,9 @@ std::pair<int, bool> Graphics::SceneToPrepare() const {
     return expected >= 0 ? std::pair{expected, true} : std::pair{scenes.Current(), false};
 }
 
-// While a scene loads, its loader covers the screen, so whatever it waits for costs the player nothing.
-void Graphics::Prepare() {
+// While a scene loads, its loader covers the screen, so whatever it waits for costs the player nothing. The coming
+// scene's atlases wait until the loader hides the leaving scene, whose own then go first.
+void Graphics::Prepare(bool leavingShown) {
     const auto scene = SceneToPrepare();
     const DrawRecord::Scene* recorded = record && scene != prepared ? record->Of(NameOf(scene.first)) : nullptr;
     if (!recorded) return;
@@ -163,6 +167,7 @@ void Graphics::Prepare() {
     const auto hasTime = [&] { return Milliseconds() - start < preparingMilliseconds; };
     for (const DrawState& state : recorded->states)
         if (device->Prepare(state) && !hasTime()) return;
+    if (scene.second && leavingShown) return;
     // An atlas that the scene drew shrunk comes with its mipmaps, or drawing it would read it again.
     for (const std::string& file : recorded->atlases) {
         const auto atlas = TheSprites().Atlas(file);
@@ -224,6 +229,21 @@ void Graphics::PrepareScene(std::span<const Camera* const> cameras) {
     beforeEffect = nullptr;
 }
 
+// A loader that hides the leaving scene lets its art go before the coming scene's is read, so that the two are not
+// held at once. The leaving scene is not shown again; what the coming one drew last time stays. Without a record of
+// that, an atlas that both scenes draw would be read again, so all stays.
+void Graphics::DropHidden(std::size_t first, std::size_t count) {
+    const auto [scene, loading] = SceneToPrepare();
+    const DrawRecord::Scene* next = loading && record ? record->Of(NameOf(scene)) : nullptr;
+    if (!next) return;
+    std::set<const Texture*> kept;
+    for (std::size_t i = first; i < count; ++i)
+        for (const Batcher::Batch& batch : lists[i].Batches().batches)
+            kept.insert(batch.textures.begin(), batch.textures.begin() + batch.textureCount);
+    for (const std::string& file : next->atlases) kept.insert(TheSprites().Atlas(file).get());
+    device->textures.DropAtlasesBut(kept);
+}
+
 void Graphics::DrawWindow(const Texture* texture, std::span<const Camera* const> cameras) {
     const DrawTarget window{texture, ToPixels(App().WindowSize())};
     const DrawTarget screen = ScreenInWindow(texture);
@@ -248,8 +268,11 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     if (std::exchange(isNewScene, false)) PrepareScene(cameras);
     device->Aim(target);
     clearing = target.size;
-    if (!target.texture) Prepare();
     const std::size_t first = FirstSeen(cameras);
+    if (!target.texture) {
+        if (first > 0) DropHidden(first, cameras.size());
+        Prepare(first == 0);
+    }
     LayShades(cameras, first);
     for (std::size_t i = first > 0 || !mayHold ? first : DrawHeld(target, cameras); i < cameras.size(); ++i) {
         DrawCamera(target, *cameras[i], lists[i].Batches(), i == first, veils[i]);

@@ -38,8 +38,9 @@ public:
     /// What the camera sees, as large as the screen.
     Picture Capture(const Camera& camera);
     /// Hands over what `camera` draws into the window in the next frame that is shown, before the cameras after it
-    /// draw over it, so that nothing is drawn twice. Without a window it is captured at once.
-    void CaptureWhenShown(const Camera& camera, std::function<void(Picture)> done);
+    /// draw over it, so that nothing is drawn twice; and a texture of it that is already on the device. Without a
+    /// window the picture is captured at once, and there is no texture.
+    void CaptureWhenShown(const Camera& camera, std::function<void(Picture, std::shared_ptr<Texture>)> done);
 
     /// Frees an atlas before its scene ends. It is read again if it is drawn again.
     void DropAtlas(const Texture& atlas);
@@ -65,7 +66,7 @@ public:
 private:
     struct Handover {
         const Camera* camera;
-        std::function<void(Picture)> done;
+        std::function<void(Picture, std::shared_ptr<Texture>)> done;
     };
 
     /// What one camera drew under a hold.
@@ -80,7 +81,7 @@ private:
     };
 
     void OnSceneUnloaded() override;
-    void Prepare();
+    void Prepare(bool leavingShown);
     void Learn();
     /// Writes down what the scene that is showing drew: all of it, or until the application ended.
     void Remember(bool wholeShowing);
@@ -97,6 +98,8 @@ private:
     /// Lays the shades of the cameras from `first` into the colours beneath them, unless something needs them drawn.
     void LayShades(std::span<const Camera* const> cameras, std::size_t first);
     void PrepareScene(std::span<const Camera* const> cameras);
+    /// While a scene loads, frees the atlases that only the cameras before `first` drew.
+    void DropHidden(std::size_t first, std::size_t count);
     /// `veil` lies over the colour that the target starts with.
     void DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
                     const Batcher::Veil& veil = {});

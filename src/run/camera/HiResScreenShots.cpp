@@ -15,17 +15,24 @@ AUTHORABLE(HiResScreenShotsEx);
 
 namespace {
 
-using PixelsToCome = std::shared_future<std::shared_ptr<const Picture>>;
+bool Save(const Picture& picture, const std::string& path) {
+    if (picture.SaveJpeg(path)) return true;
+    Log::Warning("{} cannot be written", path);
+    return false;
+}
 
-std::shared_future<Sprite> WriteJpeg(PixelsToCome pixels, std::string path) {
-    return std::async(std::launch::async,
-                      [pixels = std::move(pixels), path = std::move(path)] {
-                          const Picture& picture = *pixels.get();
-                          if (picture.SaveJpeg(path)) return Sprite::FromPicture(picture);
-                          Log::Warning("{} cannot be written", path);
-                          return Sprite();
-                      })
-        .share();
+constexpr float pixelsPerUnit = 100;
+
+/// A sprite of the picture: the device's copy of it when there is one, or else one made from its pixels.
+Sprite Showing(const Picture& picture, std::shared_ptr<Texture> copy) {
+    if (!copy) return Sprite::FromPicture(picture, pixelsPerUnit);
+    const Vec2 half = Vec2(picture.size.width, picture.size.height) / (2 * pixelsPerUnit);
+    const bool opaque = std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.a == UINT8_MAX; });
+    return Sprite({.texture = std::move(copy),
+                   .bounds = {-half, half},
+                   .ink = {-half, half},
+                   .uv = {{0, 1}, {1, 0}},
+                   .opaque = opaque});
 }
 
 /// A channel of `over`, premultiplied, at a point between its pixels.
@@ -65,21 +72,27 @@ void Lay(Picture& under, const Picture& over, Rect area) {
 void SavedShot::Take(const Camera& camera, std::string path, bool whenShown) {
     auto promise = std::make_shared<std::promise<Shown>>();
     shown = promise->get_future().share();
-    auto write = [promise, path = std::move(path)](Picture capture) mutable {
-        std::promise<std::shared_ptr<const Picture>> captured;
-        captured.set_value(std::make_shared<const Picture>(std::move(capture)));
-        PixelsToCome pixels = captured.get_future().share();
-        promise->set_value({pixels, WriteJpeg(pixels, std::move(path))});
+    auto write = [promise, path = std::move(path)](Picture capture, std::shared_ptr<Texture> copy) mutable {
+        auto held = std::make_shared<Held>();
+        held->pixels = std::make_shared<Picture>(std::move(capture));
+        // The thread lets the pixels go before its file is ready, so that they can be handed over whole.
+        auto writing =
+            std::async(std::launch::async,
+                       [pixels = held->pixels, copy = std::move(copy), path = std::move(path)]() mutable -> File {
+                           const std::shared_ptr<const Picture> picture = std::exchange(pixels, nullptr);
+                           if (!Save(*picture, path)) return {};
+                           return {true, Showing(*picture, std::move(copy))};
+                       });
+        promise->set_value({held, writing.share()});
     };
-    whenShown ? TheGraphics().CaptureWhenShown(camera, std::move(write)) : write(camera.Capture());
+    whenShown ? TheGraphics().CaptureWhenShown(camera, std::move(write)) : write(camera.Capture(), nullptr);
 }
 
 void SavedShot::Make(std::function<Picture()> make, std::string path) {
-    const PixelsToCome pixels = std::async(std::launch::async, [make = std::move(make)] {
-                                    return std::make_shared<const Picture>(make());
-                                }).share();
     std::promise<Shown> made;
-    made.set_value({pixels, WriteJpeg(pixels, std::move(path))});
+    made.set_value({nullptr, std::async(std::launch::async, [make = std::move(make), path = std::move(path)] {
+                                 return File{Save(make(), path), {}};
+                             }).share()});
     shown = made.get_future().share();
 }
 
@@ -87,12 +100,19 @@ bool SavedShot::IsShown() const {
     return IsTaken() && shown.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-Sprite SavedShot::Written() const {
-    return IsShown() ? shown.get().file.get() : Sprite();
+bool SavedShot::IsWritten() const {
+    return IsShown() && shown.get().file.get().saved;
 }
 
-std::shared_ptr<const Picture> SavedShot::Pixels() const {
-    return IsShown() ? shown.get().pixels.get() : nullptr;
+Sprite SavedShot::Written() const {
+    return IsShown() ? shown.get().file.get().sprite : Sprite();
+}
+
+std::shared_ptr<Picture> SavedShot::TakePixels() {
+    if (!IsShown() || !shown.get().held) return nullptr;
+    Held& held = *shown.get().held;
+    const std::scoped_lock lock(held.mutex);
+    return std::exchange(held.pixels, nullptr);
 }
 
 void HiResScreenShots::Describe(Type<HiResScreenShots>& type) {
@@ -153,15 +173,19 @@ Rect HiResScreenShotsEx::LogoInPixels() {
 }
 
 void HiResScreenShotsEx::TakeHiResShot() {
-    const HiResScreenShots& run = HiResScreenShots::Instance();
+    HiResScreenShots& run = HiResScreenShots::Instance();
     const Sprite runSprite = run.Screenshot();
     if (shot.IsTaken() || !runSprite) return;
+    std::shared_ptr<Picture> shown = run.TakePixels();
+    if (!shown) return;
     ReadLogo();  // The language may have changed since the scene began.
     logo->SetSprite(logoSprite);
     image->SetSprite(runSprite);
     shot.Make(
-        [shown = run.Pixels(), logo = logoPixels, where = LogoInPixels()] {
-            Picture picture = *shown;
+        [shown = std::move(shown), logo = logoPixels, where = LogoInPixels()]() mutable {
+            // Once the run's picture is in its file, nothing else holds its pixels, and the logo goes onto them.
+            Picture picture = shown.use_count() == 1 ? std::move(*shown) : *shown;
+            shown = nullptr;
             Lay(picture, logo.get(), where);
             return picture;
         },

@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 
 #include "core/base/Singleton.h"
 #include "engine/render/Sprite.h"
@@ -14,21 +15,34 @@ class Image;
 class SavedShot {
 public:
     /// What the camera draws now, or `whenShown` in the next frame that is shown, which costs no drawing of its own.
+    /// Its sprite and its pixels are kept.
     void Take(const Camera& camera, std::string path, bool whenShown);
-    /// A picture that `make` puts together on a thread of its own.
+    /// A picture that `make` puts together on a thread of its own. Only its file is kept.
     void Make(std::function<Picture()> make, std::string path);
     bool IsTaken() const { return shown.valid(); }
     /// Whether the frame with the picture has been drawn.
     bool IsShown() const;
-    /// Waits for the file. Empty unless this very picture is in it, or while its frame is still to be drawn.
+    /// Waits for the file. Whether this very picture is in it; false while its frame is still to be drawn.
+    bool IsWritten() const;
+    /// Waits for the file. Empty unless this very picture is in it and was taken, or while its frame is still to be
+    /// drawn.
     Sprite Written() const;
-    /// The pixels, once it is shown; waits for them when they are still being put together.
-    std::shared_ptr<const Picture> Pixels() const;
+    /// Hands over the pixels of a picture taken, once it is shown; null after the first call. Each is a screenful,
+    /// so only one owner keeps them.
+    std::shared_ptr<Picture> TakePixels();
 
 private:
+    struct File {
+        bool saved = false;
+        Sprite sprite;
+    };
+    struct Held {
+        std::mutex mutex;
+        std::shared_ptr<Picture> pixels;
+    };
     struct Shown {
-        std::shared_future<std::shared_ptr<const Picture>> pixels;
-        std::shared_future<Sprite> file;
+        std::shared_ptr<Held> held;
+        std::shared_future<File> file;
     };
 
     std::shared_future<Shown> shown;
@@ -44,8 +58,9 @@ public:
     void TakeHiResShot();
     /// Empty when none was taken, or it could not be written.
     Sprite Screenshot() const { return shot.Written(); }
-    /// What the window showed, without a trip through the file; null until that frame is shown.
-    std::shared_ptr<const Picture> Pixels() const { return shot.Pixels(); }
+    /// What the window showed, without a trip through the file, for the share picture to be made from; null until
+    /// that frame is shown, and once handed over.
+    std::shared_ptr<Picture> TakePixels() { return shot.TakePixels(); }
 
 private:
     void OnStart() override;
@@ -62,10 +77,8 @@ public:
     static std::string ScreenShotName();
 
     void TakeHiResShot();
-    /// Waits until the picture is in its file.
-    Sprite Screenshot() const { return shot.Written(); }
-    /// The picture itself; waits until it is put together.
-    std::shared_ptr<const Picture> Pixels() const { return shot.Pixels(); }
+    /// Waits until the picture is in its file. Nothing draws it, so it is kept only there.
+    bool IsWritten() const { return shot.IsWritten(); }
 
 private:
     /// Registers itself: its object stays inactive until a shot, where no lookup would find it.

@@ -29,7 +29,7 @@ void UIShare::Describe(Type<UIShare>& type) {
 
 void UIShare::DoShare() {
     const HiResScreenShotsEx* picture = HiResScreenShotsEx::Existing();
-    if (!picture || !picture->Screenshot()) return Log::Warning("this run has no picture to share");
+    if (!picture || !picture->IsWritten()) return Log::Warning("this run has no picture to share");
 
     using enum SharePlatform;
     using List = std::vector<SharePlatform>;

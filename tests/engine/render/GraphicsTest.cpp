@@ -371,6 +371,36 @@ TEST_F(GraphicsTest, AnAtlasThatTheLoadingSceneDrewLastTimeIsKeptWhenTheOldScene
     EXPECT_EQ(TheGraphics().LoadedTextures(), loaded - 1);
 }
 
+TEST_F(GraphicsTest, TheComingScenesAtlasIsReadOnlyOnceTheLoaderHidesTheLeavingSceneWhichLetsItsOwnGo) {
+    const Texture &leaving = *TheSprites().Named("crate-farm")->texture, &coming = *TheSprites().Named("logo")->texture;
+    const TemporaryFolder folder;
+    TheGraphics().KeepRecordIn(folder.Write("draws", "next atlas " + coming.AtlasPath() + "\n"));
+    TheScenes().SetNames({"here", "next"});
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    Show(TheSprites().Named("crate-farm"));
+    SpriteRenderer& loader = ShowSquare(white);
+    loader.Object().SetLayer(1);
+    loader.Object().SetLocalScale(10);
+    const auto held = [](const Texture& atlas) { return TheGraphics().TextureLevels(atlas) > 0; };
+    const auto showLoader = [&](float opacity) {
+        loader.color.a = opacity;
+        TheGraphics().DrawScreen();
+    };
+
+    showLoader(0.5f);
+    showLoader(1);  // A picture that hides the world while nothing loads may go away again.
+    EXPECT_TRUE(held(leaving));
+    TheGraphics().WillLoad(1);
+    for (int frame = 0; frame < 3; ++frame) showLoader(0.5f);
+    EXPECT_TRUE(held(leaving));
+    EXPECT_FALSE(held(coming));
+    showLoader(1);
+    EXPECT_FALSE(held(leaving));
+    for (int frame = 0; frame < 30 && !held(coming); ++frame) TheGraphics().DrawScreen();
+    EXPECT_TRUE(held(coming));
+    EXPECT_FALSE(held(leaving));
+}
+
 TEST_F(GraphicsTest, EverySpriteNameMeansOneSpriteAndAnUnknownOneIsBlamed) {
     for (const std::string& name : TheSprites().Names()) EXPECT_NO_THROW(TheSprites().Named(name));
     EXPECT_THAT([&] { Make("name: Odd\nwith: {SpriteRenderer: {sprite: nonesuch}}"); },

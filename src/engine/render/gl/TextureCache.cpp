@@ -142,6 +142,12 @@ GLuint TextureCache::Bind(const Texture& texture, bool shrunk) {
     return copy.name;
 }
 
+void TextureCache::Fill(const Texture& target, const Picture& picture) {
+    Place(target);
+    Upload(0, 0, 0, picture.size, picture.pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void TextureCache::ExpectShrunk(const Texture& atlas) {
     if (!atlas.AtlasPath().empty()) shrunkAtlases.insert(atlas.AtlasPath());
 }

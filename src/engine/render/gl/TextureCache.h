@@ -25,6 +25,9 @@ public:
     void ExpectShrunk(const Texture& atlas);
     bool IsShrunk(std::string_view file) const { return shrunkAtlases.contains(file); }
 
+    /// Writes the whole of a texture from `CreateTarget` from a picture of its size, which the caller keeps.
+    void Fill(const Texture& target, const Picture& picture);
+
     /// Frees the copies of all other atlases. They come back from their files if they are drawn again.
     void DropAtlasesBut(const std::set<const Texture*>& kept);
     void Drop(const Texture& atlas) { copies.erase(&atlas); }
