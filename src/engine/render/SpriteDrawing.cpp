@@ -64,6 +64,7 @@ void DrawSliced(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rec
 
 void DrawTiled(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect area, const Paint& paint) {
     if (!sprite) return;
+    if (sprite->opaque) list.Conceal(toWorld, area, paint);
     const Vec2 size = sprite.Size(), counts = area.Size() / size;
     const auto corner = [&](int column, int row) { return glm::min(area.min + size * Vec2(column, row), area.max); };
     for (int row = 0; static_cast<float>(row) < counts.y; ++row)

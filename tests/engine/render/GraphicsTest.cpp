@@ -149,6 +149,19 @@ TEST_F(GraphicsTest, APixelUnderAnOpaqueBackdropIsFilledOnlyOnce) {
     EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
 }
 
+TEST_F(GraphicsTest, OpaqueTilesThatFillTheScreenHideWhatIsUnderThem) {
+    constexpr double screen = 200 * 100, square = 20 * 20;
+    ShowSquare(red);
+    SpriteRenderer& wall = Show(Sprite::FromPicture(Picture({3, 20}, white), 1));
+    wall.size = {21, 10};
+    wall.drawMode = SpriteRenderer::DrawMode::Tiled;
+    EXPECT_THAT(At(0, 0), Looks(white));
+    EXPECT_EQ(TheGraphics().PixelsFilled(), screen);
+    wall.color.a = 0.5f;
+    EXPECT_THAT(At(0, 0), Looks((Pixel{255, 128, 128, 255})));
+    EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
+}
+
 TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
     constexpr double screen = 200 * 100, square = 20 * 20;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
