@@ -162,6 +162,29 @@ TEST_F(GraphicsTest, OpaqueTilesThatFillTheScreenHideWhatIsUnderThem) {
     EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
 }
 
+// A panel's middle is most of it, and drawing it without blending costs less, for the same picture.
+TEST_F(GraphicsTest, TheOpaqueMiddleOfASlicedSpriteIsDrawnWithoutBlending) {
+    // Its edge is clear enough to blend, but not within the few pixels that filtering reads around the middle.
+    Picture picture({20, 20}, red);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (std::min({x, y, 19 - x, 19 - y}) < 2) picture.At(x, y) = Pixel{0, 100, 0, 128};
+    SpriteData panel = *Sprite::FromPicture(picture, 10).operator->();
+    panel.sliceMin = panel.sliceMax = {0.5f, 0.5f};
+    SpriteRenderer& renderer = Show(Sprite(panel));
+    renderer.size = {16, 8};
+    renderer.drawMode = SpriteRenderer::DrawMode::Sliced;
+    const Picture blended = TheGraphics().CaptureScreen();
+    const double blendedPixels = TheGraphics().PixelsBlended();
+
+    panel.opaqueMiddle = true;
+    renderer.sprite = Sprite(panel);
+    const Picture unblended = TheGraphics().CaptureScreen();
+    EXPECT_EQ(TheGraphics().PixelsBlended(), blendedPixels - 150 * 70);
+    EXPECT_EQ(TheGraphics().PixelsFilled(), 200 * 100 + 160 * 80);
+    EXPECT_TRUE(unblended.pixels == blended.pixels);
+}
+
 TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
     constexpr double screen = 200 * 100, square = 20 * 20;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
