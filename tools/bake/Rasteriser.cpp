@@ -77,9 +77,9 @@ Box InkBox(const Bitmap& bitmap, const SpriteSource& sprite) {
     return box;
 }
 
-// The middle of a panel may be drawn without blending, which costs less than blending it, but only if every pixel that
-// drawing it could read is opaque.
-bool HasOpaqueMiddle(const Bitmap& bitmap, const SpriteSource& sprite) {
+// The middle of a panel may be drawn without blending, which costs less than blending it, and the middle of a frame
+// need not be drawn at all, but only if every pixel that drawing it could read is opaque, or clear.
+bool MiddleIs(const Bitmap& bitmap, const SpriteSource& sprite, std::uint8_t alpha) {
     if (std::ranges::max(sprite.slice) <= 0) return false;
     const double scale = bitmap.width / sprite.width;
     const auto [left, top, right, bottom] = sprite.slice;
@@ -91,7 +91,7 @@ bool HasOpaqueMiddle(const Bitmap& bitmap, const SpriteSource& sprite) {
     if (fromX >= toX || fromY >= toY) return false;
     for (int y = fromY; y < toY; ++y)
         for (int x = fromX; x < toX; ++x)
-            if (bitmap.At(x, y)[Bitmap::alpha] != UINT8_MAX) return false;
+            if (bitmap.At(x, y)[Bitmap::alpha] != alpha) return false;
     return true;
 }
 
@@ -123,7 +123,8 @@ AtlasFile::Entry EntryFor(const SpriteSource& sprite, const Bitmap& whole, Box k
                            .sourcePixelsPerUnit = static_cast<float>(sprite.unit),
                            .opaque = sprite.opaque,
                            .tiles = sprite.tiles,
-                           .opaqueMiddle = HasOpaqueMiddle(whole, sprite)};
+                           .opaqueMiddle = MiddleIs(whole, sprite, UINT8_MAX),
+                           .clearMiddle = MiddleIs(whole, sprite, 0)};
     sprite.name.copy(entry.name, sprite.name.size());
     return entry;
 }

@@ -58,9 +58,12 @@ void DrawSliced(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rec
     const Vec2 scale = glm::min(area.Size() / (sprite->sliceMin + sprite->sliceMax), borderScale);
     const Grid from = SlicesOf(sprite), to(area, sprite->sliceMin * scale, sprite->sliceMax * scale);
     for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
+        for (int column = 0; column < 3; ++column) {
+            const bool isMiddle = column == 1 && row == 1;
+            if (isMiddle && sprite->clearMiddle) continue;
             DrawPiece(list, sprite, toWorld, from.Cell(column, row), to.Cell(column, row), paint,
-                      sprite->opaque || (column == 1 && row == 1 && sprite->opaqueMiddle));
+                      sprite->opaque || (isMiddle && sprite->opaqueMiddle));
+        }
 }
 
 void DrawTiled(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect area, const Paint& paint) {

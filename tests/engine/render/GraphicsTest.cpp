@@ -162,27 +162,32 @@ TEST_F(GraphicsTest, OpaqueTilesThatFillTheScreenHideWhatIsUnderThem) {
     EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
 }
 
-// A panel's middle is most of it, and drawing it without blending costs less, for the same picture.
-TEST_F(GraphicsTest, TheOpaqueMiddleOfASlicedSpriteIsDrawnWithoutBlending) {
-    // Its edge is clear enough to blend, but not within the few pixels that filtering reads around the middle.
-    Picture picture({20, 20}, red);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x)
-            if (std::min({x, y, 19 - x, 19 - y}) < 2) picture.At(x, y) = Pixel{0, 100, 0, 128};
-    SpriteData panel = *Sprite::FromPicture(picture, 10).operator->();
-    panel.sliceMin = panel.sliceMax = {0.5f, 0.5f};
-    SpriteRenderer& renderer = Show(Sprite(panel));
-    renderer.size = {16, 8};
-    renderer.drawMode = SpriteRenderer::DrawMode::Sliced;
-    const Picture blended = TheGraphics().CaptureScreen();
-    const double blendedPixels = TheGraphics().PixelsBlended();
+// A panel's middle is most of it, and drawing it without blending costs less, for the same picture; a frame's clear
+// middle costs nothing.
+TEST_F(GraphicsTest, TheMiddleOfASlicedSpriteIsNotBlendedWhenItIsOpaqueAndNotDrawnWhenItIsClear) {
+    constexpr double screen = 200 * 100, whole = 160 * 80, middle = 150 * 70;
+    for (const bool isFrame : {false, true}) {
+        SCOPED_TRACE(isFrame);
+        // Its edge blends, but not within the few pixels that filtering reads around the middle.
+        Picture picture({20, 20}, isFrame ? Pixel{} : red);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (std::min({x, y, 19 - x, 19 - y}) < 2) picture.At(x, y) = Pixel{0, 100, 0, 128};
+        SpriteData sliced = *Sprite::FromPicture(picture, 10).operator->();
+        sliced.sliceMin = sliced.sliceMax = {0.5f, 0.5f};
+        SpriteRenderer& renderer = Show(Sprite(sliced));
+        renderer.size = {16, 8};
+        renderer.drawMode = SpriteRenderer::DrawMode::Sliced;
+        const Picture usual = TheGraphics().CaptureScreen();
+        EXPECT_EQ(TheGraphics().PixelsBlended(), whole);
 
-    panel.opaqueMiddle = true;
-    renderer.sprite = Sprite(panel);
-    const Picture unblended = TheGraphics().CaptureScreen();
-    EXPECT_EQ(TheGraphics().PixelsBlended(), blendedPixels - 150 * 70);
-    EXPECT_EQ(TheGraphics().PixelsFilled(), 200 * 100 + 160 * 80);
-    EXPECT_TRUE(unblended.pixels == blended.pixels);
+        (isFrame ? sliced.clearMiddle : sliced.opaqueMiddle) = true;
+        renderer.sprite = Sprite(sliced);
+        EXPECT_TRUE(TheGraphics().CaptureScreen().pixels == usual.pixels);
+        EXPECT_EQ(TheGraphics().PixelsBlended(), whole - middle);
+        EXPECT_EQ(TheGraphics().PixelsFilled(), screen + whole - (isFrame ? middle : 0));
+        renderer.Object().Destroy();
+    }
 }
 
 TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
