@@ -85,7 +85,9 @@ bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bo
         return false;
     if (batch.plain ? !plain && batch.pixels >= manyPixels : plain && isLarge) return false;
     const int textureCount = batch.textureCount + Mixes(batch, texture);
-    return textureCount <= 1 || (textureCount <= maxTextures && batch.pixels + pixels < mixedPixels);
+    if (textureCount <= 1) return true;
+    // Choosing a level of each of several textures for every pixel costs more than all else.
+    return !batch.mipmapped && !shrunk && textureCount <= maxTextures && batch.pixels + pixels < mixedPixels;
 }
 
 bool Batcher::Mixes(const Batch& batch, const Texture* texture) const {

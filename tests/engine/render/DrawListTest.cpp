@@ -96,6 +96,15 @@ TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmaps) {
     unshrunk(fewPixels);
     EXPECT_EQ(Batches().size(), 2u);
 
+    // Mipmaps of several textures for each pixel cost the most, however few the pixels.
+    for (const bool shrunkFirst : {false, true}) {
+        list.Begin(view, {100, 100});
+        if (shrunkFirst) shrunk();
+        Add(1, {{1, 1}, {1.2f, 1.2f}});
+        if (!shrunkFirst) shrunk();
+        EXPECT_EQ(Batches().size(), 2u);
+    }
+
     list.Begin(view, {100, 100});
     unshrunk(view);
     shrunk();
