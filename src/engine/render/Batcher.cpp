@@ -7,8 +7,8 @@ namespace {
 
 /// From this share of the target on, slower pixels cost more than another draw call.
 constexpr float largeShare = 0.06f;
-/// Below this share of the target, a batch may read several textures or choose mipmaps: beyond it, sampling all of
-/// them, or choosing a level, for each pixel costs more than another draw call.
+/// Below this share of the target, a batch may read several textures: beyond it, sampling all of them for each pixel
+/// costs more than another draw call.
 constexpr float mixedShare = 0.015f;
 /// How many batches back a shape may look for one of its own texture. Each step checks the shapes in between.
 constexpr int farthestBatchBack = 8;
@@ -80,14 +80,10 @@ bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bo
                     bool plain) const {
     const bool isLarge = pixels >= manyPixels;
     if (batch.blended ? opaque && isLarge : !opaque) return false;
-    // Only what is shrunk itself pays for mipmaps, besides a little that saves a draw call.
-    if (batch.mipmapped ? !shrunk && batch.pixels + pixels >= mixedPixels : shrunk && batch.pixels >= mixedPixels)
-        return false;
+    if (batch.mipmapped ? !shrunk && isLarge : shrunk && batch.pixels >= manyPixels) return false;
     if (batch.plain ? !plain && batch.pixels >= manyPixels : plain && isLarge) return false;
     const int textureCount = batch.textureCount + Mixes(batch, texture);
-    if (textureCount <= 1) return true;
-    // Choosing a level of each of several textures for every pixel costs more than all else.
-    return !batch.mipmapped && !shrunk && textureCount <= maxTextures && batch.pixels + pixels < mixedPixels;
+    return textureCount <= 1 || (textureCount <= maxTextures && batch.pixels + pixels < mixedPixels);
 }
 
 bool Batcher::Mixes(const Batch& batch, const Texture* texture) const {

@@ -75,41 +75,13 @@ TEST_F(DrawListTest, AnOpaqueBackdropDropsWhatItHidesAndOnlyWhenItFillsTheView) 
     EXPECT_NEAR(Pixels(), 10000 + 100, 0.01);
 }
 
-// Mipmaps slow every pixel of a batch, so what needs none shares a call with what does only while the two stay small.
 TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmaps) {
     const auto detailed = Texture::CreateTarget({200, 200});
-    const auto shrunk = [&] {
-        list.Quad(detailed.get(), Affine::From({5, 5}, 30), {{0, 0}, {1, 1}}, {{0, 0}, {0.13f, 0.05f}});
-    };
-    const auto unshrunk = [&](Rect area) { list.Quad(detailed.get(), {}, area, {{0, 0}, area.max / 20.f}); };
-    const Rect fewPixels{{0, 0}, {0.5f, 0.5f}}, somePixels{{0, 0}, {2, 2}};
-    for (const bool shrunkFirst : {false, true}) {
-        SCOPED_TRACE(shrunkFirst);
-        list.Begin(view, {100, 100});
-        if (shrunkFirst) shrunk();
-        unshrunk(somePixels);
-        if (!shrunkFirst) shrunk();
-        ASSERT_EQ(Batches().size(), 2u);
-        EXPECT_FALSE(Batches()[shrunkFirst].mipmapped);
-        EXPECT_TRUE(Batches()[!shrunkFirst].mipmapped);
-    }
-    unshrunk(fewPixels);
-    EXPECT_EQ(Batches().size(), 2u);
-
-    // Mipmaps of several textures for each pixel cost the most, however few the pixels.
-    for (const bool shrunkFirst : {false, true}) {
-        list.Begin(view, {100, 100});
-        if (shrunkFirst) shrunk();
-        Add(1, {{1, 1}, {1.2f, 1.2f}});
-        if (!shrunkFirst) shrunk();
-        EXPECT_EQ(Batches().size(), 2u);
-    }
-
-    list.Begin(view, {100, 100});
-    unshrunk(view);
-    shrunk();
+    list.Quad(detailed.get(), {}, view, {{0, 0}, {1, 1}});
+    list.Quad(detailed.get(), Affine::From({5, 5}, 30), {{0, 0}, {1, 1}}, {{0, 0}, {0.13f, 0.05f}});
     ASSERT_EQ(Batches().size(), 2u);
     EXPECT_FALSE(Batches()[0].mipmapped);
+    EXPECT_TRUE(Batches()[1].mipmapped);
 }
 
 TEST_F(DrawListTest, WhatCannotBeSeenCostsNothing) {
