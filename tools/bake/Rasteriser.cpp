@@ -16,6 +16,8 @@ constexpr int threadCount = 4;
 constexpr int trimMargin = 2;
 /// Where two shapes meet, antialiasing lets a little through. Less than this is a real hole.
 constexpr int leastOpaqueAlpha = 128;
+/// How far around a part of a sprite its smallest mipmap reads, with filtering, in pixels of the full picture.
+constexpr int sampledAround = 8;
 
 struct Box {
     int left, top, right, bottom;
@@ -75,6 +77,24 @@ Box InkBox(const Bitmap& bitmap, const SpriteSource& sprite) {
     return box;
 }
 
+// The middle of a panel may be drawn without blending, which costs less than blending it, and the middle of a frame
+// need not be drawn at all, but only if every pixel that drawing it could read is opaque, or clear.
+bool MiddleIs(const Bitmap& bitmap, const SpriteSource& sprite, std::uint8_t alpha) {
+    if (std::ranges::max(sprite.slice) <= 0) return false;
+    const double scale = bitmap.width / sprite.width;
+    const auto [left, top, right, bottom] = sprite.slice;
+    const int fromX = std::max(static_cast<int>(std::floor(left * scale)) - sampledAround, 0);
+    const int fromY = std::max(static_cast<int>(std::floor(top * scale)) - sampledAround, 0);
+    const int toX = std::min(static_cast<int>(std::ceil(bitmap.width - right * scale)) + sampledAround, bitmap.width);
+    const int toY =
+        std::min(static_cast<int>(std::ceil(bitmap.height - bottom * scale)) + sampledAround, bitmap.height);
+    if (fromX >= toX || fromY >= toY) return false;
+    for (int y = fromY; y < toY; ++y)
+        for (int x = fromX; x < toX; ++x)
+            if (bitmap.At(x, y)[Bitmap::alpha] != alpha) return false;
+    return true;
+}
+
 /// Slices and tiles are measured from the sides of the rectangle, so those sides stay.
 Box KeptBox(const Bitmap& bitmap, const SpriteSource& sprite) {
     const Box ink = InkBox(bitmap, sprite);
@@ -102,7 +122,9 @@ AtlasFile::Entry EntryFor(const SpriteSource& sprite, const Bitmap& whole, Box k
                            .height = kept.bottom - kept.top,
                            .sourcePixelsPerUnit = static_cast<float>(sprite.unit),
                            .opaque = sprite.opaque,
-                           .tiles = sprite.tiles};
+                           .tiles = sprite.tiles,
+                           .opaqueMiddle = MiddleIs(whole, sprite, UINT8_MAX),
+                           .clearMiddle = MiddleIs(whole, sprite, 0)};
     sprite.name.copy(entry.name, sprite.name.size());
     return entry;
 }

@@ -30,6 +30,9 @@ struct Entry {
     std::int32_t x = 0, y = 0, width = 0, height = 0;  ///< Where the ink lies in the atlas, in pixels.
     float sourcePixelsPerUnit = 1;
     std::uint16_t opaque = 0, tiles = 0;
+    /// Of a sliced sprite: whether its middle, with all that filtering reads around it, is opaque, and whether it is
+    /// clear.
+    std::uint16_t opaqueMiddle = 0, clearMiddle = 0;
 };
 
 inline std::size_t LevelBytes(const Header& header, int level) {

@@ -30,7 +30,9 @@ Sprite ToSprite(const AtlasFile::Entry& entry, const std::shared_ptr<const Textu
                    .uv = {bottomLeft / page, topRight / page},
                    .sliceMin = ToRect(entry.slice).min,
                    .sliceMax = ToRect(entry.slice).max,
-                   .opaque = entry.opaque != 0});
+                   .opaque = entry.opaque != 0,
+                   .opaqueMiddle = entry.opaqueMiddle != 0,
+                   .clearMiddle = entry.clearMiddle != 0});
 }
 
 }  // namespace

@@ -180,21 +180,25 @@ Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixel
     return Suits(batch, texture, pixels, opaque, shrunk, plain) ? &batch : nullptr;
 }
 
+void Batcher::Conceal(std::span<const Corner> shape) {
+    // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
+    if (shape.size() < 3 || AreaOf(shape) < targetPixels - 0.5f) return;
+    shades.clear();
+    corners.clear();
+    indices.clear();
+    batches.clear();
+    extents.clear();
+    covers = true;
+    heldBatches = -1;  // Nothing is left beneath to keep.
+    heldCorners = 0;
+}
+
 void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool opaque) {
     const float pixels = AreaOf(shape);
     if (!(pixels > 0)) return;
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
     const bool fillsTarget = pixels >= targetPixels - 0.5f;
-    if (opaque && fillsTarget) {
-        shades.clear();
-        corners.clear();
-        indices.clear();
-        batches.clear();
-        extents.clear();
-        covers = true;
-        heldBatches = -1;  // Nothing is left beneath to keep.
-        heldCorners = 0;
-    }
+    if (opaque) Conceal(shape);
     const bool shrunk = texture && IsShrunk(shape, texture->Size());
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
     const Rect bounds = BoundsOf(shape);

@@ -79,6 +79,9 @@ public:
     void Begin(PixelSize target);
     /// Adds a convex shape. An opaque one that fills the target hides, and so drops, all that came before it.
     void Add(const Texture* texture, std::span<const Corner> shape, bool opaque);
+    /// Says that opaque shapes that are still to come fill this convex one, and so hide all that came before them, if
+    /// it fills the target. Each of them may be smaller, such as the tiles of a wall.
+    void Conceal(std::span<const Corner> shape);
     /// Whether something opaque fills the target, so that nothing under it needs to be cleared.
     bool Covers() const { return covers; }
 

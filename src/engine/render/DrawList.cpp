@@ -63,14 +63,33 @@ void DrawList::Quad(const Texture* texture, const Affine& toWorld, Rect area, Re
     Polygon(texture, corners, paint, opaque);
 }
 
+void DrawList::Conceal(const Affine& toWorld, Rect area, const Paint& paint) {
+    if (!toWorld.Bounds(area).Overlaps(Visible())) return;
+    const Vertex corners[] = {{toWorld * area.min},
+                              {toWorld * Vec2(area.max.x, area.min.y)},
+                              {toWorld * area.max},
+                              {toWorld * Vec2(area.min.x, area.max.y)}};
+    ConvexShape seen = CutTo(corners, Visible());
+    std::array<Batcher::Corner, ConvexShape::capacity> packed;
+    const auto shape = std::span(packed).first(seen.Corners().size());
+    if (Pack(seen.Corners(), paint, shape)) batcher.Conceal(shape);
+}
+
+bool DrawList::Pack(std::span<const Vertex> corners, const Paint& paint, std::span<Batcher::Corner> into) const {
+    bool opaque = true;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        into[i].position = (corners[i].position - clips.front().min) * toPixels;
+        into[i].uv = corners[i].uv;
+        Colour(into[i], corners[i].color * paint.color, paint);
+        opaque = opaque && into[i].multiply.a == UINT8_MAX;
+    }
+    return opaque;
+}
+
 void DrawList::Emit(const Texture* texture, std::span<const Vertex> corners, const Paint& paint, bool opaque) {
     if (corners.size() < 3) return;
     std::array<Batcher::Corner, ConvexShape::capacity> packed;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        packed[i].position = (corners[i].position - clips.front().min) * toPixels;
-        packed[i].uv = corners[i].uv;
-        Colour(packed[i], corners[i].color * paint.color, paint);
-        opaque = opaque && packed[i].multiply.a == UINT8_MAX;
-    }
-    batcher.Add(texture, {packed.data(), corners.size()}, opaque);
+    const auto shape = std::span(packed).first(corners.size());
+    opaque = Pack(corners, paint, shape) && opaque;
+    batcher.Add(texture, shape, opaque);
 }

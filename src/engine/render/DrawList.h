@@ -39,6 +39,9 @@ public:
     /// A rectangle of the space `toWorld`; `uv` holds the texture coordinates at `area.min` and `area.max`.
     void Quad(const Texture* texture, const Affine& toWorld, Rect area, Rect uv, const Paint& paint = {},
               bool opaque = false);
+    /// Says that opaque shapes in this paint are to fill a rectangle of the space `toWorld`, so that whatever they hide
+    /// need not be drawn. It draws nothing itself.
+    void Conceal(const Affine& toWorld, Rect area, const Paint& paint);
     /// A rectangle in the paint's colour.
     void Fill(const Affine& toWorld, Rect area, const Paint& paint) { Quad(nullptr, toWorld, area, {}, paint, true); }
 
@@ -53,6 +56,8 @@ public:
 
 private:
     void Emit(const Texture* texture, std::span<const Vertex> corners, const Paint& paint, bool opaque);
+    /// Into the target's pixels, with the paint's colours. Returns whether all of them stay opaque.
+    bool Pack(std::span<const Vertex> corners, const Paint& paint, std::span<Batcher::Corner> into) const;
 
     std::vector<Rect> clips{Rect{}};  ///< The first is the view.
     Vec2 toPixels{1, 1};

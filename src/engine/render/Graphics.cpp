@@ -193,6 +193,10 @@ double Graphics::PixelsFilled() const {
     return device ? device->pixelsFilled : 0;
 }
 
+double Graphics::PixelsBlended() const {
+    return device ? device->pixelsBlended : 0;
+}
+
 int Graphics::LoadedTextures() const {
     return device ? device->textures.Count() : 0;
 }
@@ -262,6 +266,7 @@ void Graphics::DrawWindow(const Texture* texture, std::span<const Camera* const>
 void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, bool mayHold) {
     Device().drawCalls = 0;
     device->pixelsFilled = 0;
+    device->pixelsBlended = 0;
     device->textures.Sweep();
     if (lists.size() < cameras.size()) lists.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) Gather(target.size, *cameras[i], lists[i]);

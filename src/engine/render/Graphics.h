@@ -52,6 +52,8 @@ public:
     int DrawCalls() const;
     /// How many pixels the last drawing wrote, counting each time that one was written.
     double PixelsFilled() const;
+    /// How many of those were blended with what lay under them, which costs more.
+    double PixelsBlended() const;
     /// How many textures take up the device's memory.
     int LoadedTextures() const;
     /// About how much of the device's memory they take.

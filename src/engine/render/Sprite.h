@@ -16,6 +16,8 @@ struct SpriteData {
     Vec2 sliceMin{0, 0};  ///< Nine-slice insets at the left and bottom.
     Vec2 sliceMax{0, 0};  ///< And at the right and top.
     bool opaque = false;
+    bool opaqueMiddle = false;  ///< Of a sliced sprite: its middle piece has no holes, wherever it is drawn.
+    bool clearMiddle = false;   ///< Of a sliced sprite, such as a frame: its middle piece shows nothing.
 };
 
 /// A handle that is cheap to copy; it is false when it holds no sprite. Content gives a sprite by name, and code asks

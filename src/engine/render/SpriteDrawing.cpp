@@ -14,11 +14,11 @@ Rect Map(Rect part, Rect from, Rect to) {
 }
 
 /// Stretches `piece`, a part of the sprite's rectangle, over `area`.
-void DrawPiece(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect piece, Rect area, const Paint& paint) {
+void DrawPiece(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect piece, Rect area, const Paint& paint,
+               bool opaque) {
     const Rect ink = piece.Intersection(sprite->ink);
     if (ink.IsEmpty()) return;
-    list.Quad(sprite->texture.get(), toWorld, Map(ink, piece, area), Map(ink, sprite->ink, sprite->uv), paint,
-              sprite->opaque);
+    list.Quad(sprite->texture.get(), toWorld, Map(ink, piece, area), Map(ink, sprite->ink, sprite->uv), paint, opaque);
 }
 
 /// The four lines each way that cut a rectangle into nine.
@@ -49,7 +49,7 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& toWorld, con
 }
 
 void DrawStretched(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect area, const Paint& paint) {
-    if (sprite) DrawPiece(list, sprite, toWorld, sprite->bounds, area, paint);
+    if (sprite) DrawPiece(list, sprite, toWorld, sprite->bounds, area, paint, sprite->opaque);
 }
 
 void DrawSliced(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect area, const Paint& paint,
@@ -58,19 +58,24 @@ void DrawSliced(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rec
     const Vec2 scale = glm::min(area.Size() / (sprite->sliceMin + sprite->sliceMax), borderScale);
     const Grid from = SlicesOf(sprite), to(area, sprite->sliceMin * scale, sprite->sliceMax * scale);
     for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            DrawPiece(list, sprite, toWorld, from.Cell(column, row), to.Cell(column, row), paint);
+        for (int column = 0; column < 3; ++column) {
+            const bool isMiddle = column == 1 && row == 1;
+            if (isMiddle && sprite->clearMiddle) continue;
+            DrawPiece(list, sprite, toWorld, from.Cell(column, row), to.Cell(column, row), paint,
+                      sprite->opaque || (isMiddle && sprite->opaqueMiddle));
+        }
 }
 
 void DrawTiled(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect area, const Paint& paint) {
     if (!sprite) return;
+    if (sprite->opaque) list.Conceal(toWorld, area, paint);
     const Vec2 size = sprite.Size(), counts = area.Size() / size;
     const auto corner = [&](int column, int row) { return glm::min(area.min + size * Vec2(column, row), area.max); };
     for (int row = 0; static_cast<float>(row) < counts.y; ++row)
         for (int column = 0; static_cast<float>(column) < counts.x; ++column) {
             const Rect tile{corner(column, row), corner(column + 1, row + 1)};
             const Rect piece{sprite->bounds.min, sprite->bounds.min + tile.Size()};
-            DrawPiece(list, sprite, toWorld, piece, tile, paint);
+            DrawPiece(list, sprite, toWorld, piece, tile, paint, sprite->opaque);
         }
 }
 

@@ -149,6 +149,47 @@ TEST_F(GraphicsTest, APixelUnderAnOpaqueBackdropIsFilledOnlyOnce) {
     EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
 }
 
+TEST_F(GraphicsTest, OpaqueTilesThatFillTheScreenHideWhatIsUnderThem) {
+    constexpr double screen = 200 * 100, square = 20 * 20;
+    ShowSquare(red);
+    SpriteRenderer& wall = Show(Sprite::FromPicture(Picture({3, 20}, white), 1));
+    wall.size = {21, 10};
+    wall.drawMode = SpriteRenderer::DrawMode::Tiled;
+    EXPECT_THAT(At(0, 0), Looks(white));
+    EXPECT_EQ(TheGraphics().PixelsFilled(), screen);
+    wall.color.a = 0.5f;
+    EXPECT_THAT(At(0, 0), Looks((Pixel{255, 128, 128, 255})));
+    EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
+}
+
+// A panel's middle is most of it, and drawing it without blending costs less, for the same picture; a frame's clear
+// middle costs nothing.
+TEST_F(GraphicsTest, TheMiddleOfASlicedSpriteIsNotBlendedWhenItIsOpaqueAndNotDrawnWhenItIsClear) {
+    constexpr double screen = 200 * 100, whole = 160 * 80, middle = 150 * 70;
+    for (const bool isFrame : {false, true}) {
+        SCOPED_TRACE(isFrame);
+        // Its edge blends, but not within the few pixels that filtering reads around the middle.
+        Picture picture({20, 20}, isFrame ? Pixel{} : red);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (std::min({x, y, 19 - x, 19 - y}) < 2) picture.At(x, y) = Pixel{0, 100, 0, 128};
+        SpriteData sliced = *Sprite::FromPicture(picture, 10).operator->();
+        sliced.sliceMin = sliced.sliceMax = {0.5f, 0.5f};
+        SpriteRenderer& renderer = Show(Sprite(sliced));
+        renderer.size = {16, 8};
+        renderer.drawMode = SpriteRenderer::DrawMode::Sliced;
+        const Picture usual = TheGraphics().CaptureScreen();
+        EXPECT_EQ(TheGraphics().PixelsBlended(), whole);
+
+        (isFrame ? sliced.clearMiddle : sliced.opaqueMiddle) = true;
+        renderer.sprite = Sprite(sliced);
+        EXPECT_TRUE(TheGraphics().CaptureScreen().pixels == usual.pixels);
+        EXPECT_EQ(TheGraphics().PixelsBlended(), whole - middle);
+        EXPECT_EQ(TheGraphics().PixelsFilled(), screen + whole - (isFrame ? middle : 0));
+        renderer.Object().Destroy();
+    }
+}
+
 TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
     constexpr double screen = 200 * 100, square = 20 * 20;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");

@@ -1,8 +1,8 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Toggle.h"
 #include "screens/loading/StartButton.h"
-#include "ui/panels/UILoading.h"
 #include "support/GameTest.h"
+#include "ui/panels/UILoading.h"
 #include "ui/widgets/TouchButton.h"
 
 namespace {

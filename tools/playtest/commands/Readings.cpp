@@ -32,6 +32,13 @@ std::string TextAt(Script&, Detail path) {
     return Joined(texts);
 }
 
+// A still scene under a holding shade is drawn as usual, then into its picture, and only shown from the third on.
+double ScreensOf(double (Graphics::*pixels)() const) {
+    for (int drawing = 0; drawing < 3; ++drawing) TheGraphics().CaptureScreen();
+    const Vec2 screen = App().ScreenSize();
+    return (TheGraphics().*pixels)() / (screen.x * screen.y);
+}
+
 const bool added = AddReadings({
     {"save", Saved},
     {"text", TextAt},
@@ -50,13 +57,8 @@ const bool added = AddReadings({
          TheGraphics().CaptureScreen();
          return to_string(TheGraphics().DrawCalls());
      }},
-    // A still scene under a holding shade is drawn as usual, then into its picture, and only shown from the third on.
-    {"pixels",
-     [](Script&, Detail) {
-         for (int drawing = 0; drawing < 3; ++drawing) TheGraphics().CaptureScreen();
-         const Vec2 screen = App().ScreenSize();
-         return to_string(TheGraphics().PixelsFilled() / (screen.x * screen.y));
-     }},
+    {"pixels", [](Script&, Detail) { return to_string(ScreensOf(&Graphics::PixelsFilled)); }},
+    {"blended", [](Script&, Detail) { return to_string(ScreensOf(&Graphics::PixelsBlended)); }},
 });
 
 }  // namespace

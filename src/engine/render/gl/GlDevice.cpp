@@ -152,6 +152,7 @@ void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) 
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
         ++drawCalls;
         pixelsFilled += batch.pixels;
+        if (batch.blended) pixelsBlended += batch.pixels;
     }
 }
 
@@ -173,6 +174,7 @@ void GlDevice::DrawShockwave(const Texture& picture, Vec2 centre, float time, bo
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
     pixelsFilled += static_cast<double>(target.size.width) * target.size.height;
+    if (blended) pixelsBlended += static_cast<double>(target.size.width) * target.size.height;
 }
 
 Picture GlDevice::Read() {

@@ -50,6 +50,7 @@ public:
     TextureCache textures;
     int drawCalls = 0;            ///< Counts up until someone resets it.
     double pixelsFilled = 0;      ///< By clearing and drawing; it counts like `drawCalls`.
+    double pixelsBlended = 0;     ///< Those of them that were blended with what lay under them.
     int statesMetUnprepared = 0;  ///< Counts up: each cost a program built in the middle of a frame.
 
 private:
