@@ -11,6 +11,7 @@ class Camera;
 class DrawRecord;
 class GlDevice;
 class GraphicsContext;
+class ProgramBuilder;
 struct DrawTarget;
 
 /// Draws the scene, only when it is asked to. Without a window it makes a context of its own the first time.
@@ -25,6 +26,9 @@ public:
     /// hides it: the programs of its draws are built and its atlases read, in a few milliseconds of each frame, so
     /// that no draw in play waits for either.
     void KeepRecordIn(std::string file);
+    /// As above, with the record that the game comes with standing in for scenes that this machine has not drawn. The
+    /// programs that only it holds are built on another thread once the first frame is out, where the window allows.
+    void KeepRecordIn(std::string file, const std::string& shipped);
     /// Starts to prepare a scene before its load is asked for, as soon as its loader begins to cover the screen.
     void WillLoad(int scene) { expected = scene; }
 
@@ -61,6 +65,8 @@ public:
     int ProgramsBuiltInPlay() const;
     /// Counts up: each read from its file while a draw waited, since no loader read it ahead.
     int AtlasesReadWhenDrawn() const;
+    /// Whether another thread is still building programs that the shipped record holds.
+    bool IsBuildingAside() const;
 
 private:
     struct Handover {
@@ -81,6 +87,7 @@ private:
 
     void OnSceneUnloaded() override;
     void Prepare();
+    void BuildAside();
     void Learn();
     /// Writes down what the scene that is showing drew: all of it, or until the application ended.
     void Remember(bool wholeShowing);
@@ -107,7 +114,9 @@ private:
     std::shared_ptr<Texture> beforeEffect;
     std::vector<DrawList> lists;  ///< One for each camera that is drawn.
     std::unique_ptr<DrawRecord> record;
-    std::string showing;  ///< The scene that the record is kept for.
+    std::unique_ptr<ProgramBuilder> builder;
+    bool mayBuildAside = false;  ///< Until the first frame has been shown, which it must not hold up.
+    std::string showing;         ///< The scene that the record is kept for.
     std::pair<int, bool> SceneToPrepare() const;
 
     int expected = -1;

@@ -1,5 +1,11 @@
+#include <chrono>
+#include <thread>
+
+#include <GLES3/gl3.h>
+
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "run/flow/GameManager.h"
@@ -118,6 +124,44 @@ TEST_F(DrawnLoading, OnceTheScenesHaveBeenShownTheirLoadersPrepareAllThatTheirPl
     PlayARun();
     EXPECT_EQ(programsWaitedFor, 0);
     EXPECT_EQ(atlasesWaitedFor, 0);
+}
+
+/// A new player's first launch, drawn at the size that the game's own record was made at.
+class FirstLaunch : public RunScreensTest {
+protected:
+    FirstLaunch() { options.application.windowSize = Vec2(screenSize.width, screenSize.height); }
+    ~FirstLaunch() override { game.reset(); }  // Before the screen goes.
+
+    /// Without their pixels, which say nothing here.
+    void DrawnFrame() {
+        screen.MakeCurrent();
+        glEnable(GL_RASTERIZER_DISCARD);
+        TheGraphics().DrawScreen();
+        glDisable(GL_RASTERIZER_DISCARD);
+        Frames();
+    }
+
+    static constexpr PixelSize screenSize{1280, 720};
+    OffscreenContext screen{screenSize};
+    TemporaryFolder drawn;
+};
+
+TEST_F(FirstLaunch, TheProgramsThatTheGameComesWithAreBuiltAsideAndTheComicWaitsForNone) {
+    Restart();
+    TheGraphics().UseWindow(screen);
+    TheGraphics().KeepRecordIn(drawn.File("draws"), DrawRecord::Shipped());
+    LoadScene(MyDebug::FirstSceneIndex);
+    for (int frame = 0; frame < 2; ++frame) DrawnFrame();  // The first builds what it shows.
+    ASSERT_TRUE(TheGraphics().IsBuildingAside());
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+         TheGraphics().IsBuildingAside() && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(TheGraphics().IsBuildingAside());
+
+    while (TheScenes().Current() != MyDebug::ComicSceneIndex) DrawnFrame();
+    const int built = TheGraphics().ProgramsBuiltInPlay();
+    for (int frame = 0; frame < 60; ++frame) DrawnFrame();
+    EXPECT_EQ(TheGraphics().ProgramsBuiltInPlay() - built, 0);
 }
 
 }  // namespace
