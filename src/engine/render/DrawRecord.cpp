@@ -116,14 +116,12 @@ const DrawRecord::Scene* DrawRecord::Of(const std::string& scene) const {
     return found == shipped.end() ? nullptr : &found->second;
 }
 
-std::vector<DrawState> DrawRecord::NeverDrawn() const {
+std::vector<DrawState> DrawRecord::ForAFirstLaunch() const {
+    if (!scenes.empty()) return {};
     std::vector<DrawState> states;
-    const auto drawn = [&](const DrawState& state) {
-        return std::ranges::any_of(scenes, [&](const auto& scene) { return scene.second.states.contains(state); });
-    };
     std::set<DrawState> taken;
     for (const DrawState& state : shippedStates)
-        if (!drawn(state) && taken.insert(state).second) states.push_back(state);
+        if (taken.insert(state).second) states.push_back(state);
     return states;
 }
 

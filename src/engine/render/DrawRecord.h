@@ -63,9 +63,10 @@ public:
                     std::set<std::string> shrunk = {});
     /// Null before the scene has been drawn, unless the game came with a record of it.
     const Scene* Of(const std::string& scene) const;
-    /// The states that the game came with and this machine never drew, each once, in the order of the shipped record:
-    /// its driver may never have built their programs.
-    std::vector<DrawState> NeverDrawn() const;
+    /// While this machine has drawn nothing, the states of the shipped record, each once and in its order, since its
+    /// driver has built none of their programs. Empty after: the driver has kept what was drawn, and the loaders
+    /// build the rest.
+    std::vector<DrawState> ForAFirstLaunch() const;
     /// Writes the file if anything has been noted since.
     void Save();
 

@@ -64,14 +64,14 @@ void Graphics::KeepRecordIn(std::string file) {
 void Graphics::KeepRecordIn(std::string file, const std::string& shipped) {
     builder = nullptr;
     record = std::make_unique<DrawRecord>(std::move(file), shipped);
-    mayBuildAside = !record->NeverDrawn().empty();
+    mayBuildAside = !record->ForAFirstLaunch().empty();
 }
 
 // A window without a second context gets on as before: its loaders build what they can.
 void Graphics::BuildAside() {
     if (!std::exchange(mayBuildAside, false) || ownContext) return;
     if (std::unique_ptr<GraphicsContext> aside = context->Sibling())
-        builder = std::make_unique<ProgramBuilder>(std::move(aside), record->NeverDrawn());
+        builder = std::make_unique<ProgramBuilder>(std::move(aside), record->ForAFirstLaunch());
     context->MakeCurrent();
 }
 

@@ -26,8 +26,9 @@ public:
     /// hides it: the programs of its draws are built and its atlases read, in a few milliseconds of each frame, so
     /// that no draw in play waits for either.
     void KeepRecordIn(std::string file);
-    /// As above, with the record that the game comes with standing in for scenes that this machine has not drawn. The
-    /// programs that only it holds are built on another thread once the first frame is out, where the window allows.
+    /// As above, with the record that the game comes with standing in for scenes that this machine has not drawn. On a
+    /// machine that has drawn nothing, its programs are built on another thread once the first frame is out, where the
+    /// window allows.
     void KeepRecordIn(std::string file, const std::string& shipped);
     /// Starts to prepare a scene before its load is asked for, as soon as its loader begins to cover the screen.
     void WillLoad(int scene) { expected = scene; }

@@ -66,26 +66,26 @@ TEST(DrawRecord, ADamagedFileIsForgottenAndLearntAgain) {
 TEST(DrawRecord, TheShippedRecordStandsInForScenesUntilTheyAreDrawn) {
     const TemporaryFolder folder;
     const DrawState plain{};
-    const std::string shipped =
-        folder.Write("shipped", fmt::format("comic state {}\ncomic atlas art/comic.atlas\n"
-                                            "run state {}\nrun state {}\n",
-                                            tinted.ToText(), plain.ToText(), shockwave.ToText()));
-    const std::string file = folder.Write("draws", "run state " + plain.ToText() + "\n");
+    const std::string shipped = folder.Write(
+        "shipped",
+        fmt::format("comic state {}\ncomic atlas art/comic.atlas\nrun state {}\nrun state {}\nrun state {}\n",
+                    tinted.ToText(), plain.ToText(), shockwave.ToText(), tinted.ToText()));
+    const std::string file = folder.File("draws");
     {
         DrawRecord record(file, shipped);
         EXPECT_EQ(record.Of("comic")->states, std::set{tinted});
         EXPECT_EQ(record.Of("comic")->atlases, std::set{DrawRecord::ShippedAtlasFolder() + "art/comic.atlas"});
-        EXPECT_EQ(record.Of("run")->states, std::set{plain}) << "what the machine drew holds";
-        EXPECT_EQ(record.NeverDrawn(), (std::vector{tinted, shockwave}));
+        EXPECT_EQ(record.ForAFirstLaunch(), (std::vector{tinted, plain, shockwave}));
 
-        record.Note("comic", shockwave);
+        record.Note("run", plain);
         record.Save();
-        EXPECT_EQ(record.Of("comic")->states, std::set{shockwave});
-        EXPECT_EQ(record.NeverDrawn(), std::vector{tinted});
+        EXPECT_EQ(record.Of("run")->states, std::set{plain}) << "what the machine drew holds";
+        EXPECT_EQ(record.Of("comic")->states, std::set{tinted});
     }
-    const DrawRecord record(file);
-    EXPECT_EQ(record.Of("comic")->states, std::set{shockwave}) << "the shipped record is not copied into the file";
-    EXPECT_TRUE(record.NeverDrawn().empty());
+    const DrawRecord record(file, shipped);
+    EXPECT_TRUE(record.ForAFirstLaunch().empty());
+    EXPECT_EQ(record.Of("run")->states, std::set{plain}) << "the shipped record is not copied into the file";
+    EXPECT_EQ(DrawRecord(file).Of("comic"), nullptr);
 }
 
 }  // namespace
