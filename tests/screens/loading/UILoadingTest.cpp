@@ -126,12 +126,41 @@ TEST_F(DrawnLoading, OnceTheScenesHaveBeenShownTheirLoadersPrepareAllThatTheirPl
     EXPECT_EQ(atlasesWaitedFor, 0);
 }
 
+/// A context that can make no other, as some drivers cannot.
+class Alone : public GraphicsContext {
+public:
+    explicit Alone(GraphicsContext& context) : context(context) {}
+    void MakeCurrent() override { context.MakeCurrent(); }
+    void Release() override { context.Release(); }
+
+private:
+    GraphicsContext& context;
+};
+
 /// A new player's first launch, drawn at the size that the game's own record was made at.
 class FirstLaunch : public RunScreensTest {
 protected:
     FirstLaunch() { options.application.windowSize = Vec2(screenSize.width, screenSize.height); }
     ~FirstLaunch() override { game.reset(); }  // Before the screen goes.
 
+    /// Until the comic shows, with the window given; then how many programs its first second waited for.
+    int ProgramsTheComicWaitsFor(GraphicsContext& window) {
+        Restart();
+        TheGraphics().UseWindow(window);
+        TheGraphics().KeepRecordIn(drawn.File("draws"), DrawRecord::Shipped());
+        LoadScene(MyDebug::FirstSceneIndex);
+        for (int frame = 0; frame < 2; ++frame) DrawnFrame();  // The first builds what it shows.
+        isBuildingAside = TheGraphics().IsBuildingAside();
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+             TheGraphics().IsBuildingAside() && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(TheGraphics().IsBuildingAside());
+
+        while (TheScenes().Current() != MyDebug::ComicSceneIndex) DrawnFrame();
+        const int built = TheGraphics().ProgramsBuiltInPlay();
+        for (int frame = 0; frame < 60; ++frame) DrawnFrame();
+        return TheGraphics().ProgramsBuiltInPlay() - built;
+    }
     /// Without their pixels, which say nothing here.
     void DrawnFrame() {
         screen.MakeCurrent();
@@ -143,25 +172,19 @@ protected:
 
     static constexpr PixelSize screenSize{1280, 720};
     OffscreenContext screen{screenSize};
+    Alone alone{screen};
     TemporaryFolder drawn;
+    bool isBuildingAside = false;
 };
 
 TEST_F(FirstLaunch, TheProgramsThatTheGameComesWithAreBuiltAsideAndTheComicWaitsForNone) {
-    Restart();
-    TheGraphics().UseWindow(screen);
-    TheGraphics().KeepRecordIn(drawn.File("draws"), DrawRecord::Shipped());
-    LoadScene(MyDebug::FirstSceneIndex);
-    for (int frame = 0; frame < 2; ++frame) DrawnFrame();  // The first builds what it shows.
-    ASSERT_TRUE(TheGraphics().IsBuildingAside());
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-         TheGraphics().IsBuildingAside() && std::chrono::steady_clock::now() < end;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_FALSE(TheGraphics().IsBuildingAside());
+    EXPECT_EQ(ProgramsTheComicWaitsFor(screen), 0);
+    EXPECT_TRUE(isBuildingAside);
+}
 
-    while (TheScenes().Current() != MyDebug::ComicSceneIndex) DrawnFrame();
-    const int built = TheGraphics().ProgramsBuiltInPlay();
-    for (int frame = 0; frame < 60; ++frame) DrawnFrame();
-    EXPECT_EQ(TheGraphics().ProgramsBuiltInPlay() - built, 0);
+TEST_F(FirstLaunch, WithoutASecondContextTheLoadersBuildThemAsBefore) {
+    EXPECT_EQ(ProgramsTheComicWaitsFor(alone), 0);
+    EXPECT_FALSE(isBuildingAside);
 }
 
 }  // namespace
