@@ -14,6 +14,9 @@
 /// Builds the programs of draw states on a thread of its own, in a context of its own, so that no frame waits while a
 /// software renderer compiles them. The driver keeps what it builds in its cache on disk, where the window's context
 /// then finds it. The two contexts share no objects, so nothing that one does can race the other.
+///
+/// Of each shader, the window's context finds there what the driver built for its first state, but not always what
+/// it built for the later ones, which can differ from one context to another; a loader builds those again.
 class ProgramBuilder {
 public:
     /// Starts at once, in the order given.
