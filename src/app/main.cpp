@@ -43,7 +43,7 @@ GameOptions OptionsOf(const CommandLine& line) {
 void Play(const CommandLine& line) {
     std::optional<Window> window;  // It must outlive the game, but is not opened for one that refuses to start.
     Game game(OptionsOf(line));
-    TheGraphics().KeepRecordIn(DrawRecord::BesideProgramCache(programName));
+    TheGraphics().KeepRecordIn(DrawRecord::BesideProgramCache(programName), DrawRecord::Shipped());
     window.emplace(title, line.size, line.fullscreen);
     window->SetIcon(ReadAtlasPixels(TheSprites().Named("window_icon")));
     App().Use<Mixer>().SetDevice(AudioDevice::OpenSpeakers());

@@ -1,5 +1,11 @@
+#include <chrono>
+#include <thread>
+
+#include <GLES3/gl3.h>
+
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "run/flow/GameManager.h"
@@ -118,6 +124,67 @@ TEST_F(DrawnLoading, OnceTheScenesHaveBeenShownTheirLoadersPrepareAllThatTheirPl
     PlayARun();
     EXPECT_EQ(programsWaitedFor, 0);
     EXPECT_EQ(atlasesWaitedFor, 0);
+}
+
+/// A context that can make no other, as some drivers cannot.
+class Alone : public GraphicsContext {
+public:
+    explicit Alone(GraphicsContext& context) : context(context) {}
+    void MakeCurrent() override { context.MakeCurrent(); }
+    void Release() override { context.Release(); }
+
+private:
+    GraphicsContext& context;
+};
+
+/// A new player's first launch, drawn at the size that the game's own record was made at.
+class FirstLaunch : public RunScreensTest {
+protected:
+    FirstLaunch() { options.application.windowSize = Vec2(screenSize.width, screenSize.height); }
+    ~FirstLaunch() override { game.reset(); }  // Before the screen goes.
+
+    /// Until the comic shows, with the window given; then how many programs its first second waited for.
+    int ProgramsTheComicWaitsFor(GraphicsContext& window) {
+        Restart();
+        TheGraphics().UseWindow(window);
+        TheGraphics().KeepRecordIn(drawn.File("draws"), DrawRecord::Shipped());
+        LoadScene(MyDebug::FirstSceneIndex);
+        for (int frame = 0; frame < 2; ++frame) DrawnFrame();  // The first builds what it shows.
+        isBuildingAside = TheGraphics().IsBuildingAside();
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+             TheGraphics().IsBuildingAside() && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(TheGraphics().IsBuildingAside());
+
+        while (TheScenes().Current() != MyDebug::ComicSceneIndex) DrawnFrame();
+        const int built = TheGraphics().ProgramsBuiltInPlay();
+        for (int frame = 0; frame < 60; ++frame) DrawnFrame();
+        return TheGraphics().ProgramsBuiltInPlay() - built;
+    }
+    /// Without their pixels, which say nothing here.
+    void DrawnFrame() {
+        screen.MakeCurrent();
+        glEnable(GL_RASTERIZER_DISCARD);
+        TheGraphics().DrawScreen();
+        glDisable(GL_RASTERIZER_DISCARD);
+        Frames();
+    }
+
+    static constexpr PixelSize screenSize{1280, 720};
+    OffscreenContext screen{screenSize};
+    Alone alone{screen};
+    TemporaryFolder drawn;
+    bool isBuildingAside = false;
+};
+
+TEST_F(FirstLaunch, TheProgramsThatTheGameComesWithAreBuiltAsideAndTheComicWaitsForNone) {
+    EXPECT_EQ(ProgramsTheComicWaitsFor(screen), 0);
+    EXPECT_TRUE(isBuildingAside);
+}
+
+TEST_F(FirstLaunch, WithoutASecondContextTheLoadersBuildThemAsBefore) {
+    EXPECT_EQ(ProgramsTheComicWaitsFor(alone), 0);
+    EXPECT_FALSE(isBuildingAside);
 }
 
 }  // namespace

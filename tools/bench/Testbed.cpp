@@ -22,7 +22,8 @@ Testbed::Testbed(bool newPlayer) : screen(screenSize) {
     script.session.runFrame = [this](float seconds) { RunFrame(seconds); };
     script.session.Opened();
     TheGraphics().UseWindow(screen);
-    TheGraphics().KeepRecordIn(DrawRecord::BesideProgramCache("rollbumpkins"));  // As the game keeps it.
+    // As the game keeps it.
+    TheGraphics().KeepRecordIn(DrawRecord::BesideProgramCache("rollbumpkins"), DrawRecord::Shipped());
     TheGraphics().skipsCameraCaptures = false;  // The pictures of a run's end are part of what it costs.
     if (!newPlayer) Play({"save tutFinished=1 level=30 coin=5000 guideFinishedList=[0,1]"});
 }

@@ -1,5 +1,6 @@
 #include "engine/render/DrawRecord.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,11 +8,14 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/BuildInfo.h"
 #include "engine/base/Log.h"
 
 namespace {
 
 constexpr std::string_view stateWord = "state", atlasWord = "atlas", shrunkWord = "shrunk";
+
+using Scenes = std::map<std::string, DrawRecord::Scene, std::less<>>;
 
 }  // namespace
 
@@ -39,6 +43,32 @@ std::optional<DrawState> DrawState::FromText(std::string_view text) {
     return state;
 }
 
+namespace {
+
+/// Empty for a file that is missing or damaged: a record from another build is only a guess, and what it lacks is
+/// learnt again.
+/// `atlasFolder` is given for a record whose atlases are named from the folder of the baked art.
+Scenes Read(const std::string& file, std::vector<DrawState>* inOrder = nullptr, const std::string& atlasFolder = "") {
+    Scenes scenes;
+    std::ifstream lines(file);
+    for (std::string scene, word, rest; lines >> scene >> word && std::getline(lines, rest);) {
+        const std::size_t atlasStart = rest.find_first_not_of(' ');
+        if ((word == atlasWord || word == shrunkWord) && atlasStart != std::string::npos) {
+            const std::string atlas = atlasFolder + rest.substr(atlasStart);
+            scenes[scene].atlases.insert(atlas);
+            if (word == shrunkWord) scenes[scene].shrunk.insert(atlas);
+        } else if (const auto state = word == stateWord ? DrawState::FromText(rest) : std::nullopt) {
+            if (scenes[scene].states.insert(*state).second && inOrder) inOrder->push_back(*state);
+        } else {
+            if (inOrder) inOrder->clear();
+            return {};
+        }
+    }
+    return scenes;
+}
+
+}  // namespace
+
 std::string DrawRecord::BesideProgramCache(std::string_view name) {
     const auto variable = [](const char* name) -> std::string {
         const char* value = std::getenv(name);
@@ -50,21 +80,18 @@ std::string DrawRecord::BesideProgramCache(std::string_view name) {
     return fmt::format("{}/{}/draws", folder, name);
 }
 
-DrawRecord::DrawRecord(std::string path) : file(std::move(path)) {
-    std::ifstream lines(file);
-    for (std::string scene, word, rest; lines >> scene >> word && std::getline(lines, rest);) {
-        const std::size_t atlasStart = rest.find_first_not_of(' ');
-        if ((word == atlasWord || word == shrunkWord) && atlasStart != std::string::npos) {
-            scenes[scene].atlases.insert(rest.substr(atlasStart));
-            if (word == shrunkWord) scenes[scene].shrunk.insert(rest.substr(atlasStart));
-        } else if (const auto state = word == stateWord ? DrawState::FromText(rest) : std::nullopt) {
-            scenes[scene].states.insert(*state);
-        } else {
-            // A record from another build is only a guess; what it lacks is learnt again.
-            scenes.clear();
-            return;
-        }
-    }
+std::string DrawRecord::Shipped() {
+    return BuildInfo::ContentFolder() + "/draws.txt";
+}
+
+std::string DrawRecord::ShippedAtlasFolder() {
+    return BuildInfo::BakedFolder() + "/";
+}
+
+DrawRecord::DrawRecord(std::string path, const std::string& shippedFile) : file(std::move(path)), scenes(Read(file)) {
+    if (shippedFile.empty()) return;
+    shipped = Read(shippedFile, &shippedStates, ShippedAtlasFolder());
+    if (shipped.empty()) Log::Warning("{} holds no draws", shippedFile);
 }
 
 void DrawRecord::Note(const std::string& scene, const DrawState& state) {
@@ -84,8 +111,18 @@ void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atla
 }
 
 const DrawRecord::Scene* DrawRecord::Of(const std::string& scene) const {
-    const auto found = scenes.find(scene);
-    return found == scenes.end() ? nullptr : &found->second;
+    if (const auto found = scenes.find(scene); found != scenes.end()) return &found->second;
+    const auto found = shipped.find(scene);
+    return found == shipped.end() ? nullptr : &found->second;
+}
+
+std::vector<DrawState> DrawRecord::ForAFirstLaunch() const {
+    if (!scenes.empty()) return {};
+    std::vector<DrawState> states;
+    std::set<DrawState> taken;
+    for (const DrawState& state : shippedStates)
+        if (taken.insert(state).second) states.push_back(state);
+    return states;
 }
 
 void DrawRecord::Save() {

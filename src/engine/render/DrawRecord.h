@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/Batcher.h"
 
@@ -17,6 +18,7 @@ struct DrawState {
     enum class Kind : std::uint8_t { none, atlas, colour, coverage, mipmappedAtlas };
     struct Sampled {
         Kind kind = Kind::none;
+        /// Those of a small texture that the driver takes for the same.
         int width = 0, height = 0;
 
         auto operator<=>(const Sampled&) const = default;
@@ -45,22 +47,32 @@ public:
         std::set<std::string> shrunk;   ///< Those of them that were drawn shrunk, and so want their mipmaps.
     };
 
-    /// Reads the file, if there is one.
-    explicit DrawRecord(std::string file);
+    /// Reads the file, if there is one, and the record that the game comes with, which stands for this machine's own
+    /// for a scene until it has drawn that.
+    explicit DrawRecord(std::string file, const std::string& shipped = "");
     /// A file in the folder `name` beside the driver's cache of built programs, so that the record is emptied with it.
     static std::string BesideProgramCache(std::string_view name);
+    /// The record that the game comes with, of what a new player's first sitting draws.
+    static std::string Shipped();
+    /// That record names its atlases from here on, since the game may be built anywhere.
+    static std::string ShippedAtlasFolder();
 
     void Note(const std::string& scene, const DrawState& state);
     /// What a showing of the scene drew replaces what the last one drew, unless it was cut short, when it adds.
     void SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing = true,
                     std::set<std::string> shrunk = {});
-    /// Null before the scene has been drawn.
+    /// Null before the scene has been drawn, unless the game came with a record of it.
     const Scene* Of(const std::string& scene) const;
+    /// While this machine has drawn nothing, the states of the shipped record, each once and in its order, since its
+    /// driver has built none of their programs. Empty after: the driver has kept what was drawn, and the loaders
+    /// build the rest.
+    std::vector<DrawState> ForAFirstLaunch() const;
     /// Writes the file if anything has been noted since.
     void Save();
 
 private:
     std::string file;
-    std::map<std::string, Scene, std::less<>> scenes;
+    std::map<std::string, Scene, std::less<>> scenes, shipped;
+    std::vector<DrawState> shippedStates;  ///< In the order of its lines.
     bool changed = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/Stage.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/gl/ProgramBuilder.h"
 #include "engine/scene/Scenes.h"
 
 AUTHORABLE(PostEffect);
@@ -51,12 +52,27 @@ DrawTarget ScreenInWindow(const Texture* texture) {
 Graphics::Graphics() = default;
 
 Graphics::~Graphics() {
+    builder = nullptr;
     Remember(false);
     if (device) context->MakeCurrent();
 }
 
 void Graphics::KeepRecordIn(std::string file) {
-    record = std::make_unique<DrawRecord>(std::move(file));
+    KeepRecordIn(std::move(file), "");
+}
+
+void Graphics::KeepRecordIn(std::string file, const std::string& shipped) {
+    builder = nullptr;
+    record = std::make_unique<DrawRecord>(std::move(file), shipped);
+    mayBuildAside = !record->ForAFirstLaunch().empty();
+}
+
+// A window without a second context gets on as before: its loaders build what they can.
+void Graphics::BuildAside() {
+    if (!std::exchange(mayBuildAside, false) || ownContext) return;
+    if (std::unique_ptr<GraphicsContext> aside = context->Sibling())
+        builder = std::make_unique<ProgramBuilder>(std::move(aside), record->ForAFirstLaunch());
+    context->MakeCurrent();
 }
 
 GlDevice& Graphics::Device() {
@@ -67,6 +83,9 @@ GlDevice& Graphics::Device() {
 }
 
 void Graphics::DrawScreen() {
+    if (device) BuildAside();  // Once the first frame is out.
+    // Its context holds all that it built, which the window's has in its own.
+    if (builder && !builder->IsWorking()) builder = nullptr;
     DrawWindow(nullptr, TheStage().Cameras());
 }
 
@@ -145,6 +164,10 @@ int Graphics::ProgramsBuiltInPlay() const {
     return device ? device->statesMetUnprepared : 0;
 }
 
+bool Graphics::IsBuildingAside() const {
+    return mayBuildAside || (builder && builder->IsWorking());
+}
+
 int Graphics::AtlasesReadWhenDrawn() const {
     return device ? device->textures.atlasesReadWhenDrawn : 0;
 }
@@ -165,9 +188,26 @@ void Graphics::Prepare(bool leavingShown) {
     if (!recorded) return;
     const double start = Milliseconds();
     const auto hasTime = [&] { return Milliseconds() - start < preparingMilliseconds; };
-    for (const DrawState& state : recorded->states)
+    // While the scene is still covered, a program that the other thread is building, or soon will, is left to it.
+    const auto isBuildingAside = [&](const DrawState& state) {
+        return scene.second && (mayBuildAside || (builder && builder->IsBuilding(state)));
+    };
+    if (builder && scene.second) {
+        const std::vector<DrawState> wanted(recorded->states.begin(), recorded->states.end());
+        builder->Hurry(wanted);
+    }
+    bool waits = false;
+    for (const DrawState& state : recorded->states) {
+        if (device->HasDrawnIn(state)) continue;
+        if (isBuildingAside(state)) {
+            waits = true;
+            continue;
+        }
         if (device->Prepare(state) && !hasTime()) return;
-    if (scene.second && leavingShown) return;
+    }
+    // Its atlases wait as well: one that it draws shrunk would change how the scene that shows draws it. And they wait
+    // until the loader hides the leaving scene, whose own then go, so that the two scenes' art is not held at once.
+    if (waits || (scene.second && leavingShown)) return;
     // An atlas that the scene drew shrunk comes with its mipmaps, or drawing it would read it again.
     for (const std::string& file : recorded->atlases) {
         const auto atlas = TheSprites().Atlas(file);

@@ -11,6 +11,7 @@ class Camera;
 class DrawRecord;
 class GlDevice;
 class GraphicsContext;
+class ProgramBuilder;
 struct DrawTarget;
 
 /// Draws the scene, only when it is asked to. Without a window it makes a context of its own the first time.
@@ -25,6 +26,10 @@ public:
     /// hides it: the programs of its draws are built and its atlases read, in a few milliseconds of each frame, so
     /// that no draw in play waits for either.
     void KeepRecordIn(std::string file);
+    /// As above, with the record that the game comes with standing in for scenes that this machine has not drawn. On a
+    /// machine that has drawn nothing, its programs are built on another thread once the first frame is out, where the
+    /// window allows.
+    void KeepRecordIn(std::string file, const std::string& shipped);
     /// Starts to prepare a scene before its load is asked for, as soon as its loader begins to cover the screen.
     void WillLoad(int scene) { expected = scene; }
 
@@ -64,6 +69,8 @@ public:
     int ProgramsBuiltInPlay() const;
     /// Counts up: each read from its file while a draw waited, since no loader read it ahead.
     int AtlasesReadWhenDrawn() const;
+    /// Whether another thread is still building programs that the shipped record holds.
+    bool IsBuildingAside() const;
 
 private:
     struct Handover {
@@ -84,6 +91,7 @@ private:
 
     void OnSceneUnloaded() override;
     void Prepare(bool leavingShown);
+    void BuildAside();
     void Learn();
     /// Writes down what the scene that is showing drew: all of it, or until the application ended.
     void Remember(bool wholeShowing);
@@ -119,7 +127,9 @@ private:
     std::vector<DrawList> lists;       ///< One for each camera that is drawn.
     std::vector<Batcher::Veil> veils;  ///< Over the colour that each camera's target starts with.
     std::unique_ptr<DrawRecord> record;
-    std::string showing;  ///< The scene that the record is kept for.
+    std::unique_ptr<ProgramBuilder> builder;
+    bool mayBuildAside = false;  ///< Until the first frame has been shown, which it must not hold up.
+    std::string showing;         ///< The scene that the record is kept for.
     std::pair<int, bool> SceneToPrepare() const;
 
     int expected = -1;

@@ -18,13 +18,17 @@ const char* VisibleDrivers() {
     return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
-SDL_Window* Open(const std::string& title, PixelSize size, bool fullscreen) {
+void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+}
+
+SDL_Window* Open(const std::string& title, PixelSize size, bool fullscreen) {
+    AskForContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window =
@@ -32,6 +36,24 @@ SDL_Window* Open(const std::string& title, PixelSize size, bool fullscreen) {
     if (!window) Fail("cannot open a window with OpenGL ES 3");
     return window;
 }
+
+/// A window that is never shown, with a context like the shown one's.
+class HiddenWindow : public GraphicsContext {
+public:
+    HiddenWindow()
+        : window(SDL_CreateWindow("", 0, 0, side, side, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow),
+          context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {}
+
+    bool IsMade() const { return context != nullptr; }
+    void MakeCurrent() override { SDL_GL_MakeCurrent(window.get(), context.get()); }
+    void Release() override { SDL_GL_MakeCurrent(window.get(), nullptr); }
+
+private:
+    static constexpr int side = 8;
+
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+};
 
 }  // namespace
 
@@ -65,6 +87,17 @@ void Window::SetIcon(Picture icon) {
 
 void Window::MakeCurrent() {
     SDL_GL_MakeCurrent(window.get(), context.get());
+}
+
+void Window::Release() {
+    SDL_GL_MakeCurrent(window.get(), nullptr);
+}
+
+std::unique_ptr<GraphicsContext> Window::Sibling() {
+    AskForContext();
+    auto hidden = std::make_unique<HiddenWindow>();
+    if (!hidden->IsMade()) return nullptr;
+    return hidden;
 }
 
 void Window::Present() {

@@ -19,6 +19,9 @@ public:
     void SetIcon(Picture icon);
 
     void MakeCurrent() override;
+    void Release() override;
+    /// With a small hidden window of its own.
+    std::unique_ptr<GraphicsContext> Sibling() override;
     /// Shows what was drawn. It waits for the display where the driver can.
     void Present();
 

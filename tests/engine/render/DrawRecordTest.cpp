@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawRecord.h"
@@ -59,6 +60,32 @@ TEST(DrawRecord, ADamagedFileIsForgottenAndLearntAgain) {
         const std::string file = folder.Write("draws", "run state " + shockwave.ToText() + "\n" + damage + "\n");
         EXPECT_EQ(DrawRecord(file).Of("run"), nullptr) << damage;
     }
+}
+
+// A new player's machine has drawn nothing, so what the game comes with says what to build before it is drawn.
+TEST(DrawRecord, TheShippedRecordStandsInForScenesUntilTheyAreDrawn) {
+    const TemporaryFolder folder;
+    const DrawState plain{};
+    const std::string shipped = folder.Write(
+        "shipped",
+        fmt::format("comic state {}\ncomic atlas art/comic.atlas\nrun state {}\nrun state {}\nrun state {}\n",
+                    tinted.ToText(), plain.ToText(), shockwave.ToText(), tinted.ToText()));
+    const std::string file = folder.File("draws");
+    {
+        DrawRecord record(file, shipped);
+        EXPECT_EQ(record.Of("comic")->states, std::set{tinted});
+        EXPECT_EQ(record.Of("comic")->atlases, std::set{DrawRecord::ShippedAtlasFolder() + "art/comic.atlas"});
+        EXPECT_EQ(record.ForAFirstLaunch(), (std::vector{tinted, plain, shockwave}));
+
+        record.Note("run", plain);
+        record.Save();
+        EXPECT_EQ(record.Of("run")->states, std::set{plain}) << "what the machine drew holds";
+        EXPECT_EQ(record.Of("comic")->states, std::set{tinted});
+    }
+    const DrawRecord record(file, shipped);
+    EXPECT_TRUE(record.ForAFirstLaunch().empty());
+    EXPECT_EQ(record.Of("run")->states, std::set{plain}) << "the shipped record is not copied into the file";
+    EXPECT_EQ(DrawRecord(file).Of("comic"), nullptr);
 }
 
 }  // namespace

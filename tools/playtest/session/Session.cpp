@@ -2,7 +2,10 @@
 
 #include <thread>
 
+#include <GLES3/gl3.h>
+
 #include "engine/bus/Bus.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/Graphics.h"
 #include "platform/Platform.h"
 #include "platform/outside/Opener.h"
@@ -20,6 +23,12 @@ Game& Session::Opened() {
     if (game) return *game;
     game.emplace(options);
     TheGraphics().skipsCameraCaptures = shotFolder.empty();
+    if (drawsFrames) {
+        const Vec2 size = options.application.windowSize;
+        if (!screen) screen = std::make_unique<OffscreenContext>(PixelSize{RoundToInt(size.x), RoundToInt(size.y)});
+        TheGraphics().UseWindow(*screen);
+        TheGraphics().KeepRecordIn(DrawsFile(), DrawRecord::Shipped());
+    }
     App().Use<Opener>().launch = [this](const std::string& target) { return !(opened = target).empty(); };
     sent.clear();
     App().Use<Bus>().observer = [this](std::string_view message) {
@@ -64,6 +73,12 @@ void Session::Frame() {
     // A server answers in real time, which virtual frames would outrun.
     if (Platform::Current().http.IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     runFrame ? runFrame(frameTime) : App().Frame(frameTime);
+    if (drawsFrames) {
+        screen->MakeCurrent();
+        glEnable(GL_RASTERIZER_DISCARD);
+        TheGraphics().DrawScreen();
+        glDisable(GL_RASTERIZER_DISCARD);
+    }
     elapsed += frameTime;
     if (!firstError.empty()) throw std::runtime_error("the game logged: " + std::exchange(firstError, ""));
 }

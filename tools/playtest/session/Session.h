@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "engine/base/Log.h"
+#include "engine/render/gl/OffscreenContext.h"
 #include "support/TemporaryFolder.h"
 
 /// An imagined device with the game on it. Time passes only by frames, and the save lasts from launch to launch.
@@ -24,6 +25,10 @@ public:
     std::function<void()> customStart;
     /// Runs a frame in place of the application, for whoever wants to time it.
     std::function<void(float)> runFrame;
+    /// From the next launch on, each frame is also drawn as into a window, without its pixels, and what it draws is
+    /// kept in `DrawsFile` as the game keeps it, until the game closes.
+    bool drawsFrames = false;
+    std::string DrawsFile() const { return draws.File("draws"); }
 
     /// The application, which is made on first use. It shows nothing until `Launch`.
     Game& Opened();
@@ -53,6 +58,8 @@ private:
     void Hear(Log::Level level, std::string_view text);
 
     std::unique_ptr<TemporaryFolder> dataFolder;
+    TemporaryFolder draws;
+    std::unique_ptr<OffscreenContext> screen;  ///< It outlives each game that draws into it.
     std::map<std::string, int, std::less<>> sent;
     std::vector<std::string> allowedErrors;
     std::string firstError;

@@ -32,20 +32,21 @@ void KeepTexturesOffTheHeap() {
     mallopt(M_MMAP_THRESHOLD, smallestTextureBytes);
 }
 
-/// The driver builds apart for an atlas with mipmaps and one without, so the two are kinds of their own.
+/// A texture that the driver takes for the same as one of this kind and size in what it builds, which looks only at
+/// whether each side is a power of two. It is large enough for an atlas's mipmaps.
+DrawState::Sampled SmallLike(DrawState::Kind kind, PixelSize size) {
+    const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 4 : 6; };
+    return {kind, side(size.width), side(size.height)};
+}
+
+/// The driver builds apart for an atlas with mipmaps and one without, so the two are kinds of their own. Textures that
+/// differ only in their sizes make one state, since the driver builds one program for them.
 DrawState::Sampled ShapeOf(const Texture& texture, int levels) {
     using Kind = DrawState::Kind;
     const Kind kind = !texture.AtlasPath().empty() ? (levels > 1 ? Kind::mipmappedAtlas : Kind::atlas)
                       : texture.HoldsCoverage()    ? Kind::coverage
                                                    : Kind::colour;
-    return {kind, texture.Size().width, texture.Size().height};
-}
-
-/// A texture that the driver takes for the same as `like` in what it builds, which looks only at whether each side is
-/// a power of two. It is large enough for an atlas's mipmaps.
-DrawState::Sampled SmallLike(DrawState::Sampled like) {
-    const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 4 : 6; };
-    return {like.kind, side(like.width), side(like.height)};
+    return SmallLike(kind, texture.Size());
 }
 
 GlProgram SpriteProgram(int textureCount) {
@@ -201,7 +202,8 @@ bool GlDevice::Prepare(const DrawState& state) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindSampler(unit, state.mipmapped ? 0 : static_cast<GLuint>(withoutMipmaps));
         glBindTexture(GL_TEXTURE_2D, standIns[unit]);
-        TextureCache::AllocateLike(SmallLike(state.textures[unit]));
+        const DrawState::Sampled& like = state.textures[unit];
+        TextureCache::AllocateLike(SmallLike(like.kind, {like.width, like.height}));
     }
     SetBlending(state.blended);
     if (state.program == DrawState::Program::shockwave) {

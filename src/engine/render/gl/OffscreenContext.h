@@ -13,9 +13,15 @@ public:
     OffscreenContext& operator=(const OffscreenContext&) = delete;
 
     void MakeCurrent() override;
+    void Release() override;
+    /// With a small screen of its own, if this one has a screen.
+    std::unique_ptr<GraphicsContext> Sibling() override;
 
 private:
+    OffscreenContext(PixelSize screen, const OffscreenContext& like);
+
     void* display = nullptr;
     void* context = nullptr;
     void* surface = nullptr;
+    void* config = nullptr;
 };

@@ -1,0 +1,41 @@
+// What the game draws, as the device's driver sees it.
+
+#include <fstream>
+#include <set>
+
+#include "engine/render/DrawRecord.h"
+#include "playtest/script/Vocabulary.h"
+
+namespace {
+
+std::set<std::string> LinesOf(const std::string& file) {
+    std::set<std::string> lines;
+    std::ifstream text(file);
+    for (std::string line; std::getline(text, line);) lines.insert(line);
+    return lines;
+}
+
+void DrawFrames(Script& script, Words) {
+    script.session.Close();
+    script.session.drawsFrames = true;
+}
+
+// The lines that are missing are given, so that they can be added to the game's record.
+void ExpectDrawsShipped(Script& script, Words) {
+    script.session.Close();
+    const std::set<std::string> shipped = LinesOf(DrawRecord::Shipped());
+    std::string missing;
+    const std::string folder = DrawRecord::ShippedAtlasFolder();
+    for (std::string line : LinesOf(script.session.DrawsFile())) {
+        if (const std::size_t at = line.find(folder); at != std::string::npos) line.erase(at, folder.size());
+        if (!shipped.contains(line)) missing += "\n" + line;
+    }
+    if (!missing.empty()) throw std::runtime_error("the game does not come with what it drew:" + missing);
+}
+
+const bool added = AddCommands({
+    {"draw-frames", 0, DrawFrames},
+    {"expect-draws-shipped", 0, ExpectDrawsShipped},
+});
+
+}  // namespace
