@@ -198,7 +198,7 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     if (!(pixels > 0)) return;
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
     const bool fillsTarget = pixels >= targetPixels - 0.5f;
-    if (opaque) Conceal(shape);
+    if (opaque && fillsTarget) Conceal(shape);
     const bool shrunk = texture && IsShrunk(shape, texture->Size());
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
     const Rect bounds = BoundsOf(shape);
