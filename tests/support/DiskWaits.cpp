@@ -1,18 +1,23 @@
 #include "support/DiskWaits.h"
 
+#include <atomic>
+#include <thread>
+
 #include <dlfcn.h>
 
 namespace {
 
-thread_local bool isCounting = false;
-thread_local int waits = 0;
+// The thread that counts, by its id rather than by thread-local state, which the linker lays out badly for some sizes
+// of the program.
+std::atomic<std::thread::id> counting;
+std::atomic<int> waits = 0;
 
 using Sync = int (*)(int);
 
 int Wait(const char* name, int file) {
     static const Sync fsyncs = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
     static const Sync fdatasyncs = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fdatasync"));
-    if (isCounting) ++waits;
+    if (counting.load() == std::this_thread::get_id()) ++waits;
     return (name[1] == 's' ? fsyncs : fdatasyncs)(file);
 }
 
@@ -28,12 +33,12 @@ extern "C" int fdatasync(int file) {
 }
 
 DiskWaits::DiskWaits() {
-    isCounting = true;
     waits = 0;
+    counting = std::this_thread::get_id();
 }
 
 DiskWaits::~DiskWaits() {
-    isCounting = false;
+    counting = std::thread::id();
 }
 
 int DiskWaits::Count() const {
