@@ -5,10 +5,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/Affine.h"
 #include "engine/scene/Component.h"
+
+class Behaviour;
 
 /// A named thing in the scene, with a place, children and components. The `World` makes and owns them.
 class SceneObject final : public Referable {
@@ -139,7 +142,7 @@ public:
     template <class T>
     void Send(auto&& hook) {
         for (std::size_t i = 0; i < components.size() && active; ++i)
-            if (T* each = dynamic_cast<T*>(components[i].get())) Guard([&] { hook(*each); });
+            if (T* each = Kind<T>(components[i].get())) Guard([&] { hook(*each); });
     }
     /// Runs an operation without arguments by its name, on the first component that declares it.
     void Call(std::string_view operation);
@@ -157,6 +160,16 @@ private:
     friend class World;
 
     explicit SceneObject(std::string name) : name(std::move(name)) {}
+
+    /// The component as a `T`, or null. Every contact and every pool's event asks each component of an object whether
+    /// it is a behaviour: a flag answers that, where a cast would walk the class's bases.
+    template <class T>
+    static T* Kind(Component* component) {
+        if constexpr (std::is_same_v<T, Behaviour>)
+            return component->isBehaviour ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
+    }
 
     void Report(const std::exception& error) const;
     void Place() const;
