@@ -1,9 +1,12 @@
 // What the game draws, as the device's driver sees it.
 
+#include <chrono>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "engine/render/DrawRecord.h"
+#include "engine/render/Graphics.h"
 #include "playtest/script/Vocabulary.h"
 
 namespace {
@@ -33,9 +36,24 @@ void ExpectDrawsShipped(Script& script, Words) {
     if (!missing.empty()) throw std::runtime_error("the game does not come with what it drew:" + missing);
 }
 
+// Frames outrun the clock that the other thread builds by, so the seconds that a player would take are waited for.
+void WaitForBuildingAside(Script& script, Words) {
+    using namespace std::chrono_literals;
+    if (TheGraphics().IsBuildingAside()) script.session.Frame();  // It starts once a frame has been shown.
+    for (const auto end = std::chrono::steady_clock::now() + 1min; TheGraphics().IsBuildingAside();) {
+        if (std::chrono::steady_clock::now() > end) throw std::runtime_error("the programs were not built aside");
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
 const bool added = AddCommands({
     {"draw-frames", 0, DrawFrames},
     {"expect-draws-shipped", 0, ExpectDrawsShipped},
+    {"wait-for-building-aside", 0, WaitForBuildingAside},
+});
+
+const bool addedReadings = AddReadings({
+    {"built", [](Script&, std::string_view) { return std::to_string(TheGraphics().ProgramsBuiltInPlay()); }},
 });
 
 }  // namespace
