@@ -1,6 +1,8 @@
 // What the game draws, as the device's driver sees it.
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -8,6 +10,7 @@
 #include "engine/render/DrawRecord.h"
 #include "engine/render/Graphics.h"
 #include "playtest/script/Vocabulary.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -18,9 +21,25 @@ std::set<std::string> LinesOf(const std::string& file) {
     return lines;
 }
 
+/// Where the driver keeps the programs that it builds, empty at first as on a machine that has drawn nothing.
+const char* const programCache = "MESA_SHADER_CACHE_DIR";
+
+// The driver opens its cache with the first context, which comes with the next launch.
 void DrawFrames(Script& script, Words) {
     script.session.Close();
     script.session.drawsFrames = true;
+    static const TemporaryFolder programs;
+    setenv(programCache, programs.Path().c_str(), true);
+}
+
+std::string ProgramsCached(Script&, std::string_view) {
+    const char* folder = std::getenv(programCache);
+    if (!folder) throw std::runtime_error("frames are not drawn");
+    std::error_code missing;
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing))
+        files += entry.is_regular_file();
+    return std::to_string(files);
 }
 
 // The lines that are missing are given, so that they can be added to the game's record.
@@ -54,6 +73,7 @@ const bool added = AddCommands({
 
 const bool addedReadings = AddReadings({
     {"built", [](Script&, std::string_view) { return std::to_string(TheGraphics().ProgramsBuiltInPlay()); }},
+    {"cached", ProgramsCached},
 });
 
 }  // namespace
