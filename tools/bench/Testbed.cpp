@@ -65,7 +65,8 @@ void Testbed::Log(double cost, double logic, bool paints) {
     const int built = TheGraphics().ProgramsBuiltInPlay(), read = TheGraphics().AtlasesReadWhenDrawn();
     log << fmt::format("{} {:.3f} {} {} {} {} {:.3f}\n", frame, cost,
                        scene >= 0 && scene < std::ssize(names) ? names[scene] : "-", built - wasBuilt, read - wasRead,
-                       paints ? "painted" : "unpainted", logic);
+                       paints ? "painted" : "unpainted", logic)
+        << std::flush;
     wasBuilt = built;
     wasRead = read;
 }
