@@ -100,6 +100,8 @@ void MeasureFirstSession() {
     Testbed bed(true);
     bed.framesPerPainting = 1;
     bed.Play({"launch", "wait-for scene == comic"});
+    // From the comic's first frame: the start-up loader's belong to the launch.
+    bed.TakeCosts();
     for (int panel = 1; panel <= 4; ++panel) bed.Play({fmt::format("wait-for I18_comic{}", panel), "tap Page"});
     bed.PlayFile("tests/play/common/lessons.play", {{"fly", "left"}, {"dash", "right"}, {"clumsy", "0"}});
     FrameCosts session = bed.TakeCosts();

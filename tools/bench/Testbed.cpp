@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/DrawRecord.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ std::vector<std::string> WordsOf(std::string_view line) {
 }  // namespace
 
 Testbed::Testbed(bool newPlayer) : screen(screenSize) {
+    if (const char* path = std::getenv("FRAME_LOG")) log.open(path);
     script.session.runFrame = [this](float seconds) { RunFrame(seconds); };
     script.session.Opened();
     TheGraphics().UseWindow(screen);
@@ -43,12 +45,30 @@ bool Testbed::Holds(std::string_view condition) {
 
 void Testbed::RunFrame(float seconds) {
     const double start = Milliseconds();
-    costs.logic.Measure([seconds] { App().Frame(seconds); });
+    App().Frame(seconds);
+    const double logic = Milliseconds() - start;
+    costs.logic.Add(logic);
     const bool paints = frame % framesPerPainting == 0;
     if (frame % framesPerDrawing == 0) Draw(paints);
-    (paints ? costs.whole : costs.unpainted).Add(Milliseconds() - start);
+    const double cost = Milliseconds() - start;
+    (paints ? costs.whole : costs.unpainted).Add(cost);
+    Log(cost, logic, paints);
     ++frame;
     afterFrame();
+}
+
+// As the game writes it, with whether the frame was painted and what its logic cost.
+void Testbed::Log(double cost, double logic, bool paints) {
+    if (!log.is_open()) return;
+    const int scene = TheScenes().Current();
+    const auto& names = TheScenes().Names();
+    const int built = TheGraphics().ProgramsBuiltInPlay(), read = TheGraphics().AtlasesReadWhenDrawn();
+    log << fmt::format("{} {:.3f} {} {} {} {} {:.3f}\n", frame, cost,
+                       scene >= 0 && scene < std::ssize(names) ? names[scene] : "-", built - wasBuilt, read - wasRead,
+                       paints ? "painted" : "unpainted", logic)
+        << std::flush;
+    wasBuilt = built;
+    wasRead = read;
 }
 
 void Testbed::Draw(bool paints) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <utility>
 
 #include "bench/Samples.h"
@@ -47,8 +48,12 @@ private:
     void RunFrame(float seconds);
     void Draw(bool paints);
 
+    void Log(double cost, double logic, bool paints);
+
     OffscreenContext screen;
     Script script;
+    std::ofstream log;
+    int wasBuilt = 0, wasRead = 0;
     FrameCosts costs;
     int frame = 0;
 };

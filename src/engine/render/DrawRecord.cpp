@@ -89,6 +89,7 @@ std::string DrawRecord::ShippedAtlasFolder() {
 }
 
 DrawRecord::DrawRecord(std::string path, const std::string& shippedFile) : file(std::move(path)), scenes(Read(file)) {
+    for (const auto& [name, scene] : scenes) shown.insert(name);
     if (shippedFile.empty()) return;
     shipped = Read(shippedFile, &shippedStates, ShippedAtlasFolder());
     if (shipped.empty()) Log::Warning("{} holds no draws", shippedFile);
@@ -101,6 +102,7 @@ void DrawRecord::Note(const std::string& scene, const DrawState& state) {
 void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing,
                             std::set<std::string> shrunk) {
     Scene& kept = scenes[scene];
+    shown.insert(scene);
     if (!wholeShowing) {
         atlases.insert(kept.atlases.begin(), kept.atlases.end());
         shrunk.insert(kept.shrunk.begin(), kept.shrunk.end());
@@ -111,9 +113,10 @@ void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atla
 }
 
 const DrawRecord::Scene* DrawRecord::Of(const std::string& scene) const {
-    if (const auto found = scenes.find(scene); found != scenes.end()) return &found->second;
-    const auto found = shipped.find(scene);
-    return found == shipped.end() ? nullptr : &found->second;
+    const auto own = scenes.find(scene);
+    if (own != scenes.end() && shown.contains(scene)) return &own->second;
+    if (const auto found = shipped.find(scene); found != shipped.end()) return &found->second;
+    return own == scenes.end() ? nullptr : &own->second;
 }
 
 std::vector<DrawState> DrawRecord::ForAFirstLaunch() const {

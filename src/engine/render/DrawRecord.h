@@ -61,7 +61,8 @@ public:
     /// What a showing of the scene drew replaces what the last one drew, unless it was cut short, when it adds.
     void SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing = true,
                     std::set<std::string> shrunk = {});
-    /// Null before the scene has been drawn, unless the game came with a record of it.
+    /// Null before the scene has been drawn, unless the game came with a record of it, which stands in until a
+    /// showing of the scene has ended: until then this machine's record knows none of its atlases.
     const Scene* Of(const std::string& scene) const;
     /// While this machine has drawn nothing, the states of the shipped record, each once and in its order, since its
     /// driver has built none of their programs. Empty after: the driver has kept what was drawn, and the loaders
@@ -73,6 +74,7 @@ public:
 private:
     std::string file;
     std::map<std::string, Scene, std::less<>> scenes, shipped;
-    std::vector<DrawState> shippedStates;  ///< In the order of its lines.
+    std::set<std::string, std::less<>> shown;  ///< The scenes of `scenes` that have had their atlases written down.
+    std::vector<DrawState> shippedStates;      ///< In the order of its lines.
     bool changed = false;
 };

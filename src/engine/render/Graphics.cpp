@@ -188,11 +188,12 @@ void Graphics::Prepare(bool leavingShown) {
     if (!recorded) return;
     const double start = Milliseconds();
     const auto hasTime = [&] { return Milliseconds() - start < preparingMilliseconds; };
-    // While the scene is still covered, a program that the other thread is building, or soon will, is left to it.
+    // A program that the other thread is building, or soon will, is left to it, and the scene's own go first there.
+    // Built here, it would cost a frame as long as a draw that waited for it; a scene that shows may never draw it.
     const auto isBuildingAside = [&](const DrawState& state) {
-        return scene.second && (mayBuildAside || (builder && builder->IsBuilding(state)));
+        return mayBuildAside || (builder && builder->IsBuilding(state));
     };
-    if (builder && scene.second) {
+    if (builder) {
         const std::vector<DrawState> wanted(recorded->states.begin(), recorded->states.end());
         builder->Hurry(wanted);
     }
@@ -205,9 +206,10 @@ void Graphics::Prepare(bool leavingShown) {
         }
         if (device->Prepare(state) && !hasTime()) return;
     }
-    // Its atlases wait as well: one that it draws shrunk would change how the scene that shows draws it. And they wait
-    // until the loader hides the leaving scene, whose own then go, so that the two scenes' art is not held at once.
-    if (waits || (scene.second && leavingShown)) return;
+    // A coming scene's atlases wait as well: one that it draws shrunk would change how the scene that shows draws it.
+    // And they wait until the loader hides the leaving scene, whose own then go, so that the two scenes' art is not
+    // held at once.
+    if (scene.second && (waits || leavingShown)) return;
     // An atlas that the scene drew shrunk comes with its mipmaps, or drawing it would read it again.
     for (const std::string& file : recorded->atlases) {
         const auto atlas = TheSprites().Atlas(file);
@@ -215,7 +217,7 @@ void Graphics::Prepare(bool leavingShown) {
         if (recorded->shrunk.contains(file)) device->textures.ExpectShrunk(*atlas);
         if (!device->textures.ReadAhead(*atlas, hasTime)) return;
     }
-    prepared = scene;
+    if (!waits) prepared = scene;
 }
 
 void Graphics::Learn() {

@@ -78,8 +78,11 @@ TEST(DrawRecord, TheShippedRecordStandsInForScenesUntilTheyAreDrawn) {
         EXPECT_EQ(record.ForAFirstLaunch(), (std::vector{tinted, plain, shockwave}));
 
         record.Note("run", plain);
+        EXPECT_EQ(record.Of("run")->states, (std::set{plain, shockwave, tinted}))
+            << "a scene that shows for the first time has its atlases read from the shipped record";
+        record.SetAtlases("run", {"/art/run.atlas"});
         record.Save();
-        EXPECT_EQ(record.Of("run")->states, std::set{plain}) << "what the machine drew holds";
+        EXPECT_EQ(record.Of("run")->states, std::set{plain}) << "what the machine drew holds once it has been shown";
         EXPECT_EQ(record.Of("comic")->states, std::set{tinted});
     }
     const DrawRecord record(file, shipped);

@@ -22,7 +22,7 @@ Session::~Session() = default;
 Game& Session::Opened() {
     if (game) return *game;
     game.emplace(options);
-    TheGraphics().skipsCameraCaptures = shotFolder.empty();
+    TheGraphics().skipsCameraCaptures = shotFolder.empty() && !drawsFrames;  // Drawn as in a window, with its pictures.
     if (drawsFrames) {
         const Vec2 size = options.application.windowSize;
         if (!screen) screen = std::make_unique<OffscreenContext>(PixelSize{RoundToInt(size.x), RoundToInt(size.y)});

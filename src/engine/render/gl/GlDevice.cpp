@@ -103,12 +103,22 @@ void GlDevice::Upload(const Batcher& shapes) {
 // An atlas that is drawn shrunk anywhere in the shapes gets its mipmaps before its first batch, so that it is not read
 // twice in one drawing.
 void GlDevice::BindTextures(const Batcher& shapes, const Batcher::Batch& batch) {
+    if (batch.textureCount == 0) BindNoTexture();
     for (int unit = batch.textureCount - 1; unit >= 0; --unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindSampler(unit, batch.mipmapped ? 0 : static_cast<GLuint>(withoutMipmaps));
         const Texture& texture = *batch.textures[unit];
         textures.Bind(texture, shapes.Shrinks(texture));
     }
+}
+
+// A shape without a texture is drawn by a program that samples its first unit all the same, and the driver builds
+// that program for whatever is bound there. The same is bound wherever such a state is prepared or drawn, or the
+// program that was prepared would not be the one that the draw asks for.
+void GlDevice::BindNoTexture() {
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, withoutMipmaps);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 DrawState GlDevice::StateOf(const Batcher::Batch& batch) const {
@@ -205,6 +215,7 @@ bool GlDevice::Prepare(const DrawState& state) {
         const DrawState::Sampled& like = state.textures[unit];
         TextureCache::AllocateLike(SmallLike(like.kind, {like.width, like.height}));
     }
+    if (textureCount == 0) BindNoTexture();
     SetBlending(state.blended);
     if (state.program == DrawState::Program::shockwave) {
         shockwaveProgram.Use();

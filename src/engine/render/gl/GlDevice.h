@@ -56,6 +56,7 @@ public:
 private:
     void Upload(const Batcher& shapes);
     void BindTextures(const Batcher& shapes, const Batcher::Batch& batch);
+    void BindNoTexture();
     void UseSpriteProgram(DrawState::Program program, int textureCount);
     void Meet(const DrawState& state);
     DrawState StateOf(const Batcher::Batch& batch) const;
