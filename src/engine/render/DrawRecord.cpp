@@ -46,15 +46,15 @@ std::optional<DrawState> DrawState::FromText(std::string_view text) {
 namespace {
 
 /// Empty for a file that is missing or damaged: a record from another build is only a guess, and what it lacks is
-/// learnt again.
-/// `atlasFolder` is given for a record whose atlases are named from the folder of the baked art.
-Scenes Read(const std::string& file, std::vector<DrawState>* inOrder = nullptr, const std::string& atlasFolder = "") {
+/// learnt again. An atlas is named from the folder of the baked art, or by its whole path if it lies elsewhere.
+Scenes Read(const std::string& file, std::vector<DrawState>* inOrder = nullptr) {
     Scenes scenes;
     std::ifstream lines(file);
     for (std::string scene, word, rest; lines >> scene >> word && std::getline(lines, rest);) {
         const std::size_t atlasStart = rest.find_first_not_of(' ');
         if ((word == atlasWord || word == shrunkWord) && atlasStart != std::string::npos) {
-            const std::string atlas = atlasFolder + rest.substr(atlasStart);
+            std::string atlas = rest.substr(atlasStart);
+            if (!atlas.starts_with('/')) atlas = DrawRecord::ShippedAtlasFolder() + atlas;
             scenes[scene].atlases.insert(atlas);
             if (word == shrunkWord) scenes[scene].shrunk.insert(atlas);
         } else if (const auto state = word == stateWord ? DrawState::FromText(rest) : std::nullopt) {
@@ -91,7 +91,7 @@ std::string DrawRecord::ShippedAtlasFolder() {
 DrawRecord::DrawRecord(std::string path, const std::string& shippedFile) : file(std::move(path)), scenes(Read(file)) {
     for (const auto& [name, scene] : scenes) shown.insert(name);
     if (shippedFile.empty()) return;
-    shipped = Read(shippedFile, &shippedStates, ShippedAtlasFolder());
+    shipped = Read(shippedFile, &shippedStates);
     if (shipped.empty()) Log::Warning("{} holds no draws", shippedFile);
 }
 
@@ -135,10 +135,16 @@ void DrawRecord::Save() {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     std::ofstream lines(draft);
+    // Every copy of the game on the machine keeps the same record, each with its art in a folder of its own.
+    const std::string artFolder = ShippedAtlasFolder();
+    const auto named = [&](std::string_view atlas) {
+        return atlas.starts_with(artFolder) ? atlas.substr(artFolder.size()) : atlas;
+    };
     for (const auto& [name, scene] : scenes) {
         for (const DrawState& state : scene.states) lines << fmt::format("{} {} {}\n", name, stateWord, state.ToText());
         for (const std::string& atlas : scene.atlases)
-            lines << fmt::format("{} {} {}\n", name, scene.shrunk.contains(atlas) ? shrunkWord : atlasWord, atlas);
+            lines << fmt::format("{} {} {}\n", name, scene.shrunk.contains(atlas) ? shrunkWord : atlasWord,
+                                 named(atlas));
     }
     lines.close();
     if (lines) std::filesystem::rename(draft, path, error);

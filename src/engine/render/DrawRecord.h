@@ -54,7 +54,7 @@ public:
     static std::string BesideProgramCache(std::string_view name);
     /// The record that the game comes with, of what a new player's first sitting draws.
     static std::string Shipped();
-    /// That record names its atlases from here on, since the game may be built anywhere.
+    /// The records name the atlases in here from here on, since the game may be built anywhere.
     static std::string ShippedAtlasFolder();
 
     void Note(const std::string& scene, const DrawState& state);

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <iterator>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -34,6 +37,28 @@ TEST(DrawRecord, KeepsWhatEachSceneDrewFromOneLaunchToTheNext) {
     EXPECT_EQ(record.Of("run")->states, (std::set{tinted, shockwave}));
     EXPECT_EQ(record.Of("run")->atlases, (std::set<std::string>{"/art/canyon.atlas", "/art/farm.atlas"}));
     EXPECT_EQ(record.Of("comic"), nullptr);
+}
+
+// Every copy of the game on a machine keeps one record: each must find its own art in what another wrote.
+TEST(DrawRecord, NamesTheArtOfEveryCopyOfTheGameAlike) {
+    const TemporaryFolder folder;
+    const std::string file = folder.File("cache/draws"), art = DrawRecord::ShippedAtlasFolder();
+    {
+        DrawRecord record(file);
+        record.SetAtlases("run", {art + "art/run.atlas", "/elsewhere/pip.atlas"}, true, {art + "art/run.atlas"});
+        record.Save();
+    }
+    std::ifstream saved(file);
+    const std::string text{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_EQ(text.find(art), std::string::npos) << text;
+    {
+        std::ofstream another(file, std::ios::app);
+        another << "home atlas art/home.atlas\n";
+    }
+    const DrawRecord record(file);
+    EXPECT_EQ(record.Of("run")->atlases, (std::set<std::string>{"/elsewhere/pip.atlas", art + "art/run.atlas"}));
+    EXPECT_EQ(record.Of("run")->shrunk, std::set{art + "art/run.atlas"});
+    EXPECT_EQ(record.Of("home")->atlases, std::set{art + "art/home.atlas"});
 }
 
 // Read ahead without them, an atlas drawn shrunk would be read a second time when it is drawn.
