@@ -158,7 +158,8 @@ TEST_F(RewardCards, TheRaysFillOnlyTheirBeamsAndLookAsTheWholeSpriteWould) {
         for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
             most = std::max(most, std::abs(fan.pixels[i].*channel - sprite.pixels[i].*channel));
     EXPECT_LE(most, 2);
-    EXPECT_LT(fanPixels, TheGraphics().PixelsFilled() - 0.1 * fan.pixels.size());
+    // The sprite covers the screen, of which the beams with their soft edges take two thirds.
+    EXPECT_LT(fanPixels, TheGraphics().PixelsFilled() - 0.3 * fan.pixels.size());
 }
 
 }  // namespace
