@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -129,11 +130,13 @@ void Batcher::Begin(PixelSize target) {
     batches.clear();
     extents.clear();
     targetPixels = static_cast<float>(target.width * target.height);
+    targetHeight = target.height;
     manyPixels = largeShare * targetPixels;
     mixedPixels = mixedShare * targetPixels;
     covers = false;
     heldBatches = -1;
     heldCorners = 0;
+    opaqueRectangles.clear();
 }
 
 void Batcher::Hold() {
@@ -188,6 +191,7 @@ void Batcher::Conceal(std::span<const Corner> shape) {
     indices.clear();
     batches.clear();
     extents.clear();
+    opaqueRectangles.clear();
     covers = true;
     heldBatches = -1;  // Nothing is left beneath to keep.
     heldCorners = 0;
@@ -202,6 +206,8 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     const bool shrunk = texture && IsShrunk(shape, texture->Size());
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
     const Rect bounds = BoundsOf(shape);
+    if (opaque && shape.size() == 4 && pixels >= bounds.Size().x * bounds.Size().y - 0.5f)
+        opaqueRectangles.push_back(bounds);
     const std::optional<Veil> veil = texture || !fillsTarget ? std::nullopt : VeilOf(shape);
     Batch* batch = veil ? nullptr : Choose(texture, bounds, pixels, opaque, shrunk, plain);
     if (veil) shades.push_back({static_cast<int>(batches.size()), corners.size(), *veil});
@@ -278,6 +284,36 @@ void Batcher::Lay(const Veil& veil, std::size_t from, std::size_t to) {
         batch.plain = batch.plain && std::none_of(first, first + batch.indexCount,
                                                   [&](std::uint32_t index) { return index >= from && index < to; });
     }
+}
+
+// Rectangles that share their rows are joined side by side. A row counts only when the rectangles hold it whole, with
+// a row to spare at either end, whichever way the rasterizer takes their edges.
+std::vector<std::pair<int, int>> Batcher::FilledRows() const {
+    std::vector<Rect> byRows = opaqueRectangles;
+    std::ranges::sort(byRows, [](Rect a, Rect b) {
+        return std::tie(a.min.y, a.max.y, a.min.x) < std::tie(b.min.y, b.max.y, b.min.x);
+    });
+    const float width = targetPixels / static_cast<float>(targetHeight);
+    std::vector<std::pair<int, int>> rows;
+    for (std::size_t first = 0; first < byRows.size();) {
+        const Rect band = byRows[first];
+        float reached = band.min.x > 0 ? -1 : band.max.x;
+        std::size_t next = first + 1;
+        for (; next < byRows.size() && byRows[next].min.y == band.min.y && byRows[next].max.y == band.max.y; ++next)
+            if (byRows[next].min.x <= reached) reached = std::max(reached, byRows[next].max.x);
+        first = next;
+        const int bottom = static_cast<int>(std::ceil(band.min.y - 0.5f)) + 1;
+        const int top = static_cast<int>(std::ceil(band.max.y - 0.5f)) - 2;
+        if (reached >= width && bottom <= top) rows.emplace_back(bottom, top);
+    }
+    std::ranges::sort(rows);
+    std::vector<std::pair<int, int>> joined;
+    for (const auto& each : rows)
+        if (!joined.empty() && each.first <= joined.back().second + 1)
+            joined.back().second = std::max(joined.back().second, each.second);
+        else
+            joined.push_back(each);
+    return joined;
 }
 
 bool Batcher::Shrinks(const Texture& texture) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -84,6 +85,9 @@ public:
     void Conceal(std::span<const Corner> shape);
     /// Whether something opaque fills the target, so that nothing under it needs to be cleared.
     bool Covers() const { return covers; }
+    /// The rows of the target, each pair the first and the last from the bottom, that opaque upright rectangles fill
+    /// from side to side, such as the tiles of a wall, so that nothing under them shows there.
+    std::vector<std::pair<int, int>> FilledRows() const;
 
     /// Marks all added so far as what lies beneath, which may be kept as a still picture: nothing added later joins it.
     void Hold();
@@ -127,9 +131,11 @@ private:
     std::vector<Extent> extents;  ///< One for each batch.
     std::vector<std::uint32_t> added;
     float manyPixels = 0, mixedPixels = 0, targetPixels = 0;
+    int targetHeight = 1;
     void Lay(const Veil& veil, std::size_t from, std::size_t to);
 
     std::vector<Shade> shades;
+    std::vector<Rect> opaqueRectangles;  ///< Of the opaque shapes that are upright rectangles.
     bool covers = false;
     int heldBatches = -1;
     std::size_t heldCorners = 0;

@@ -239,6 +239,10 @@ double Graphics::PixelsBlended() const {
     return device ? device->pixelsBlended : 0;
 }
 
+double Graphics::PixelsSampled() const {
+    return device ? device->pixelsSampled : 0;
+}
+
 int Graphics::LoadedTextures() const {
     return device ? device->textures.Count() : 0;
 }
@@ -309,6 +313,7 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     Device().drawCalls = 0;
     device->pixelsFilled = 0;
     device->pixelsBlended = 0;
+    device->pixelsSampled = 0;
     device->textures.Sweep();
     if (lists.size() < cameras.size()) lists.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) Gather(target.size, *cameras[i], lists[i]);
@@ -448,24 +453,37 @@ void Graphics::DrawRenderers(const Camera& camera, const Batcher& shapes, std::o
                              std::size_t lastBatch, const Batcher::Veil& veil) {
     if (!shapes.Covers()) {
         if (camera.background)
-            Clear(*camera.background, veil);
+            Clear(*camera.background, veil, shapes);
         else if (under)
-            Clear(*under, veil);
+            Clear(*under, veil, shapes);
     }
     device->Draw(shapes, 0, lastBatch);
 }
 
-void Graphics::Clear(Color color, const Batcher::Veil& veil) {
+// Where opaque rectangles fill whole rows, nothing of a clear shows, so a clear that has to be drawn leaves them out.
+void Graphics::Clear(Color color, const Batcher::Veil& veil, const Batcher& over) {
     if (veil.IsFlat()) return device->Clear(veil.Over(color, {0, 0}));
-    const auto width = static_cast<float>(clearing.width), height = static_cast<float>(clearing.height);
-    Batcher::Corner corners[] = {{{0, 0}}, {{width, 0}}, {{width, height}}, {{0, height}}};
-    for (Batcher::Corner& corner : corners) {
+    const auto corner = [&](float x, int y) {
+        Batcher::Corner corner{{x, static_cast<float>(y)}};
         const Color seen = veil.Over(color, corner.position);
         const auto byte = [](float share) { return static_cast<std::uint8_t>(Clamp01(share) * UINT8_MAX + 0.5f); };
         corner.multiply = {byte(seen.r), byte(seen.g), byte(seen.b), UINT8_MAX};
-    }
+        return corner;
+    };
+    const auto width = static_cast<float>(clearing.width);
     clearLayer.Begin(clearing);
-    clearLayer.Add(nullptr, corners, true);
+    const auto band = [&](int bottom, int top) {
+        if (bottom >= top) return;
+        const Batcher::Corner corners[] = {corner(0, bottom), corner(width, bottom), corner(width, top),
+                                           corner(0, top)};
+        clearLayer.Add(nullptr, corners, true);
+    };
+    int from = 0;
+    for (const auto& [first, last] : over.FilledRows()) {
+        band(from, first);
+        from = last + 1;
+    }
+    band(from, clearing.height);
     device->Draw(clearLayer);
 }
 

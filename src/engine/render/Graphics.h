@@ -59,6 +59,8 @@ public:
     double PixelsFilled() const;
     /// How many of those were blended with what lay under them, which costs more.
     double PixelsBlended() const;
+    /// How many of those read a texture, which costs more than a colour alone.
+    double PixelsSampled() const;
     /// How many textures take up the device's memory.
     int LoadedTextures() const;
     /// About how much of the device's memory they take.
@@ -116,8 +118,8 @@ private:
     /// `under` is what the target must hold where nothing is drawn, when the camera has no background.
     void DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
                        std::size_t lastBatch = SIZE_MAX, const Batcher::Veil& veil = {});
-    /// Under a veil that changes across the target, the colour is drawn.
-    void Clear(Color color, const Batcher::Veil& veil);
+    /// Under a veil that changes across the target, the colour is drawn, where the shapes `over` leave it showing.
+    void Clear(Color color, const Batcher::Veil& veil, const Batcher& over);
     void Gather(PixelSize size, const Camera& camera, DrawList& into);
 
     std::unique_ptr<GraphicsContext> ownContext;

@@ -1,10 +1,36 @@
 #include "engine/widgets/Image.h"
 
+#include <array>
+#include <cmath>
+#include <numbers>
+
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/widgets/Layout.h"
 
 AUTHORABLE(Image);
+
+namespace {
+
+/// Around the ellipse, in texels: the soft edge of the sprite's picture, and what filtering reads beyond it.
+constexpr float roundMarginTexels = 1.5f;
+
+/// The eight sides around the ellipse inside the sprite's rectangle, with the margin, in shares of the rectangle.
+std::array<Vec2, 8> RoundOutline(const Sprite& sprite) {
+    const Vec2 texels = glm::abs(sprite->uv.Size()) *
+                        Vec2(sprite->texture->Size().width, sprite->texture->Size().height) * sprite->bounds.Size() /
+                        sprite->ink.Size();
+    const Vec2 apothem = 0.5f + roundMarginTexels / texels;
+    const float reach = 1 / std::cos(std::numbers::pi_v<float> / 8);
+    std::array<Vec2, 8> outline;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const float angle = std::numbers::pi_v<float> / 4 * (static_cast<float>(i) + 0.5f);
+        outline[i] = 0.5f + apothem * reach * Vec2(std::cos(angle), std::sin(angle));
+    }
+    return outline;
+}
+
+}  // namespace
 
 void Image::Describe(Type<Image>& type) {
     type.Base<Graphic>()
@@ -15,6 +41,7 @@ void Image::Describe(Type<Image>& type) {
         .Field("covers", &Image::covers)
         .Field("tiled", &Image::tiled)
         .Field("additive", &Image::additive)
+        .Field("round", &Image::round)
         .Field("borderScale", &Image::borderScale);
 }
 
@@ -59,6 +86,7 @@ void Image::Draw(const Brush& brush) {
     if (!shown) return brush.list.Fill(brush.toWorld, filled, paint);
     if (bar && tiled) return DrawTiled(brush.list, shown, brush.toWorld, filled, paint);
     if (bar && shown.IsSliced()) return DrawSliced(brush.list, shown, brush.toWorld, filled, paint, borderScale);
+    if (fillAmount == 1 && round) return DrawPart(brush.list, shown, brush.toWorld, area, RoundOutline(shown), paint);
     if (fillAmount == 1) return DrawStretched(brush.list, shown, brush.toWorld, area, paint);
     for (const auto& piece : FillShape(fill, fillAmount))
         DrawPart(brush.list, shown, brush.toWorld, area, piece, paint);

@@ -33,6 +33,8 @@ public:
     bool covers = false;      ///< With `keepAspect`, fills the whole rectangle instead, and spills beyond it.
     bool tiled = false;
     bool additive = false;
+    /// Its sprite shows only inside the ellipse that fills its rectangle, as a glow does: only that is drawn.
+    bool round = false;
     float borderScale = 1;
 
 private:

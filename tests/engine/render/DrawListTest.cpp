@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
@@ -100,6 +102,19 @@ TEST_F(DrawListTest, WhatCannotBeSeenCostsNothing) {
 
 // A shade that changes across the view lays a colour that changes across each shape, which stays even only over a
 // shape of one colour.
+// A clear that has to be drawn shows only where nothing opaque lies over it: not in rows that opaque upright rectangles
+// fill from side to side, one beside another, as the tiles of a wall do.
+TEST_F(DrawListTest, TheRowsThatOpaqueRectanglesFillFromSideToSideAreKnown) {
+    Add(0, {{0, 2}, {4, 5}}, {}, true);
+    Add(1, {{4, 2}, {10, 5}}, {}, true);
+    Add(0, {{0, 6}, {6, 7}}, {}, true);
+    Add(0, {{6, 6}, {10, 7}}, {.color = {1, 1, 1, 0.5f}}, true);
+    Add(0, {{0, 8}, {10, 9}});
+    list.Polygon(nullptr, std::array<Vertex, 4>{{{{5, 9}}, {{10, 9.5f}}, {{5, 10}}, {{0, 9.5f}}}}, {}, true);
+    // A row is spared at either end, whichever way the rasterizer takes their edges.
+    EXPECT_EQ(list.Batches().FilledRows(), (std::vector<std::pair<int, int>>{{21, 48}}));
+}
+
 TEST_F(DrawListTest, AShadeIsLaidIntoWhatLiesBeneathOnlyWhereThatKeepsTheColoursEven) {
     const auto corners = [&](Rect area, Color bottom, Color top) {
         return std::array<Vertex, 4>{{{area.min, {}, bottom},

@@ -241,6 +241,20 @@ TEST_F(GraphicsTest, APlainShadeOverTheWholeScreenIsLaidIntoTheColoursBeneathItA
     EXPECT_GT(TheGraphics().PixelsFilled(), 4 * screen + square);
 }
 
+// A software renderer spends most of a textured pixel's cost on reading the texture, so a shape without one, such as
+// a fill or a clear that a dusk turns into a shape, reads none.
+TEST_F(GraphicsTest, AShapeWithoutTextureIsFilledWithoutReadingOne) {
+    constexpr double screen = 200 * 100, square = 20 * 20, badge = 10 * 10;
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
+    ShowSquare(red);
+    Make("{name: Badge, rect: {size: [45, 45]}, with: {Image: {color: '#00FF0080'}}}", &canvas);
+    EXPECT_THAT(At(0, 0), Looks((Pixel{127, 128, 0, 255})));
+    EXPECT_THAT(At(0.8f, 0.8f), Looks(red));
+    EXPECT_EQ(TheGraphics().PixelsFilled(), screen + square + badge);
+    EXPECT_EQ(TheGraphics().PixelsSampled(), square);
+}
+
 int MostApart(const Picture& a, const Picture& b) {
     int most = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i)

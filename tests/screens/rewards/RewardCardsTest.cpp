@@ -158,7 +158,27 @@ TEST_F(RewardCards, TheRaysFillOnlyTheirBeamsAndLookAsTheWholeSpriteWould) {
         for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
             most = std::max(most, std::abs(fan.pixels[i].*channel - sprite.pixels[i].*channel));
     EXPECT_LE(most, 2);
-    EXPECT_LT(fanPixels, TheGraphics().PixelsFilled() - 0.1 * fan.pixels.size());
+    // The sprite covers the screen, of which the beams with their soft edges take two thirds.
+    EXPECT_LT(fanPixels, TheGraphics().PixelsFilled() - 0.3 * fan.pixels.size());
+}
+
+// The backdrop's glows are round: their sprites' clear corners are not drawn, which changes nothing that shows.
+TEST_F(RewardCards, TheGlowsFillOnlyTheirRoundPictures) {
+    UIRewardItemBase::Show(Coin, 30);
+    Seconds(0.6f);
+    Image& core = Element("Sparkle/Core").Need<Image>();
+    const Picture round = TheGraphics().CaptureScreen();
+    const double roundPixels = TheGraphics().PixelsFilled();
+    core.round = false;
+    const Picture square = TheGraphics().CaptureScreen();
+    ASSERT_EQ(round.size, square.size);
+    int most = 0;
+    for (std::size_t i = 0; i < round.pixels.size(); ++i)
+        for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+            most = std::max(most, std::abs(round.pixels[i].*channel - square.pixels[i].*channel));
+    EXPECT_LE(most, 1);
+    // Its corners are a tenth of its square, which is half the screen.
+    EXPECT_LT(roundPixels, TheGraphics().PixelsFilled() - 0.04 * round.pixels.size());
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ GlProgram SpriteProgram(int textureCount) {
 GlDevice::GlDevice()
     : spritePrograms{SpriteProgram(1), SpriteProgram(2), SpriteProgram(3)},
       plainProgram(Shaders::spriteVertex, Shaders::plainFragment),
+      colourProgram(Shaders::spriteVertex, Shaders::colourFragment),
       shockwaveProgram(Shaders::screenVertex, Shaders::shockwaveFragment) {
     KeepTexturesOffTheHeap();
     glBindVertexArray(layout);
@@ -124,7 +125,9 @@ void GlDevice::BindNoTexture() {
 DrawState GlDevice::StateOf(const Batcher::Batch& batch) const {
     DrawState state{.blended = batch.blended, .mipmapped = batch.mipmapped, .intoTexture = target.texture != nullptr};
     const int textureCount = std::max(batch.textureCount, 1);
-    state.program = batch.plain ? DrawState::Program::plain : DrawState::Program(textureCount - 1);
+    state.program = batch.textureCount == 0 ? DrawState::Program::colour
+                    : batch.plain           ? DrawState::Program::plain
+                                            : DrawState::Program(textureCount - 1);
     for (int unit = 0; unit < batch.textureCount; ++unit)
         state.textures[unit] = ShapeOf(*batch.textures[unit], textures.Levels(*batch.textures[unit]));
     return state;
@@ -138,10 +141,11 @@ void GlDevice::Meet(const DrawState& state) {
 void GlDevice::UseSpriteProgram(DrawState::Program which, int textureCount) {
     static constexpr GLint units[Batcher::maxTextures] = {0, 1, 2};
     textureCount = std::max(textureCount, 1);
-    const GlProgram& program =
-        which == DrawState::Program::plain ? plainProgram : spritePrograms[static_cast<int>(which)];
+    const GlProgram& program = which == DrawState::Program::plain    ? plainProgram
+                               : which == DrawState::Program::colour ? colourProgram
+                                                                     : spritePrograms[static_cast<int>(which)];
     program.Use();
-    glUniform1iv(program.Uniform("textures"), textureCount, units);
+    if (which != DrawState::Program::colour) glUniform1iv(program.Uniform("textures"), textureCount, units);
     const Vec2 scale = 2.f / Vec2(target.size.width, target.size.height);
     glUniform4f(program.Uniform("toClip"), scale.x, scale.y * Upwards(), -1, -Upwards());
 }
@@ -164,6 +168,7 @@ void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) 
         ++drawCalls;
         pixelsFilled += batch.pixels;
         if (batch.blended) pixelsBlended += batch.pixels;
+        if (state.program != DrawState::Program::colour) pixelsSampled += batch.pixels;
     }
 }
 
@@ -186,6 +191,7 @@ void GlDevice::DrawShockwave(const Texture& picture, Vec2 centre, float time, bo
     ++drawCalls;
     pixelsFilled += static_cast<double>(target.size.width) * target.size.height;
     if (blended) pixelsBlended += static_cast<double>(target.size.width) * target.size.height;
+    pixelsSampled += static_cast<double>(target.size.width) * target.size.height;
 }
 
 Picture GlDevice::Read() {

@@ -51,6 +51,7 @@ public:
     int drawCalls = 0;            ///< Counts up until someone resets it.
     double pixelsFilled = 0;      ///< By clearing and drawing; it counts like `drawCalls`.
     double pixelsBlended = 0;     ///< Those of them that were blended with what lay under them.
+    double pixelsSampled = 0;     ///< Those of them that read a texture.
     int statesMetUnprepared = 0;  ///< Counts up: each cost a program built in the middle of a frame.
 
 private:
@@ -76,5 +77,6 @@ private:
     // All are compiled at the start, but the driver builds each again for every state that it is drawn in.
     std::array<GlProgram, Batcher::maxTextures> spritePrograms;
     GlProgram plainProgram;
+    GlProgram colourProgram;
     GlProgram shockwaveProgram;
 };

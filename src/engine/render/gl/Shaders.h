@@ -52,6 +52,16 @@ void main() {
     color = texture(textures[0], uv, -0.6);
 })";
 
+/// The same, for shapes without texture, which a software renderer then fills without sampling anything.
+inline constexpr const char* colourFragment = R"(
+in vec4 multiply;
+in vec4 add;
+out vec4 color;
+
+void main() {
+    color = multiply + vec4(add.rgb, 0.0);
+})";
+
 /// One triangle that covers the target. `viewport` runs from (0, 0) at its bottom left.
 inline constexpr const char* screenVertex = R"(
 uniform float upwards;
