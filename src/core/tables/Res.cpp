@@ -11,14 +11,23 @@ AUTHORABLE(Res);
 
 namespace {
 
+/// Hands each file of a table to `read`, and then lets go of them, since the rows read from them are all that is kept.
+template <class Each>
+void ReadTable(const char* path, Each read) {
+    Content& content = TheContent();
+    const std::vector<std::string> files = JoinedPaths(path);
+    for (const std::string& file : files) read(content.File(file));
+    for (const std::string& file : files) content.Forget(file);
+}
+
 /// A table that is written as a list of rows.
 template <class Row>
 auto ListedTable(const char* path, int Row::*key = &Row::id, int (*secondKey)(const Row&) = nullptr) {
     return [=] {
         std::vector<Row> rows;
-        for (const Node* file : JoinedFiles(path)) {
-            for (const Node& row : file->Items()) rows.push_back(Read<Row>(row));
-        }
+        ReadTable(path, [&](const Node& file) {
+            for (const Node& row : file.Items()) rows.push_back(Read<Row>(row));
+        });
         return ResData<Row>(std::move(rows), key, secondKey);
     };
 }
@@ -28,9 +37,9 @@ template <class Row, class Value>
 auto KeyedTable(const char* path, Value Row::*value) {
     return [=] {
         std::vector<Row> rows;
-        for (const Node* file : JoinedFiles(path)) {
-            for (const Node& entry : file->Entries()) ReadInto(entry, rows.emplace_back(Row{entry.Key()}).*value);
-        }
+        ReadTable(path, [&](const Node& file) {
+            for (const Node& entry : file.Entries()) ReadInto(entry, rows.emplace_back(Row{entry.Key()}).*value);
+        });
         return ResData<Row, std::string>(std::move(rows), &Row::id);
     };
 }

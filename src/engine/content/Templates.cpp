@@ -46,6 +46,7 @@ Templates::Templates() {
                 throw ContentError(fmt::format("{}:{}: a template begins with \"- name:\"", file, number));
             if (const auto [first, isNew] = fileOf.emplace(name, file); !isNew)
                 throw ContentError(fmt::format("{}:{}: {} is also in {}", file, number, name, first->second));
+            ++unexpanded[file];
         }
     }
 }
@@ -59,7 +60,8 @@ std::vector<std::string> Templates::Names() const {
 const Node& Templates::Named(std::string_view name) {
     if (const auto found = templates.find(name); found != templates.end()) return found->second;
 
-    const Node& file = TheContent().File(fileOf.find(name)->second);
+    const std::string& path = fileOf.find(name)->second;
+    const Node& file = TheContent().File(path);
     const auto source = std::ranges::find(file.Items(), name, [](const Node& each) { return each["name"].Text(); });
     if (source == file.Items().end()) file.Fail("write the name {} without quotes", name);
 
@@ -68,7 +70,11 @@ const Node& Templates::Named(std::string_view name) {
     try {
         Node expanded = Expand(*source);
         expanding.erase(mark);
-        return templates.emplace(name, std::move(expanded)).first->second;
+        const Node& made = templates.emplace(name, std::move(expanded)).first->second;
+        // Nothing more can be made from the file. A template that is still being expanded keeps its own file.
+        if (const auto left = unexpanded.find(path); left != unexpanded.end() && --left->second == 0)
+            TheContent().Forget(path);
+        return made;
     } catch (const ContentError&) {
         expanding.erase(mark);
         throw;

@@ -18,7 +18,7 @@ public:
 
     bool Has(std::string_view name) const { return fileOf.contains(name); }
     std::vector<std::string> Names() const;
-    /// Only for a name that it has.
+    /// Only for a name that it has. Once every template of a file has been expanded, the file is let go.
     const Node& Named(std::string_view name);
     /// Adds a template that is written somewhere other than content/templates.
     void Define(const Node& object);
@@ -38,6 +38,8 @@ private:
     void OverrideChild(Node& object, const Node& child, std::size_t inheritedCount);
 
     std::map<std::string, std::string, std::less<>> fileOf;
+    /// By file of content/templates: how many of its templates have not been expanded yet.
+    std::map<std::string, int, std::less<>> unexpanded;
     StringMap<Node> templates;
     StringMap<Node> scenes;
     std::set<std::string, std::less<>> expanding;

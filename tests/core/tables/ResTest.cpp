@@ -1,6 +1,7 @@
 #include "core/tables/Res.h"
 #include "core/text/JsonHelper.h"
 #include "core/text/Text.h"
+#include "engine/content/Content.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/widgets/Label.h"
 #include "support/GameTest.h"
@@ -27,6 +28,13 @@ TEST_F(ResTest, OfTwoRowsWithOneKeyTheFirstIsFoundAndBothAreListed) {
     EXPECT_THAT(table.GetList(2), ElementsAre(table.GetByIndex(1), table.GetByIndex(2)));
     EXPECT_THAT(table.GetList(3), IsEmpty());
     EXPECT_FALSE(table.Get(9) || table.GetByIndex(-1) || table.GetByIndex(3));
+}
+
+TEST_F(ResTest, ATableLetsGoOfItsFilesOnceItsRowsAreRead) {
+    const std::string_view levels = "tables/player-levels.yaml";
+    TheContent().File(levels);  // As the start-up read-ahead leaves it.
+    EXPECT_EQ(Res::Instance().resLevelData->GetByIndex(0)->id, 1);
+    EXPECT_FALSE(TheContent().IsParsed(levels));
 }
 
 TEST_F(ResTest, AConfigurationStartsFromTheOneThatItIsLike) {

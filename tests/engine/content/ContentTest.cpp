@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "engine/scene/Probe.h"
 
 namespace {
@@ -21,6 +22,22 @@ TEST_F(ContentTest, AnObjectInheritsAndOverrides) {
     EXPECT_EQ(made.GetAllInChildren<Probe>()[1]->other->Alias(), "second");
     EXPECT_EQ(made.Find("ProbePair")->Get<Probe>(), nullptr);
     EXPECT_EQ(Template::Named("ProbePair").Instantiate().Need<Probe>().other->mood, Probe::Mood::Calm);
+}
+
+TEST_F(ContentTest, AFileOfTemplatesIsLetGoOnceAllOfItIsExpanded) {
+    const std::string_view yard = "templates/yard.yaml", probes = "templates/probes.yaml";
+    TheContent().File(yard);  // As the start-up read-ahead leaves it.
+    EXPECT_EQ((*Template::Named("YardTile").Source())["layer"].Text(), "Platforms");
+    EXPECT_TRUE(TheContent().IsParsed(yard));
+    Template::Named("YardCoin").Source();
+    EXPECT_FALSE(TheContent().IsParsed(yard));
+    TheContent().ReadAhead(yard);
+    EXPECT_FALSE(TheContent().IsParsed(yard));
+    EXPECT_EQ((*Template::Named("YardTile").Source())["layer"].Text(), "Platforms");
+
+    // A template that cannot be expanded keeps its file.
+    Template::Named("ProbePair").Instantiate();
+    EXPECT_TRUE(TheContent().IsParsed(probes));
 }
 
 TEST_F(ContentTest, AnEventListCallsInOrderAndSkipsWhatIsGone) {
