@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -12,6 +13,8 @@ constexpr float largeShare = 0.06f;
 constexpr float mixedShare = 0.015f;
 /// How many batches back a shape may look for one of its own texture. Each step checks the shapes in between.
 constexpr int farthestBatchBack = 8;
+/// An opaque rectangle smaller than this is not worth the shapes that leaving out what it hides would take.
+constexpr float smallestHiding = 1000;
 
 /// Up to this many texels a pixel, the shader would choose the full picture anyway.
 constexpr float mostTexelsUnshrunk = 2.1f;
@@ -36,6 +39,67 @@ bool IsShrunk(std::span<const Batcher::Corner> shape, PixelSize texture) {
 
 bool IsUntinted(const Batcher::Corner& corner) {
     return corner.multiply == Pixel{255, 255, 255, 255} && corner.add.r + corner.add.g + corner.add.b == 0;
+}
+
+/// A rectangle along the axes with four corners, give or take what cutting it to the target left: the largest one
+/// inside it, or, `outside`, the smallest around it.
+std::optional<Rect> RectangleOf(std::span<const Batcher::Corner> shape, bool outside) {
+    constexpr float nearly = 1 / 64.f;
+    if (shape.size() != 4) return std::nullopt;
+    Rect bounds{shape[0].position, shape[0].position};
+    for (const Batcher::Corner& corner : shape) bounds = bounds.Union({corner.position, corner.position});
+    Rect inside = bounds;
+    for (const Batcher::Corner& corner : shape) {
+        const Vec2 at = corner.position;
+        const bool left = at.x - bounds.min.x < nearly, bottom = at.y - bounds.min.y < nearly;
+        if (!left && bounds.max.x - at.x >= nearly) return std::nullopt;
+        if (!bottom && bounds.max.y - at.y >= nearly) return std::nullopt;
+        left ? inside.min.x = std::max(inside.min.x, at.x) : inside.max.x = std::min(inside.max.x, at.x);
+        bottom ? inside.min.y = std::max(inside.min.y, at.y) : inside.max.y = std::min(inside.max.y, at.y);
+    }
+    if (inside.IsEmpty()) return std::nullopt;
+    return outside ? bounds : inside;
+}
+
+/// What is left of `whole` outside all of `holes`, as rectangles that do not overlap, band by band from the bottom.
+std::vector<Rect> Outside(Rect whole, std::span<const Rect> holes) {
+    std::vector<float> edges{whole.min.y, whole.max.y};
+    for (const Rect& hole : holes)
+        for (const float y : {hole.min.y, hole.max.y})
+            if (y > whole.min.y && y < whole.max.y) edges.push_back(y);
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<Rect> parts;
+    std::vector<std::pair<float, float>> across;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const float bottom = edges[band], top = edges[band + 1];
+        across.clear();
+        for (const Rect& hole : holes)
+            if (hole.min.y <= bottom && hole.max.y >= top && hole.max.x > whole.min.x && hole.min.x < whole.max.x)
+                across.emplace_back(std::max(hole.min.x, whole.min.x), std::min(hole.max.x, whole.max.x));
+        std::ranges::sort(across);
+        float from = whole.min.x;
+        const auto keep = [&](float to) {
+            if (to > from) parts.push_back({{from, bottom}, {to, top}});
+        };
+        for (const auto& [left, right] : across) {
+            keep(left);
+            from = std::max(from, right);
+        }
+        keep(whole.max.x);
+    }
+    // A part that continues one in the band below, at the same width, makes one with it.
+    std::vector<Rect> joined;
+    for (const Rect& part : parts) {
+        const auto below = std::ranges::find_if(joined, [&](const Rect& other) {
+            return other.max.y == part.min.y && other.min.x == part.min.x && other.max.x == part.max.x;
+        });
+        if (below != joined.end())
+            below->max.y = part.max.y;
+        else
+            joined.push_back(part);
+    }
+    return joined;
 }
 
 bool IsEven(const Batcher::Corner& a, const Batcher::Corner& b) {
@@ -132,6 +196,8 @@ void Batcher::Begin(PixelSize target) {
     manyPixels = largeShare * targetPixels;
     mixedPixels = mixedShare * targetPixels;
     covers = false;
+    coveredByRectangle = false;
+    hiding.clear();
     heldBatches = -1;
     heldCorners = 0;
 }
@@ -189,6 +255,8 @@ void Batcher::Conceal(std::span<const Corner> shape) {
     batches.clear();
     extents.clear();
     covers = true;
+    coveredByRectangle = false;
+    hiding.clear();
     heldBatches = -1;  // Nothing is left beneath to keep.
     heldCorners = 0;
 }
@@ -199,6 +267,11 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
     const bool fillsTarget = pixels >= targetPixels - 0.5f;
     if (opaque && fillsTarget) Conceal(shape);
+    const std::optional<Rect> rectangle = opaque ? RectangleOf(shape, fillsTarget) : std::nullopt;
+    if (rectangle && fillsTarget)
+        coveredByRectangle = corners.empty();
+    else if (rectangle && pixels >= smallestHiding)
+        hiding.push_back(*rectangle);
     const bool shrunk = texture && IsShrunk(shape, texture->Size());
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
     const Rect bounds = BoundsOf(shape);
@@ -219,6 +292,43 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     batch->plain &= plain && batch->textureCount == 1;
     batch->pixels += pixels;
     Append(*batch, shape, texture);
+}
+
+// The parts left of the first shape join its batch where it stood, with its colours, their corners at the end, so the
+// corners of the shapes after it keep their places. A shade lays its veil into the corners before it, and a held
+// picture keeps the corners of what lies beneath, so neither may have the parts at the end: with them, all is drawn.
+void Batcher::LeaveOut(std::span<const Rect> hidden) {
+    if (!coveredByRectangle || hidden.empty() || !shades.empty() || heldBatches >= 0) return;
+    // A copy, since the parts' corners go into the same vector.
+    const std::array<Corner, 4> whole{corners[0], corners[1], corners[2], corners[3]};
+    if (!std::ranges::all_of(whole, [&](const Corner& corner) { return IsEven(corner, whole[0]); })) return;
+    const Vec2 origin = whole[0].position, a = whole[1].position - origin, b = whole[2].position - origin;
+    const Vec2 uvA = whole[1].uv - whole[0].uv, uvB = whole[2].uv - whole[0].uv;
+    const float across = a.x * b.y - a.y * b.x;
+    const auto uvAt = [&](Vec2 point) {
+        const Vec2 d = point - origin;
+        return whole[0].uv + uvA * ((d.x * b.y - d.y * b.x) / across) + uvB * ((a.x * d.y - a.y * d.x) / across);
+    };
+    const Rect bounds = *RectangleOf(whole, true);
+    const std::vector<Rect> parts = Outside(bounds, hidden);
+    Batch& batch = batches.front();
+    const std::size_t shapeIndices = 6;
+    added.clear();
+    for (const Rect& part : parts) {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        for (const Vec2 point : {part.min, Vec2(part.max.x, part.min.y), part.max, Vec2(part.min.x, part.max.y)})
+            corners.push_back({point, uvAt(point), whole[0].multiply, whole[0].add});
+        added.insert(added.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    const auto at = indices.begin() + batch.firstIndex;
+    indices.insert(indices.erase(at, at + shapeIndices), added.begin(), added.end());
+    const int grown = static_cast<int>(added.size()) - static_cast<int>(shapeIndices);
+    batch.indexCount += grown;
+    for (Batch& later : std::span(batches).subspan(1)) later.firstIndex += grown;
+    float left = 0;
+    for (const Rect& part : parts) left += part.Width() * part.Height();
+    batch.pixels -= bounds.Width() * bounds.Height() - left;
+    coveredByRectangle = false;
 }
 
 // The corners go at the end, and the indices at the end of the batch's own.

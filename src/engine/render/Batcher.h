@@ -84,6 +84,12 @@ public:
     void Conceal(std::span<const Corner> shape);
     /// Whether something opaque fills the target, so that nothing under it needs to be cleared.
     bool Covers() const { return covers; }
+    /// The opaque rectangles along the axes added since all before was hidden, in pixels: those large enough that
+    /// leaving out what they hide is worth the shapes that it takes.
+    std::span<const Rect> Hiding() const { return hiding; }
+    /// Leaves out of an opaque rectangle that fills the target, if the first shape is one, the parts that are to be
+    /// drawn over by these opaque ones. Nothing may be added after it.
+    void LeaveOut(std::span<const Rect> hidden);
 
     /// Marks all added so far as what lies beneath, which may be kept as a still picture: nothing added later joins it.
     void Hold();
@@ -131,6 +137,8 @@ private:
 
     std::vector<Shade> shades;
     bool covers = false;
+    bool coveredByRectangle = false;  ///< By the first shape of the first batch.
+    std::vector<Rect> hiding;
     int heldBatches = -1;
     std::size_t heldCorners = 0;
 };
