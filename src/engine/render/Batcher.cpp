@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/AtlasFile.h"
+
 namespace {
 
 /// From this share of the target on, slower pixels cost more than another draw call.
@@ -35,6 +37,39 @@ bool IsShrunk(std::span<const Batcher::Corner> shape, PixelSize texture) {
     const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
     const float texels = std::max(glm::length(alongA * b.y - alongB * a.y), glm::length(alongB * a.x - alongA * b.x));
     return texels > mostTexelsUnshrunk * std::abs(a.x * b.y - a.y * b.x);
+}
+
+/// The mipmap that the sampler would choose for every pixel of a shrunk shape, or none when that is not sure. An even
+/// shape steps the same texels at every pixel, and so has one level of detail. A renderer may measure a step by its
+/// length, its longest side or the sum of its sides, which differ for a turned shape, and take its logarithm exactly
+/// or, in software, from the bits of the number, which gives up to a tenth less. All must give the same mipmap, with a
+/// little to spare.
+std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> shape, PixelSize texture) {
+    constexpr float bias = -0.6f, spare = 0.01f;  // The bias is the sprite shaders' own.
+    const Vec2 size(texture.width, texture.height);
+    const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
+    const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
+    const float across = a.x * b.y - a.y * b.x;
+    if (std::abs(across) < 1) return std::nullopt;
+    // The texels passed in a step of one pixel to the right, and one up.
+    const Vec2 right = (alongA * b.y - alongB * a.y) / across, up = (alongB * a.x - alongA * b.x) / across;
+    const float byLength = std::max(glm::length(right), glm::length(up));
+    const float bySide = std::max({std::abs(right.x), std::abs(right.y), std::abs(up.x), std::abs(up.y)});
+    const float bySum = std::max(std::abs(right.x) + std::abs(right.y), std::abs(up.x) + std::abs(up.y));
+    const auto fromBits = [](float texels) {
+        int exponent = 0;
+        const float mantissa = std::frexp(texels, &exponent) * 2;
+        return static_cast<float>(exponent - 1) + mantissa - 1;
+    };
+    const auto levelAt = [](float lod) { return std::max(std::ceil(lod + 0.5f) - 1, 0.f); };
+    std::optional<float> chosen;
+    for (const float texels : {byLength, bySide, bySum})
+        for (const float lod : {std::log2(texels) + bias, fromBits(texels) + bias})
+            for (const float near : {lod - spare, lod + spare}) {
+                if (chosen && *chosen != levelAt(near)) return std::nullopt;
+                chosen = levelAt(near);
+            }
+    return std::min(static_cast<int>(*chosen), AtlasFile::levelCount - 1);
 }
 
 bool IsUntinted(const Batcher::Corner& corner) {
@@ -212,9 +247,11 @@ std::size_t Batcher::HeldIndices() const {
     return heldBatches < static_cast<int>(batches.size()) ? batches[heldBatches].firstIndex : indices.size();
 }
 
-bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk,
-                    bool plain) const {
+bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain,
+                    int level) const {
     const bool isLarge = pixels >= manyPixels;
+    const int number = texture ? NumberOf(batch, texture) : 0;
+    if (!batch.mipmapped && !shrunk && number && batch.levels[number - 1] != level) return false;
     if (batch.blended ? opaque && isLarge : !opaque) return false;
     if (batch.mipmapped ? !shrunk && isLarge : shrunk && batch.pixels >= manyPixels) return false;
     if (batch.plain ? !plain && batch.pixels >= manyPixels : plain && isLarge) return false;
@@ -232,18 +269,18 @@ bool Batcher::Overlaps(const Extent& extent, Rect bounds) const {
 }
 
 // An earlier batch that already reads the texture beats mixing another into the last one.
-Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk,
-                                bool plain) {
+Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk, bool plain,
+                                int level) {
     const int floor = std::max({heldBatches, 0, shades.empty() ? 0 : shades.back().batch + 1});
     if (static_cast<int>(batches.size()) <= floor) return nullptr;
     const int last = static_cast<int>(batches.size()) - 1;
     for (int i = last; i >= floor && i >= last - farthestBatchBack; --i) {
         Batch& batch = batches[i];
-        if (!Mixes(batch, texture) && Suits(batch, texture, pixels, opaque, shrunk, plain)) return &batch;
+        if (!Mixes(batch, texture) && Suits(batch, texture, pixels, opaque, shrunk, plain, level)) return &batch;
         if (Overlaps(extents[i], bounds)) break;
     }
     Batch& batch = batches.back();
-    return Suits(batch, texture, pixels, opaque, shrunk, plain) ? &batch : nullptr;
+    return Suits(batch, texture, pixels, opaque, shrunk, plain, level) ? &batch : nullptr;
 }
 
 void Batcher::Conceal(std::span<const Corner> shape) {
@@ -272,11 +309,14 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
         coveredByRectangle = corners.empty();
     else if (rectangle && pixels >= smallestHiding)
         hiding.push_back(*rectangle);
-    const bool shrunk = texture && IsShrunk(shape, texture->Size());
+    const std::optional<int> fixed =
+        texture && IsShrunk(shape, texture->Size()) ? FixedLevelOf(shape, texture->Size()) : 0;
+    const bool shrunk = !fixed;
+    const int level = fixed.value_or(0);
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
     const Rect bounds = BoundsOf(shape);
     const std::optional<Veil> veil = texture || !fillsTarget ? std::nullopt : VeilOf(shape);
-    Batch* batch = veil ? nullptr : Choose(texture, bounds, pixels, opaque, shrunk, plain);
+    Batch* batch = veil ? nullptr : Choose(texture, bounds, pixels, opaque, shrunk, plain, level);
     if (veil) shades.push_back({static_cast<int>(batches.size()), corners.size(), *veil});
     if (!batch) {
         batch = &batches.emplace_back(
@@ -288,7 +328,8 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     extent.shapes.push_back(bounds);
     batch->mipmapped |= shrunk;
     if (texture && !NumberOf(*batch, texture)) batch->textures[batch->textureCount++] = texture;
-    if (shrunk) batch->shrunk[NumberOf(*batch, texture) - 1] = true;
+    if (shrunk || level > 0) batch->shrunk[NumberOf(*batch, texture) - 1] = true;
+    if (texture) batch->levels[NumberOf(*batch, texture) - 1] = level;
     batch->plain &= plain && batch->textureCount == 1;
     batch->pixels += pixels;
     Append(*batch, shape, texture);

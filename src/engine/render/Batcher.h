@@ -37,6 +37,8 @@ public:
         /// By texture: whether something is drawn from it so much shrunk that it needs its mipmaps. The others look
         /// the same without them.
         std::array<bool, maxTextures> shrunk{};
+        /// By texture: the mipmap that all of it is drawn from, in a batch that is not `mipmapped`.
+        std::array<int, maxTextures> levels{};
         bool plain = true;  ///< All of it shows one texture as it is, which a quicker shader can do.
         int firstIndex = 0, indexCount = 0;
         float pixels = 0;  ///< How many it fills.
@@ -113,7 +115,7 @@ public:
     /// Whether each shape among the corners before `end` has one colour in all its corners.
     bool IsEvenBefore(std::size_t end) const;
 
-    /// Whether anything in the batches is drawn from the texture much shrunk.
+    /// Whether anything in the batches is drawn from the texture much shrunk, so that it needs its mipmaps.
     bool Shrinks(const Texture& texture) const;
 
 private:
@@ -123,10 +125,11 @@ private:
         std::vector<Rect> shapes;
     };
 
-    bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain) const;
+    bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain,
+               int level) const;
     bool Mixes(const Batch& batch, const Texture* texture) const;
     /// The batch that the shape should join, or none for a new one.
-    Batch* Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk, bool plain);
+    Batch* Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk, bool plain, int level);
     bool Overlaps(const Extent& extent, Rect bounds) const;
     void Append(Batch& batch, std::span<const Corner> shape, const Texture* texture);
 

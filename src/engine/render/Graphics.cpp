@@ -237,6 +237,10 @@ double Graphics::PixelsBlended() const {
     return device ? device->pixelsBlended : 0;
 }
 
+double Graphics::PixelsMipmapped() const {
+    return device ? device->pixelsMipmapped : 0;
+}
+
 int Graphics::LoadedTextures() const {
     return device ? device->textures.Count() : 0;
 }
@@ -307,6 +311,7 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     Device().drawCalls = 0;
     device->pixelsFilled = 0;
     device->pixelsBlended = 0;
+    device->pixelsMipmapped = 0;
     device->textures.Sweep();
     if (lists.size() < cameras.size()) lists.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) Gather(target.size, *cameras[i], lists[i]);

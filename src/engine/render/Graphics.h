@@ -59,6 +59,8 @@ public:
     double PixelsFilled() const;
     /// How many of those were blended with what lay under them, which costs more.
     double PixelsBlended() const;
+    /// How many of those chose their texels among mipmaps pixel by pixel, which costs more still.
+    double PixelsMipmapped() const;
     /// How many textures take up the device's memory.
     int LoadedTextures() const;
     /// About how much of the device's memory they take.

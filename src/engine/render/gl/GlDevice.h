@@ -51,6 +51,7 @@ public:
     int drawCalls = 0;            ///< Counts up until someone resets it.
     double pixelsFilled = 0;      ///< By clearing and drawing; it counts like `drawCalls`.
     double pixelsBlended = 0;     ///< Those of them that were blended with what lay under them.
+    double pixelsMipmapped = 0;   ///< Those of them whose texels were chosen among mipmaps pixel by pixel.
     int statesMetUnprepared = 0;  ///< Counts up: each cost a program built in the middle of a frame.
 
 private:
