@@ -1,5 +1,6 @@
 #include "ui/effects/RayFan.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -14,8 +15,8 @@ AUTHORABLE(RayFan);
 
 namespace {
 
-/// How far around each beam is drawn, in halves of the sprite: a few of its pixels, for the soft edge and filtering.
-constexpr float margin = 0.03f;
+/// How far around each beam is drawn, in texels of the sprite: its soft edge takes one, and filtering reads one more.
+constexpr float marginTexels = 2;
 
 Vec2 Towards(float angle, float distance) {
     return Vec2(std::sin(angle), std::cos(angle)) * distance;
@@ -50,6 +51,10 @@ void RayFan::Draw(const Brush& brush) {
         const Vec2 shares = (halves + 1.f) / 2.f;
         return Vertex{halves, sprite->uv.At((bounds.At(shares) - ink.min) / ink.Size())};
     };
+    const Vec2 texels = glm::abs(sprite->uv.Size()) *
+                        Vec2(sprite->texture->Size().width, sprite->texture->Size().height) * bounds.Size() /
+                        ink.Size();
+    const float margin = marginTexels * 2 / std::min(texels.x, texels.y);
     const float crowd = 1.5f * margin / apart, end = reach + margin, endHalfWidth = slope * end + margin * 1.5f;
     std::vector<Vec2> between(beams);
     for (int i = 0; i < beams; ++i) between[i] = Towards((2 * i + 1) * gap, crowd);
