@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
+
+#include "engine/render/AtlasFile.h"
 
 namespace {
 
@@ -13,6 +16,8 @@ constexpr float largeShare = 0.06f;
 constexpr float mixedShare = 0.015f;
 /// How many batches back a shape may look for one of its own texture. Each step checks the shapes in between.
 constexpr int farthestBatchBack = 8;
+/// An opaque rectangle smaller than this is not worth the shapes that leaving out what it hides would take.
+constexpr float smallestHiding = 1000;
 
 /// Up to this many texels a pixel, the shader would choose the full picture anyway.
 constexpr float mostTexelsUnshrunk = 2.1f;
@@ -35,8 +40,102 @@ bool IsShrunk(std::span<const Batcher::Corner> shape, PixelSize texture) {
     return texels > mostTexelsUnshrunk * std::abs(a.x * b.y - a.y * b.x);
 }
 
+/// The mipmap that the sampler would choose for every pixel of a shrunk shape, or none when that is not sure. An even
+/// shape steps the same texels at every pixel, and so has one level of detail. A renderer may measure a step by its
+/// length, its longest side or the sum of its sides, which differ for a turned shape, and take its logarithm exactly
+/// or, in software, from the bits of the number, which gives up to a tenth less. All must give the same mipmap, with a
+/// little to spare.
+std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> shape, PixelSize texture) {
+    constexpr float bias = -0.6f, spare = 0.01f;  // The bias is the sprite shaders' own.
+    const Vec2 size(texture.width, texture.height);
+    const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
+    const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
+    const float across = a.x * b.y - a.y * b.x;
+    if (std::abs(across) < 1) return std::nullopt;
+    // The texels passed in a step of one pixel to the right, and one up.
+    const Vec2 right = (alongA * b.y - alongB * a.y) / across, up = (alongB * a.x - alongA * b.x) / across;
+    const float byLength = std::max(glm::length(right), glm::length(up));
+    const float bySide = std::max({std::abs(right.x), std::abs(right.y), std::abs(up.x), std::abs(up.y)});
+    const float bySum = std::max(std::abs(right.x) + std::abs(right.y), std::abs(up.x) + std::abs(up.y));
+    const auto fromBits = [](float texels) {
+        int exponent = 0;
+        const float mantissa = std::frexp(texels, &exponent) * 2;
+        return static_cast<float>(exponent - 1) + mantissa - 1;
+    };
+    const auto levelAt = [](float lod) { return std::max(std::ceil(lod + 0.5f) - 1, 0.f); };
+    std::optional<float> chosen;
+    for (const float texels : {byLength, bySide, bySum})
+        for (const float lod : {std::log2(texels) + bias, fromBits(texels) + bias})
+            for (const float near : {lod - spare, lod + spare}) {
+                if (chosen && *chosen != levelAt(near)) return std::nullopt;
+                chosen = levelAt(near);
+            }
+    return std::min(static_cast<int>(*chosen), AtlasFile::levelCount - 1);
+}
+
 bool IsUntinted(const Batcher::Corner& corner) {
     return corner.multiply == Pixel{255, 255, 255, 255} && corner.add.r + corner.add.g + corner.add.b == 0;
+}
+
+/// A rectangle along the axes with four corners, give or take what cutting it to the target left: the largest one
+/// inside it, or, `outside`, the smallest around it.
+std::optional<Rect> RectangleOf(std::span<const Batcher::Corner> shape, bool outside) {
+    constexpr float nearly = 1 / 64.f;
+    if (shape.size() != 4) return std::nullopt;
+    Rect bounds{shape[0].position, shape[0].position};
+    for (const Batcher::Corner& corner : shape) bounds = bounds.Union({corner.position, corner.position});
+    Rect inside = bounds;
+    for (const Batcher::Corner& corner : shape) {
+        const Vec2 at = corner.position;
+        const bool left = at.x - bounds.min.x < nearly, bottom = at.y - bounds.min.y < nearly;
+        if (!left && bounds.max.x - at.x >= nearly) return std::nullopt;
+        if (!bottom && bounds.max.y - at.y >= nearly) return std::nullopt;
+        left ? inside.min.x = std::max(inside.min.x, at.x) : inside.max.x = std::min(inside.max.x, at.x);
+        bottom ? inside.min.y = std::max(inside.min.y, at.y) : inside.max.y = std::min(inside.max.y, at.y);
+    }
+    if (inside.IsEmpty()) return std::nullopt;
+    return outside ? bounds : inside;
+}
+
+/// What is left of `whole` outside all of `holes`, as rectangles that do not overlap, band by band from the bottom.
+std::vector<Rect> Outside(Rect whole, std::span<const Rect> holes) {
+    std::vector<float> edges{whole.min.y, whole.max.y};
+    for (const Rect& hole : holes)
+        for (const float y : {hole.min.y, hole.max.y})
+            if (y > whole.min.y && y < whole.max.y) edges.push_back(y);
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<Rect> parts;
+    std::vector<std::pair<float, float>> across;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const float bottom = edges[band], top = edges[band + 1];
+        across.clear();
+        for (const Rect& hole : holes)
+            if (hole.min.y <= bottom && hole.max.y >= top && hole.max.x > whole.min.x && hole.min.x < whole.max.x)
+                across.emplace_back(std::max(hole.min.x, whole.min.x), std::min(hole.max.x, whole.max.x));
+        std::ranges::sort(across);
+        float from = whole.min.x;
+        const auto keep = [&](float to) {
+            if (to > from) parts.push_back({{from, bottom}, {to, top}});
+        };
+        for (const auto& [left, right] : across) {
+            keep(left);
+            from = std::max(from, right);
+        }
+        keep(whole.max.x);
+    }
+    // A part that continues one in the band below, at the same width, makes one with it.
+    std::vector<Rect> joined;
+    for (const Rect& part : parts) {
+        const auto below = std::ranges::find_if(joined, [&](const Rect& other) {
+            return other.max.y == part.min.y && other.min.x == part.min.x && other.max.x == part.max.x;
+        });
+        if (below != joined.end())
+            below->max.y = part.max.y;
+        else
+            joined.push_back(part);
+    }
+    return joined;
 }
 
 bool IsEven(const Batcher::Corner& a, const Batcher::Corner& b) {
@@ -134,6 +233,8 @@ void Batcher::Begin(PixelSize target) {
     manyPixels = largeShare * targetPixels;
     mixedPixels = mixedShare * targetPixels;
     covers = false;
+    coveredByRectangle = false;
+    hiding.clear();
     heldBatches = -1;
     heldCorners = 0;
     opaqueRectangles.clear();
@@ -149,9 +250,11 @@ std::size_t Batcher::HeldIndices() const {
     return heldBatches < static_cast<int>(batches.size()) ? batches[heldBatches].firstIndex : indices.size();
 }
 
-bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk,
-                    bool plain) const {
+bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain,
+                    int level) const {
     const bool isLarge = pixels >= manyPixels;
+    const int number = texture ? NumberOf(batch, texture) : 0;
+    if (!batch.mipmapped && !shrunk && number && batch.levels[number - 1] != level) return false;
     if (batch.blended ? opaque && isLarge : !opaque) return false;
     if (batch.mipmapped ? !shrunk && isLarge : shrunk && batch.pixels >= manyPixels) return false;
     if (batch.plain ? !plain && batch.pixels >= manyPixels : plain && isLarge) return false;
@@ -169,18 +272,18 @@ bool Batcher::Overlaps(const Extent& extent, Rect bounds) const {
 }
 
 // An earlier batch that already reads the texture beats mixing another into the last one.
-Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk,
-                                bool plain) {
+Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk, bool plain,
+                                int level) {
     const int floor = std::max({heldBatches, 0, shades.empty() ? 0 : shades.back().batch + 1});
     if (static_cast<int>(batches.size()) <= floor) return nullptr;
     const int last = static_cast<int>(batches.size()) - 1;
     for (int i = last; i >= floor && i >= last - farthestBatchBack; --i) {
         Batch& batch = batches[i];
-        if (!Mixes(batch, texture) && Suits(batch, texture, pixels, opaque, shrunk, plain)) return &batch;
+        if (!Mixes(batch, texture) && Suits(batch, texture, pixels, opaque, shrunk, plain, level)) return &batch;
         if (Overlaps(extents[i], bounds)) break;
     }
     Batch& batch = batches.back();
-    return Suits(batch, texture, pixels, opaque, shrunk, plain) ? &batch : nullptr;
+    return Suits(batch, texture, pixels, opaque, shrunk, plain, level) ? &batch : nullptr;
 }
 
 void Batcher::Conceal(std::span<const Corner> shape) {
@@ -193,6 +296,8 @@ void Batcher::Conceal(std::span<const Corner> shape) {
     extents.clear();
     opaqueRectangles.clear();
     covers = true;
+    coveredByRectangle = false;
+    hiding.clear();
     heldBatches = -1;  // Nothing is left beneath to keep.
     heldCorners = 0;
 }
@@ -203,13 +308,21 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
     const bool fillsTarget = pixels >= targetPixels - 0.5f;
     if (opaque && fillsTarget) Conceal(shape);
-    const bool shrunk = texture && IsShrunk(shape, texture->Size());
+    const std::optional<Rect> rectangle = opaque ? RectangleOf(shape, fillsTarget) : std::nullopt;
+    if (rectangle && fillsTarget)
+        coveredByRectangle = corners.empty();
+    else if (rectangle && pixels >= smallestHiding)
+        hiding.push_back(*rectangle);
+    const std::optional<int> fixed =
+        texture && IsShrunk(shape, texture->Size()) ? FixedLevelOf(shape, texture->Size()) : 0;
+    const bool shrunk = !fixed;
+    const int level = fixed.value_or(0);
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
     const Rect bounds = BoundsOf(shape);
     if (opaque && shape.size() == 4 && pixels >= bounds.Size().x * bounds.Size().y - 0.5f)
         opaqueRectangles.push_back(bounds);
     const std::optional<Veil> veil = texture || !fillsTarget ? std::nullopt : VeilOf(shape);
-    Batch* batch = veil ? nullptr : Choose(texture, bounds, pixels, opaque, shrunk, plain);
+    Batch* batch = veil ? nullptr : Choose(texture, bounds, pixels, opaque, shrunk, plain, level);
     if (veil) shades.push_back({static_cast<int>(batches.size()), corners.size(), *veil});
     if (!batch) {
         batch = &batches.emplace_back(
@@ -221,10 +334,48 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     extent.shapes.push_back(bounds);
     batch->mipmapped |= shrunk;
     if (texture && !NumberOf(*batch, texture)) batch->textures[batch->textureCount++] = texture;
-    if (shrunk) batch->shrunk[NumberOf(*batch, texture) - 1] = true;
+    if (shrunk || level > 0) batch->shrunk[NumberOf(*batch, texture) - 1] = true;
+    if (texture) batch->levels[NumberOf(*batch, texture) - 1] = level;
     batch->plain &= plain && batch->textureCount == 1;
     batch->pixels += pixels;
     Append(*batch, shape, texture);
+}
+
+// The parts left of the first shape join its batch where it stood, with its colours, their corners at the end, so the
+// corners of the shapes after it keep their places. A shade lays its veil into the corners before it, and a held
+// picture keeps the corners of what lies beneath, so neither may have the parts at the end: with them, all is drawn.
+void Batcher::LeaveOut(std::span<const Rect> hidden) {
+    if (!coveredByRectangle || hidden.empty() || !shades.empty() || heldBatches >= 0) return;
+    // A copy, since the parts' corners go into the same vector.
+    const std::array<Corner, 4> whole{corners[0], corners[1], corners[2], corners[3]};
+    if (!std::ranges::all_of(whole, [&](const Corner& corner) { return IsEven(corner, whole[0]); })) return;
+    const Vec2 origin = whole[0].position, a = whole[1].position - origin, b = whole[2].position - origin;
+    const Vec2 uvA = whole[1].uv - whole[0].uv, uvB = whole[2].uv - whole[0].uv;
+    const float across = a.x * b.y - a.y * b.x;
+    const auto uvAt = [&](Vec2 point) {
+        const Vec2 d = point - origin;
+        return whole[0].uv + uvA * ((d.x * b.y - d.y * b.x) / across) + uvB * ((a.x * d.y - a.y * d.x) / across);
+    };
+    const Rect bounds = *RectangleOf(whole, true);
+    const std::vector<Rect> parts = Outside(bounds, hidden);
+    Batch& batch = batches.front();
+    const std::size_t shapeIndices = 6;
+    added.clear();
+    for (const Rect& part : parts) {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        for (const Vec2 point : {part.min, Vec2(part.max.x, part.min.y), part.max, Vec2(part.min.x, part.max.y)})
+            corners.push_back({point, uvAt(point), whole[0].multiply, whole[0].add});
+        added.insert(added.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    const auto at = indices.begin() + batch.firstIndex;
+    indices.insert(indices.erase(at, at + shapeIndices), added.begin(), added.end());
+    const int grown = static_cast<int>(added.size()) - static_cast<int>(shapeIndices);
+    batch.indexCount += grown;
+    for (Batch& later : std::span(batches).subspan(1)) later.firstIndex += grown;
+    float left = 0;
+    for (const Rect& part : parts) left += part.Width() * part.Height();
+    batch.pixels -= bounds.Width() * bounds.Height() - left;
+    coveredByRectangle = false;
 }
 
 // The corners go at the end, and the indices at the end of the batch's own.

@@ -38,6 +38,8 @@ public:
         /// By texture: whether something is drawn from it so much shrunk that it needs its mipmaps. The others look
         /// the same without them.
         std::array<bool, maxTextures> shrunk{};
+        /// By texture: the mipmap that all of it is drawn from, in a batch that is not `mipmapped`.
+        std::array<int, maxTextures> levels{};
         bool plain = true;  ///< All of it shows one texture as it is, which a quicker shader can do.
         int firstIndex = 0, indexCount = 0;
         float pixels = 0;  ///< How many it fills.
@@ -88,6 +90,12 @@ public:
     /// The rows of the target, each pair the first and the last from the bottom, that opaque upright rectangles fill
     /// from side to side, such as the tiles of a wall, so that nothing under them shows there.
     std::vector<std::pair<int, int>> FilledRows() const;
+    /// The opaque rectangles along the axes added since all before was hidden, in pixels: those large enough that
+    /// leaving out what they hide is worth the shapes that it takes.
+    std::span<const Rect> Hiding() const { return hiding; }
+    /// Leaves out of an opaque rectangle that fills the target, if the first shape is one, the parts that are to be
+    /// drawn over by these opaque ones. Nothing may be added after it.
+    void LeaveOut(std::span<const Rect> hidden);
 
     /// Marks all added so far as what lies beneath, which may be kept as a still picture: nothing added later joins it.
     void Hold();
@@ -111,7 +119,7 @@ public:
     /// Whether each shape among the corners before `end` has one colour in all its corners.
     bool IsEvenBefore(std::size_t end) const;
 
-    /// Whether anything in the batches is drawn from the texture much shrunk.
+    /// Whether anything in the batches is drawn from the texture much shrunk, so that it needs its mipmaps.
     bool Shrinks(const Texture& texture) const;
 
 private:
@@ -121,10 +129,11 @@ private:
         std::vector<Rect> shapes;
     };
 
-    bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain) const;
+    bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain,
+               int level) const;
     bool Mixes(const Batch& batch, const Texture* texture) const;
     /// The batch that the shape should join, or none for a new one.
-    Batch* Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk, bool plain);
+    Batch* Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk, bool plain, int level);
     bool Overlaps(const Extent& extent, Rect bounds) const;
     void Append(Batch& batch, std::span<const Corner> shape, const Texture* texture);
 
@@ -137,6 +146,8 @@ private:
     std::vector<Shade> shades;
     std::vector<Rect> opaqueRectangles;  ///< Of the opaque shapes that are upright rectangles.
     bool covers = false;
+    bool coveredByRectangle = false;  ///< By the first shape of the first batch.
+    std::vector<Rect> hiding;
     int heldBatches = -1;
     std::size_t heldCorners = 0;
 };

@@ -49,6 +49,8 @@ public:
     /// shown again while none of it changes, so that what comes later is drawn over one opaque layer.
     void HoldBeneath() { batcher.Hold(); }
 
+    /// See `Batcher::LeaveOut`; nothing may be added after it.
+    void LeaveOut(std::span<const Rect> hidden) { batcher.LeaveOut(hidden); }
     /// The draw calls that the list comes to.
     const Batcher& Batches() const { return batcher; }
     /// See `Batcher::LayShades`; nothing may be added after it.

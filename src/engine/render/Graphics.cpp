@@ -243,6 +243,10 @@ double Graphics::PixelsSampled() const {
     return device ? device->pixelsSampled : 0;
 }
 
+double Graphics::PixelsMipmapped() const {
+    return device ? device->pixelsMipmapped : 0;
+}
+
 int Graphics::LoadedTextures() const {
     return device ? device->textures.Count() : 0;
 }
@@ -314,6 +318,7 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     device->pixelsFilled = 0;
     device->pixelsBlended = 0;
     device->pixelsSampled = 0;
+    device->pixelsMipmapped = 0;
     device->textures.Sweep();
     if (lists.size() < cameras.size()) lists.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) Gather(target.size, *cameras[i], lists[i]);
@@ -325,6 +330,7 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
         if (first > 0) DropHidden(first, cameras.size());
         Prepare(first == 0);
     }
+    LeaveOutHidden(cameras, first);
     LayShades(cameras, first);
     for (std::size_t i = first > 0 || !mayHold ? first : DrawHeld(target, cameras); i < cameras.size(); ++i) {
         DrawCamera(target, *cameras[i], lists[i].Batches(), i == first, veils[i]);
@@ -341,6 +347,25 @@ std::size_t Graphics::FirstSeen(std::span<const Camera* const> cameras) const {
     for (std::size_t i = cameras.size(); i-- > 1;)
         if (lists[i].Batches().Covers()) return i;
     return 0;
+}
+
+// The opaque picture that the first camera seen starts with need not be drawn where opaque rectangles are to be drawn
+// over it, by it or by the cameras after it, as long as they all draw straight into the target: a post effect would
+// move those pixels, a handover wants a camera's own, and a held picture would keep the holes.
+void Graphics::LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first) {
+    const auto hasEffect = [](const Camera* camera) {
+        const PostEffect* post = camera->Object().Get<PostEffect>();
+        return post && post->IsEnabled();
+    };
+    const auto holds = [](const DrawList& list) { return list.Batches().HeldBatches() >= 0; };
+    const auto seen = std::span(lists).subspan(first, cameras.size() - first);
+    if (seen.empty() || !handovers.empty() || std::ranges::any_of(cameras, hasEffect) ||
+        std::ranges::any_of(seen, holds))
+        return;
+    hidden.clear();
+    for (const DrawList& list : seen)
+        hidden.insert(hidden.end(), list.Batches().Hiding().begin(), list.Batches().Hiding().end());
+    seen.front().LeaveOut(hidden);
 }
 
 // A shade costs a blended screenful, where laying it into the colours of what it covers costs nothing. A held picture

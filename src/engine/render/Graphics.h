@@ -61,6 +61,8 @@ public:
     double PixelsBlended() const;
     /// How many of those read a texture, which costs more than a colour alone.
     double PixelsSampled() const;
+    /// How many of those chose their texels among mipmaps pixel by pixel, which costs more still.
+    double PixelsMipmapped() const;
     /// How many textures take up the device's memory.
     int LoadedTextures() const;
     /// About how much of the device's memory they take.
@@ -107,6 +109,8 @@ private:
     /// still to be drawn.
     std::size_t FirstSeen(std::span<const Camera* const> cameras) const;
     std::size_t DrawHeld(DrawTarget target, std::span<const Camera* const> cameras);
+    /// Leaves out of what the camera `first` starts with what the opaque rectangles of it and the later ones hide.
+    void LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first);
     /// Lays the shades of the cameras from `first` into the colours beneath them, unless something needs them drawn.
     void LayShades(std::span<const Camera* const> cameras, std::size_t first);
     void PrepareScene(std::span<const Camera* const> cameras);
@@ -128,6 +132,7 @@ private:
     std::shared_ptr<Texture> beforeEffect;
     std::vector<DrawList> lists;       ///< One for each camera that is drawn.
     std::vector<Batcher::Veil> veils;  ///< Over the colour that each camera's target starts with.
+    std::vector<Rect> hidden;
     std::unique_ptr<DrawRecord> record;
     std::unique_ptr<ProgramBuilder> builder;
     bool mayBuildAside = false;  ///< Until the first frame has been shown, which it must not hold up.

@@ -77,13 +77,34 @@ TEST_F(DrawListTest, AnOpaqueBackdropDropsWhatItHidesAndOnlyWhenItFillsTheView) 
     EXPECT_NEAR(Pixels(), 10000 + 100, 0.01);
 }
 
-TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmaps) {
+// A shape shrunk evenly is read from the one mipmap that the sampler would choose for each of its pixels, which costs
+// no more than a picture at its own size; only where renderers could choose differently is the choice left to them.
+TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneThatEachPixelWouldChoose) {
+    struct Case {
+        float texelsAPixel, degrees;
+        bool shrunk, mipmapped;
+        int level;
+    };
+    const Case cases[] = {
+        {2, 0, false, false, 0},     // The full picture.
+        {4, 0, true, false, 1},      // Halved twice: the half-size mipmap, less the bias.
+        {3.5f, 5, true, false, 1},   // Turned a little, and measured alike.
+        {4, 45, true, true, 0},      // Turned so far that renderers measure it apart.
+        {2.177f, 0, true, true, 0},  // Close to where the full picture gives way.
+        {16, 0, true, false, 2},     // Beyond the smallest.
+    };
     const auto detailed = Texture::CreateTarget({200, 200});
-    list.Quad(detailed.get(), {}, view, {{0, 0}, {1, 1}});
-    list.Quad(detailed.get(), Affine::From({5, 5}, 30), {{0, 0}, {1, 1}}, {{0, 0}, {0.13f, 0.05f}});
-    ASSERT_EQ(Batches().size(), 2u);
-    EXPECT_FALSE(Batches()[0].mipmapped);
-    EXPECT_TRUE(Batches()[1].mipmapped);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.texelsAPixel);
+        list.Begin(view, {100, 100});
+        // A unit is ten pixels.
+        const float span = each.texelsAPixel * 10 / 200;
+        list.Quad(detailed.get(), Affine::From({5, 5}, each.degrees), {{0, 0}, {1, 1}}, {{0, 0}, {span, span}});
+        ASSERT_EQ(Batches().size(), 1u);
+        EXPECT_EQ(list.Batches().Shrinks(*detailed), each.shrunk);
+        EXPECT_EQ(Batches()[0].mipmapped, each.mipmapped);
+        EXPECT_EQ(Batches()[0].levels[0], each.mipmapped ? 0 : each.level);
+    }
 }
 
 TEST_F(DrawListTest, WhatCannotBeSeenCostsNothing) {

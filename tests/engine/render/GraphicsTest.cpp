@@ -204,6 +204,48 @@ TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCa
     EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
 }
 
+// Where an opaque square is drawn over the opaque backdrop, by the world's camera or the interface's, the backdrop is
+// left out, and the rest of it still shows its own texels.
+TEST_F(GraphicsTest, WhatOpaqueRectanglesHideOfAnOpaqueBackdropIsNotDrawn) {
+    constexpr double screen = 200 * 100, square = 40 * 40;
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    Picture stripes({4, 4});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            stripes.At(x, y) = {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 90, 255};
+    SpriteRenderer& backdrop = Show(Sprite::FromPicture(stripes, 0.2f));
+    backdrop.sortingOrder = -1;
+    const Picture alone = TheGraphics().CaptureScreen();
+    ASSERT_EQ(TheGraphics().PixelsFilled(), screen);
+
+    SpriteRenderer& world = ShowSquare(red);
+    world.Object().SetPosition({-4.53f, 1.07f});
+    world.Object().SetLocalScale(2);
+    SpriteRenderer& badge = ShowSquare(green);
+    badge.Object().SetLayer(1);
+    badge.Object().SetPosition({3.3f, -2.6f});
+    badge.Object().SetLocalScale(2);
+    const Picture both = TheGraphics().CaptureScreen();
+    EXPECT_NEAR(TheGraphics().PixelsFilled(), screen, 1);
+    const auto inside = [](int x, int y, Vec2 centre) {
+        return std::abs(x + 0.5f - (100 + centre.x * 10)) < 20 && std::abs(y + 0.5f - (50 - centre.y * 10)) < 20;
+    };
+    int shown = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const Pixel wanted = inside(x, y, {-4.53f, 1.07f}) ? red
+                                 : inside(x, y, {3.3f, -2.6f}) ? green
+                                                               : alone.At(x, y);
+            const Pixel seen = both.At(x, y);
+            shown += std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b) <= 2;
+        }
+    EXPECT_EQ(shown, 200 * 100);
+
+    world.color.a = 0.5f;
+    TheGraphics().CaptureScreen();
+    EXPECT_NEAR(TheGraphics().PixelsFilled(), screen + square, 1);
+}
+
 // The world's sky and a red square; over them a shade, a green badge and a white flash in the interface.
 TEST_F(GraphicsTest, APlainShadeOverTheWholeScreenIsLaidIntoTheColoursBeneathItAndNotDrawn) {
     constexpr double screen = 200 * 100, square = 20 * 20;

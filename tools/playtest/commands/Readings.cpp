@@ -59,6 +59,7 @@ const bool added = AddReadings({
      }},
     {"pixels", [](Script&, Detail) { return to_string(ScreensOf(&Graphics::PixelsFilled)); }},
     {"blended", [](Script&, Detail) { return to_string(ScreensOf(&Graphics::PixelsBlended)); }},
+    {"mipmapped", [](Script&, Detail) { return to_string(ScreensOf(&Graphics::PixelsMipmapped)); }},
 });
 
 }  // namespace

@@ -102,7 +102,8 @@ void GlDevice::Upload(const Batcher& shapes) {
 }
 
 // An atlas that is drawn shrunk anywhere in the shapes gets its mipmaps before its first batch, so that it is not read
-// twice in one drawing.
+// twice in one drawing. A batch that is not mipmapped reads each texture at one level, the same for all its pixels,
+// which costs no more than a picture at its own size.
 void GlDevice::BindTextures(const Batcher& shapes, const Batcher::Batch& batch) {
     if (batch.textureCount == 0) BindNoTexture();
     for (int unit = batch.textureCount - 1; unit >= 0; --unit) {
@@ -110,6 +111,7 @@ void GlDevice::BindTextures(const Batcher& shapes, const Batcher::Batch& batch) 
         glBindSampler(unit, batch.mipmapped ? 0 : static_cast<GLuint>(withoutMipmaps));
         const Texture& texture = *batch.textures[unit];
         textures.Bind(texture, shapes.Shrinks(texture));
+        textures.ReadFrom(texture, batch.mipmapped ? std::nullopt : std::optional(batch.levels[unit]));
     }
 }
 
@@ -169,6 +171,7 @@ void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) 
         pixelsFilled += batch.pixels;
         if (batch.blended) pixelsBlended += batch.pixels;
         if (state.program != DrawState::Program::colour) pixelsSampled += batch.pixels;
+        if (batch.mipmapped) pixelsMipmapped += batch.pixels;
     }
 }
 

@@ -52,6 +52,7 @@ public:
     double pixelsFilled = 0;      ///< By clearing and drawing; it counts like `drawCalls`.
     double pixelsBlended = 0;     ///< Those of them that were blended with what lay under them.
     double pixelsSampled = 0;     ///< Those of them that read a texture.
+    double pixelsMipmapped = 0;   ///< Those of them whose texels were chosen among mipmaps pixel by pixel.
     int statesMetUnprepared = 0;  ///< Counts up: each cost a program built in the middle of a frame.
 
 private:

@@ -142,6 +142,16 @@ GLuint TextureCache::Bind(const Texture& texture, bool shrunk) {
     return copy.name;
 }
 
+// Only the first level moves: a sampler without mipmaps reads that one alone, and the driver builds the same program
+// for it as for the first of all.
+void TextureCache::ReadFrom(const Texture& texture, std::optional<int> level) {
+    const auto found = copies.find(&texture);
+    if (found == copies.end() || found->second.levels <= 1) return;
+    Copy& copy = found->second;
+    const int first = level ? std::min(*level, copy.levels - 1) : 0;
+    if (copy.firstRead != first) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, copy.firstRead = first);
+}
+
 void TextureCache::Fill(const Texture& target, const Picture& picture) {
     Place(target);
     Upload(0, 0, 0, picture.size, picture.pixels.data());

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ public:
     /// Binds the texture's copy to the active unit, first making it or bringing it up to date. An atlas has mipmaps
     /// only once something is drawn from it `shrunk`: most are drawn at about their own size and never need them.
     GLuint Bind(const Texture& texture, bool shrunk = false);
+    /// Has the bound copy of the texture read from one mipmap alone, or from all of them by the sampler's choice. A
+    /// level that the copy lacks gives its smallest.
+    void ReadFrom(const Texture& texture, std::optional<int> level);
     /// Reads an atlas onto the device a band of rows at a time, for as long as there is time, with mipmaps only if it
     /// has been drawn shrunk. Returns whether it is all there, and leaves what is bound undefined.
     bool ReadAhead(const Texture& atlas, const std::function<bool()>& hasTime);
@@ -53,6 +57,7 @@ private:
         std::weak_ptr<const Texture> original;
         bool isAtlas = false;
         int levels = 1;
+        int firstRead = 0;
         std::size_t bytes = 0;
         std::shared_ptr<Reading> reading;  ///< Until the whole atlas is on the device.
     };
