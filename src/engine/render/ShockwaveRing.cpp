@@ -53,12 +53,12 @@ ShockwaveRing ShockwaveRing::Of(PixelSize target, Vec2 centre, float time) {
     }
     if (ring.IsEmpty()) return ring;
     // A pixel of the ring reads the picture nearer the circle in its middle, but never beyond that; and the
-    // neighbours of where it reads. A little is left for the inner polygon, which lies inside its circle.
+    // neighbours of where it reads. The inner polygon reaches inside its circle by the middles of its sides.
     const float shift = 2;
     const auto pixel = [](float at, float down, int most) {
         return std::clamp(static_cast<int>(down < 0 ? std::floor(at) : std::ceil(at)), 0, most);
     };
-    const float reach = around + shift, hole = (inner - shift) / std::numbers::sqrt2_v<float>;
+    const float reach = around + shift, hole = (inner * std::cos(step / 2) - shift) / std::numbers::sqrt2_v<float>;
     const Part box{pixel(middle.x - reach, -1, target.width), pixel(middle.y - reach, -1, target.height),
                    pixel(middle.x + reach, 1, target.width), pixel(middle.y + reach, 1, target.height)};
     // Within the square inside the inner circle nothing is read.
