@@ -10,6 +10,8 @@ namespace {
 
 /// Enough that the sides of the polygons stray less than a pixel from the circles at the size of a screen.
 constexpr int sides = 64;
+/// Across the ring's whole height: more would cost more in calls than they save in pixels.
+constexpr int copyBands = 12;
 
 float AreaOf(std::span<const Vertex> shape) {
     float twice = 0;
@@ -55,25 +57,35 @@ ShockwaveRing ShockwaveRing::Of(PixelSize target, Vec2 centre, float time) {
     // A pixel of the ring reads the picture nearer the circle in its middle, but never beyond that; and the
     // neighbours of where it reads. The inner polygon reaches inside its circle by the middles of its sides.
     const float shift = 2;
-    const auto pixel = [](float at, float down, int most) {
-        return std::clamp(static_cast<int>(down < 0 ? std::floor(at) : std::ceil(at)), 0, most);
+    const float reach = around + shift, hole = inner * std::cos(step / 2) - shift;
+    // In bands of rows, each as wide as the outer circle where it is widest, and parted by the inner circle where that
+    // is narrowest.
+    const float bottom = std::max(middle.y - reach, 0.f), top = std::min(middle.y + reach, height);
+    const int bands = std::max(static_cast<int>(std::ceil((top - bottom) / (reach * 2) * copyBands)), 1);
+    const auto across = [](float radius, float rise) {
+        return rise < radius ? std::sqrt(radius * radius - rise * rise) : 0.f;
     };
-    const float reach = around + shift, hole = (inner * std::cos(step / 2) - shift) / std::numbers::sqrt2_v<float>;
-    const Part box{pixel(middle.x - reach, -1, target.width), pixel(middle.y - reach, -1, target.height),
-                   pixel(middle.x + reach, 1, target.width), pixel(middle.y + reach, 1, target.height)};
-    // Within the square inside the inner circle nothing is read.
-    const Part square{pixel(middle.x - hole, 1, target.width), pixel(middle.y - hole, 1, target.height),
-                      pixel(middle.x + hole, -1, target.width), pixel(middle.y + hole, -1, target.height)};
-    if (hole <= 0 || square.right <= square.left || square.top <= square.bottom) {
-        ring.reads = {box};
-        return ring;
-    }
-    const Part parts[] = {{box.left, box.bottom, box.right, square.bottom},
-                          {box.left, square.top, box.right, box.top},
-                          {box.left, square.bottom, square.left, square.top},
-                          {square.right, square.bottom, box.right, square.top}};
-    for (const Part& part : parts)
+    const auto add = [&](float left, float right, int from, int to) {
+        const Part part{std::clamp(static_cast<int>(std::floor(left)), 0, target.width), from,
+                        std::clamp(static_cast<int>(std::ceil(right)), 0, target.width), to};
         if (part.right > part.left && part.top > part.bottom) ring.reads.push_back(part);
+    };
+    const auto row = [&](int band) {
+        const float at = bottom + (top - bottom) * static_cast<float>(band) / static_cast<float>(bands);
+        return static_cast<int>(band == bands ? std::ceil(at) : std::floor(at));
+    };
+    for (int band = 0; band < bands; ++band) {
+        const int from = row(band), to = row(band + 1);
+        const float low = static_cast<float>(from) - middle.y, high = static_cast<float>(to) - middle.y;
+        const float nearest = low > 0 ? low : high < 0 ? -high : 0, farthest = std::max(std::abs(low), std::abs(high));
+        const float outside = across(reach, nearest), inside = across(hole, farthest);
+        if (inside > 0) {
+            add(middle.x - outside, middle.x - inside, from, to);
+            add(middle.x + inside, middle.x + outside, from, to);
+        } else {
+            add(middle.x - outside, middle.x + outside, from, to);
+        }
+    }
     return ring;
 }
 
