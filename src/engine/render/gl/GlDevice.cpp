@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include "engine/render/gl/Shaders.h"
