@@ -9,6 +9,7 @@
 #include "engine/render/DrawRecord.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShockwaveRing.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Stage.h"
 #include "engine/render/gl/GlDevice.h"
@@ -466,12 +467,26 @@ void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher
     if (!post || !post->IsEnabled())
         return DrawRenderers(camera, shapes, onBlack ? std::optional(Color::black) : std::nullopt, SIZE_MAX, veil);
 
-    if (onBlack) device->Clear(Color::black);
     if (!beforeEffect || beforeEffect->Size() != target.size) beforeEffect = Texture::CreateTarget(target.size);
+    if (camera.background && camera.background->a >= 1) return DrawRing(target, camera, shapes, onBlack, veil, *post);
+
+    // What lies beneath shows through the camera's picture, which must then be bent apart from it.
+    if (onBlack) device->Clear(Color::black);
     device->Aim({beforeEffect.get(), target.size});
     DrawRenderers(camera, shapes, Color::clear);
     device->Aim(target);
-    device->DrawShockwave(*beforeEffect, post->effect.center, post->effect.time, !camera.background);
+    device->DrawShockwave(ShockwaveRing::Whole(target.size), *beforeEffect, post->effect.center, post->effect.time,
+                          !camera.background);
+}
+
+// Outside its ring a shockwave leaves the picture as it is, so the camera draws into the target as usual, and only
+// what the ring reads is copied to be bent.
+void Graphics::DrawRing(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
+                        const Batcher::Veil& veil, const PostEffect& post) {
+    DrawRenderers(camera, shapes, onBlack ? std::optional(Color::black) : std::nullopt, SIZE_MAX, veil);
+    const ShockwaveRing ring = ShockwaveRing::Of(target.size, post.effect.center, post.effect.time);
+    device->CopyFor(ring, *beforeEffect);
+    device->DrawShockwave(ring, *beforeEffect, post.effect.center, post.effect.time, false);
 }
 
 void Graphics::DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,

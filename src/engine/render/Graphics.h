@@ -11,6 +11,7 @@ class Camera;
 class DrawRecord;
 class GlDevice;
 class GraphicsContext;
+class PostEffect;
 class ProgramBuilder;
 struct DrawTarget;
 
@@ -119,6 +120,8 @@ private:
     /// `veil` lies over the colour that the target starts with.
     void DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
                     const Batcher::Veil& veil = {});
+    void DrawRing(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
+                  const Batcher::Veil& veil, const PostEffect& post);
     /// `under` is what the target must hold where nothing is drawn, when the camera has no background.
     void DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
                        std::size_t lastBatch = SIZE_MAX, const Batcher::Veil& veil = {});

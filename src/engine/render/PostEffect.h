@@ -2,7 +2,7 @@
 
 #include "engine/content/Type.h"
 
-/// While it is enabled, the picture of the camera on its object goes through a full-screen pass: a shockwave.
+/// While it is enabled, the picture of the camera on its object is bent by a shockwave: a ring that spreads.
 class PostEffect : public Component {
 public:
     static void Describe(Type<PostEffect>& type) { type.Base<Component>(); }

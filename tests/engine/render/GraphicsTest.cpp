@@ -6,6 +6,7 @@
 #include "engine/render/InstanceRenderer.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/OffscreenContext.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
@@ -280,7 +281,7 @@ TEST_F(GraphicsTest, APlainShadeOverTheWholeScreenIsLaidIntoTheColoursBeneathItA
     PostEffect& post = camera.Object().Add<PostEffect>();
     post.effect = {.time = 1, .center = {0.5f, 0.5f}};
     looksRight();
-    EXPECT_GT(TheGraphics().PixelsFilled(), 4 * screen + square);
+    EXPECT_GT(TheGraphics().PixelsFilled(), 3 * screen + square);
 }
 
 // A software renderer spends most of a textured pixel's cost on reading the texture, so a shape without one, such as
@@ -376,6 +377,49 @@ TEST_F(GraphicsTest, TheShockwaveChangesARingAndLeavesNothingBehind) {
     TheGraphics().CaptureScreen();
     TheGraphics().CaptureScreen();
     EXPECT_EQ(TheGraphics().TextureBytes(), 20 * 20 * 4 + 200 * 100 * 4);  // The sprite's, and the last capture's
+}
+
+// Outside its ring the picture stays as it is, so only the ring is drawn, over what the camera drew there as usual.
+TEST_F(GraphicsTest, AShockwaveDrawsOnlyItsRingAndBendsAsItWouldOverTheWholeScreen) {
+    static OffscreenContext& window = *new OffscreenContext({200, 100});  // It must outlive every test.
+    TheGraphics().UseWindow(window);
+    constexpr double screen = 200 * 100;
+    Picture stripes({240, 120});
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 240; ++x)
+            stripes.At(x, y) = {static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 7), 90, 255};
+    SpriteRenderer& scene = Show(Sprite::FromPicture(stripes, 10));
+    PostEffect& post = camera.Object().Add<PostEffect>();
+    const auto inWindow = [&] {
+        Picture shown;
+        TheGraphics().CaptureWhenShown(camera, [&](Picture picture, auto) { shown = std::move(picture); });
+        TheGraphics().DrawScreen();
+        return shown;
+    };
+
+    const PostEffect::Inputs rings[] = {{0.05f, {0.5f, 0.5f}},
+                                        {0.3f, {0.1f, 0.9f}},
+                                        {0.6f, {0.95f, 0.2f}},
+                                        {0.9f, {0.5f, 0.5f}},
+                                        {0.5f, {0.5f, -0.2f}}};
+    for (const PostEffect::Inputs& ring : rings) {
+        SCOPED_TRACE(fmt::format("at {} around ({}, {})", ring.time, ring.center.x, ring.center.y));
+        // What an earlier ring copied is of another picture.
+        scene.Object().SetPosition(scene.Object().Position() + Vec2(0.7f, -0.4f) * ring.time);
+        camera.background = Color::black;
+        post.SetEnabled(false);
+        const Picture plain = TheGraphics().CaptureScreen();
+        const double plainPixels = TheGraphics().PixelsFilled();
+        post.SetEnabled(true);
+        post.effect = ring;
+        const Picture bent = TheGraphics().CaptureScreen();
+        EXPECT_LT(TheGraphics().PixelsFilled(), plainPixels + 0.75 * screen);
+        EXPECT_GT(MostApart(bent, plain), 20);
+        EXPECT_LE(MostApart(inWindow(), bent), 2);
+        // Without a background the camera's picture is bent apart from what lies beneath it, over the whole screen.
+        camera.background.reset();
+        EXPECT_LE(MostApart(TheGraphics().CaptureScreen(), bent), 2);
+    }
 }
 
 TEST_F(GraphicsTest, WhatWasDrawnIntoATextureCanBeShownAsASprite) {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include "engine/render/gl/Shaders.h"
@@ -49,6 +50,14 @@ DrawState::Sampled ShapeOf(const Texture& texture, int levels) {
     return SmallLike(kind, texture.Size());
 }
 
+GlProgram ShockwaveProgram() {
+    using Ring = ShockwaveRing;
+    return {Shaders::viewportVertex,
+            fmt::format("#define REACH {}\n#define HALF_WIDTH {}\n#define BEND {}\n#define GLEAM {}\n", Ring::reach,
+                        Ring::halfWidth, Ring::bend, Ring::gleam) +
+                Shaders::shockwaveFragment};
+}
+
 GlProgram SpriteProgram(int textureCount) {
     return {Shaders::spriteVertex, "#define TEXTURES " + std::to_string(textureCount) + Shaders::spriteFragment};
 }
@@ -59,7 +68,7 @@ GlDevice::GlDevice()
     : spritePrograms{SpriteProgram(1), SpriteProgram(2), SpriteProgram(3)},
       plainProgram(Shaders::spriteVertex, Shaders::plainFragment),
       colourProgram(Shaders::spriteVertex, Shaders::colourFragment),
-      shockwaveProgram(Shaders::screenVertex, Shaders::shockwaveFragment) {
+      shockwaveProgram(ShockwaveProgram()) {
     KeepTexturesOffTheHeap();
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, corners);
@@ -175,7 +184,31 @@ void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) 
     }
 }
 
-void GlDevice::DrawShockwave(const Texture& picture, Vec2 centre, float time, bool blended) {
+// A copy can change the format and turn the rows around, where the window's format and order differ from a texture's.
+void GlDevice::CopyFor(const ShockwaveRing& ring, const Texture& picture) {
+    if (ring.IsEmpty()) return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.Bind(picture), 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_SCISSOR_TEST);
+    const int height = target.size.height;
+    for (const ShockwaveRing::Part& part : ring.reads) {
+        // The picture keeps its top row first, as a texture that is drawn into does, and the window its bottom row.
+        const int bottom = height - part.top, top = height - part.bottom;
+        if (target.texture)
+            glBlitFramebuffer(target.left + part.left, target.bottom + bottom, target.left + part.right,
+                              target.bottom + top, part.left, bottom, part.right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        else
+            glBlitFramebuffer(target.left + part.left, target.bottom + part.bottom, target.left + part.right,
+                              target.bottom + part.top, part.left, top, part.right, bottom, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    Aim(target);
+}
+
+void GlDevice::DrawShockwave(const ShockwaveRing& ring, const Texture& picture, Vec2 centre, float time, bool blended) {
+    if (ring.IsEmpty()) return;
     Meet({.program = DrawState::Program::shockwave,
           .blended = blended,
           .intoTexture = target.texture != nullptr,
@@ -183,18 +216,26 @@ void GlDevice::DrawShockwave(const Texture& picture, Vec2 centre, float time, bo
     const GlProgram& program = shockwaveProgram;
     const Vec2 size(target.size.width, target.size.height);
     program.Use();
-    glUniform1f(program.Uniform("upwards"), Upwards());
+    const Vec2 scale = 2.f / size;
+    glUniform4f(program.Uniform("toClip"), scale.x, scale.y * Upwards(), -1, -Upwards());
+    glUniform2f(program.Uniform("size"), size.x, size.y);
     glUniform2f(program.Uniform("centre"), centre.x, centre.y);
     glUniform1f(program.Uniform("time"), time);
     glUniform1f(program.Uniform("aspect"), size.x / size.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, withoutMipmaps);
     textures.Bind(picture);
     SetBlending(blended);
-    glBindVertexArray(noLayout);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ringCorners.resize(ring.corners.size());
+    for (std::size_t i = 0; i < ring.corners.size(); ++i) ringCorners[i] = {.position = ring.corners[i]};
+    glBindVertexArray(layout);
+    Fill(GL_ARRAY_BUFFER, ringCorners);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, ring.indices);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ring.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls;
-    pixelsFilled += static_cast<double>(target.size.width) * target.size.height;
-    if (blended) pixelsBlended += static_cast<double>(target.size.width) * target.size.height;
-    pixelsSampled += static_cast<double>(target.size.width) * target.size.height;
+    pixelsFilled += ring.pixels;
+    if (blended) pixelsBlended += ring.pixels;
+    pixelsSampled += ring.pixels;
 }
 
 Picture GlDevice::Read() {
@@ -227,18 +268,25 @@ bool GlDevice::Prepare(const DrawState& state) {
     if (textureCount == 0) BindNoTexture();
     SetBlending(state.blended);
     if (state.program == DrawState::Program::shockwave) {
+        // The driver draws the copy that the ring reads with a program of its own.
+        GLint drawnInto = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffer);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, standIns[0], 0);
+        glDisable(GL_SCISSOR_TEST);
+        const int intoBottom = state.intoTexture ? 0 : 1, intoTop = 1 - intoBottom;
+        glBlitFramebuffer(0, 0, 1, 1, 0, intoBottom, 1, intoTop, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glEnable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
         shockwaveProgram.Use();
-        glBindVertexArray(noLayout);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    } else {
+    } else
         UseSpriteProgram(state.program, textureCount);
-        glBindVertexArray(layout);
-        const std::vector<Corner> point(3, Corner{.add = {0, 0, 0, 1}});
-        const std::vector<std::uint32_t> triangle{0, 1, 2};
-        Fill(GL_ARRAY_BUFFER, point);
-        Fill(GL_ELEMENT_ARRAY_BUFFER, triangle);
-        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-    }
+    glBindVertexArray(layout);
+    const std::vector<Corner> point(3, Corner{.add = {0, 0, 0, 1}});
+    const std::vector<std::uint32_t> triangle{0, 1, 2};
+    Fill(GL_ARRAY_BUFFER, point);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, triangle);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
     Aim(aimed);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/ShockwaveRing.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/TextureCache.h"
 
@@ -27,8 +28,10 @@ public:
     void Clear(Color color);
     /// Draws the batches from `first` up to `last`, or to the end.
     void Draw(const Batcher& shapes, std::size_t first = 0, std::size_t last = SIZE_MAX);
-    /// Lays `picture` over the whole target, bent by a ring around `centre` (in viewport coordinates).
-    void DrawShockwave(const Texture& picture, Vec2 centre, float time, bool blended);
+    /// Copies the ring's part of the target into the same part of `picture`, a texture as large as the target.
+    void CopyFor(const ShockwaveRing& ring, const Texture& picture);
+    /// Lays `picture` over the ring's triangles, bent by the ring around `centre` (in viewport coordinates).
+    void DrawShockwave(const ShockwaveRing& ring, const Texture& picture, Vec2 centre, float time, bool blended);
     /// Waits for the drawing in the target's part and returns it: from the top row for a texture, from the bottom for
     /// the window.
     Picture Read();
@@ -66,11 +69,12 @@ private:
     float Upwards() const { return target.texture ? -1 : 1; }
 
     DrawTarget target;
-    GlFramebuffer framebuffer;
-    GlVertexArray layout, noLayout;
+    GlFramebuffer framebuffer, copyFramebuffer;
+    GlVertexArray layout;
     GlBuffer corners, indices;
     GlSampler withoutMipmaps;
     GlTexture smallTarget;
+    std::vector<Batcher::Corner> ringCorners;
     std::set<DrawState> drawn, inScene;
     std::set<const Texture*> atlasesInScene;
     std::set<std::string> atlasFilesInScene;

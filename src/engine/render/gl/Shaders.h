@@ -62,17 +62,20 @@ void main() {
     color = multiply + vec4(add.rgb, 0.0);
 })";
 
-/// One triangle that covers the target. `viewport` runs from (0, 0) at its bottom left.
-inline constexpr const char* screenVertex = R"(
-uniform float upwards;
+/// For shapes given in pixels from the bottom left of the target. `viewport` runs from (0, 0) there to (1, 1).
+inline constexpr const char* viewportVertex = R"(
+uniform vec4 toClip;
+uniform vec2 size;
+layout(location = 0) in vec2 position;
 out vec2 viewport;
 
 void main() {
-    viewport = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4((viewport * 2.0 - 1.0) * vec2(1.0, upwards), 0.0, 1.0);
+    viewport = position / size;
+    gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
 })";
 
-/// A ring that bends the picture like a lens and weakens as it grows. Lengths are in screen heights.
+/// A ring that bends the picture like a lens and weakens as it grows. Lengths are in screen heights. Needs REACH,
+/// HALF_WIDTH, BEND and GLEAM defined.
 inline constexpr const char* shockwaveFragment = R"(
 uniform sampler2D picture;
 uniform vec2 centre;
@@ -81,16 +84,14 @@ uniform float aspect;
 in vec2 viewport;
 out vec4 color;
 
-const float reach = 0.9, halfWidth = 0.11, bend = 0.075, gleam = 0.1;
-
 void main() {
     float radius = max(length((viewport - centre) * vec2(aspect, 1.0)), 0.001);
-    float across = clamp((radius - time * reach) / halfWidth, -1.0, 1.0);
+    float across = clamp((radius - time * REACH) / HALF_WIDTH, -1.0, 1.0);
     float crest = 1.0 - across * across;
     float strength = crest * crest * clamp(1.0 - time * time, 0.0, 1.0);
-    vec2 source = viewport - (viewport - centre) / radius * across * strength * bend;
+    vec2 source = viewport - (viewport - centre) / radius * across * strength * BEND;
     color = texture(picture, vec2(source.x, 1.0 - source.y));
-    color.rgb += strength * gleam * color.a;
+    color.rgb += strength * GLEAM * color.a;
 })";
 
 }  // namespace Shaders
