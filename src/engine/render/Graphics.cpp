@@ -48,6 +48,16 @@ DrawTarget ScreenInWindow(const Texture* texture) {
     return {texture, ScreenPixels(), RoundToInt(area.min.x), bottom};
 }
 
+/// Whether a shockwave bends the camera's picture.
+bool IsBent(const Camera* camera) {
+    const PostEffect* post = camera->Object().Get<PostEffect>();
+    return post && post->IsEnabled();
+}
+
+bool Holds(const DrawList& list) {
+    return list.Batches().HeldBatches() >= 0;
+}
+
 }  // namespace
 
 Graphics::Graphics() = default;
@@ -307,11 +317,7 @@ void Graphics::DrawWindow(const Texture* texture, std::span<const Camera* const>
     Draw(screen, cameras, true);
     device->Aim(window);
     // A shockwave lasts a moment, and the copy of the screen that it bends should not outlast it.
-    const auto bends = [](const Camera* camera) {
-        const PostEffect* post = camera->Object().Get<PostEffect>();
-        return post && post->IsEnabled();
-    };
-    if (std::ranges::none_of(cameras, bends)) beforeEffect = nullptr;
+    if (std::ranges::none_of(cameras, IsBent)) beforeEffect = nullptr;
 }
 
 void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, bool mayHold) {
@@ -354,14 +360,8 @@ std::size_t Graphics::FirstSeen(std::span<const Camera* const> cameras) const {
 // over it, by it or by the cameras after it, as long as they all draw straight into the target: a post effect would
 // move those pixels, a handover wants a camera's own, and a held picture would keep the holes.
 void Graphics::LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first) {
-    const auto hasEffect = [](const Camera* camera) {
-        const PostEffect* post = camera->Object().Get<PostEffect>();
-        return post && post->IsEnabled();
-    };
-    const auto holds = [](const DrawList& list) { return list.Batches().HeldBatches() >= 0; };
     const auto seen = std::span(lists).subspan(first, cameras.size() - first);
-    if (seen.empty() || !handovers.empty() || std::ranges::any_of(cameras, hasEffect) ||
-        std::ranges::any_of(seen, holds))
+    if (seen.empty() || !handovers.empty() || std::ranges::any_of(cameras, IsBent) || std::ranges::any_of(seen, Holds))
         return;
     hidden.clear();
     for (const DrawList& list : seen)
@@ -374,15 +374,10 @@ void Graphics::LeaveOutHidden(std::span<const Camera* const> cameras, std::size_
 // own colours, so they keep their shades drawn.
 void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t first) {
     veils.assign(cameras.size(), {});
-    const auto hasEffect = [](const Camera* camera) {
-        const PostEffect* post = camera->Object().Get<PostEffect>();
-        return post && post->IsEnabled();
-    };
-    const auto holds = [](const DrawList& list) { return list.Batches().HeldBatches() >= 0; };
     const auto seen = std::span(lists).subspan(first, cameras.size() - first);
     const auto shaded = [](const DrawList& list) { return !list.Batches().Shades().empty(); };
     if (std::ranges::none_of(seen, shaded) || !handovers.empty() ||
-        std::ranges::any_of(cameras.subspan(first), hasEffect) || std::ranges::any_of(seen, holds))
+        std::ranges::any_of(cameras.subspan(first), IsBent) || std::ranges::any_of(seen, Holds))
         return;
     // A veil that changes across the screen turns a clear into a drawn shape, which could not leave a clear colour.
     const bool clearsOpaque = std::ranges::all_of(
@@ -401,12 +396,8 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
     std::size_t at = cameras.size();
     for (std::size_t i = cameras.size(); i-- > 0 && at == cameras.size();)
         if (lists[i].Batches().HeldBatches() >= 0) at = i;
-    const auto hasEffect = [](const Camera* camera) {
-        const PostEffect* post = camera->Object().Get<PostEffect>();
-        return post && post->IsEnabled();
-    };
     // A handover wants what its camera drew by itself.
-    if (at == cameras.size() || !handovers.empty() || std::ranges::any_of(cameras.first(at + 1), hasEffect)) {
+    if (at == cameras.size() || !handovers.empty() || std::ranges::any_of(cameras.first(at + 1), IsBent)) {
         held = nullptr;
         lastBeneath.clear();
         return 0;
