@@ -11,8 +11,8 @@ namespace {
 
 /// From this share of the target on, slower pixels cost more than another draw call.
 constexpr float largeShare = 0.06f;
-/// Below this share of the target, a batch may read several textures: beyond it, sampling all of them for each pixel
-/// costs more than another draw call.
+/// Below this share of the target, a batch may read several textures, or a texture for shapes that have none: beyond
+/// it, sampling for each pixel what it does not need costs more than another draw call.
 constexpr float mixedShare = 0.015f;
 /// How many batches back a shape may look for one of its own texture. Each step checks the shapes in between.
 constexpr int farthestBatchBack = 8;
@@ -258,6 +258,7 @@ bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bo
     if (batch.blended ? opaque && isLarge : !opaque) return false;
     if (batch.mipmapped ? !shrunk && isLarge : shrunk && batch.pixels >= manyPixels) return false;
     if (batch.plain ? !plain && batch.pixels >= manyPixels : plain && isLarge) return false;
+    if ((texture || batch.textureCount > 0) && batch.untextured + (texture ? 0 : pixels) >= mixedPixels) return false;
     const int textureCount = batch.textureCount + Mixes(batch, texture);
     return textureCount <= 1 || (textureCount <= maxTextures && batch.pixels + pixels < mixedPixels);
 }
@@ -325,8 +326,11 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     Batch* batch = veil ? nullptr : Choose(texture, bounds, pixels, opaque, shrunk, plain, level);
     if (veil) shades.push_back({static_cast<int>(batches.size()), corners.size(), *veil});
     if (!batch) {
-        batch = &batches.emplace_back(
-            Batch{.blended = !opaque || pixels < manyPixels, .firstIndex = static_cast<int>(indices.size())});
+        // A small opaque shape may as well blend, so that the translucent ones about it can join its call; but those
+        // that come first over the target that they are to hide together are many.
+        const bool fillsConcealed = covers && batches.empty();
+        batch = &batches.emplace_back(Batch{.blended = !opaque || (pixels < manyPixels && !fillsConcealed),
+                                            .firstIndex = static_cast<int>(indices.size())});
         extents.push_back({bounds, {}});
     }
     Extent& extent = extents[batch - batches.data()];
@@ -338,6 +342,7 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     if (texture) batch->levels[NumberOf(*batch, texture) - 1] = level;
     batch->plain &= plain && batch->textureCount == 1;
     batch->pixels += pixels;
+    if (!texture) batch->untextured += pixels;
     Append(*batch, shape, texture);
 }
 

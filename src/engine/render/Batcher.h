@@ -43,6 +43,9 @@ public:
         bool plain = true;  ///< All of it shows one texture as it is, which a quicker shader can do.
         int firstIndex = 0, indexCount = 0;
         float pixels = 0;  ///< How many it fills.
+        /// How many of those belong to shapes without texture, which are read from a texture for nothing once the
+        /// batch has one.
+        float untextured = 0;
 
         bool operator==(const Batch&) const = default;
     };

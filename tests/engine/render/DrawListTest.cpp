@@ -77,6 +77,35 @@ TEST_F(DrawListTest, AnOpaqueBackdropDropsWhatItHidesAndOnlyWhenItFillsTheView) 
     EXPECT_NEAR(Pixels(), 10000 + 100, 0.01);
 }
 
+// Opaque pieces that fill the view together, such as the tiles of a wall or the rings of a glow, are many pixels that
+// need no blending, however small each one is. Alone, a small opaque piece blends, so that what lies about it can join.
+TEST_F(DrawListTest, OpaquePiecesThatFillAConcealedViewTogetherAreNotBlended) {
+    const auto tile = [&] {
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y) Add(0, {Vec2(x, y), Vec2(x + 1, y + 1)}, {}, true);
+    };
+    tile();
+    ASSERT_EQ(Batches().size(), 1u);
+    EXPECT_TRUE(Batches()[0].blended);
+    list.Conceal({}, view, {});
+    tile();
+    ASSERT_EQ(Batches().size(), 1u);
+    EXPECT_FALSE(Batches()[0].blended);
+    EXPECT_TRUE(list.Batches().Covers());
+}
+
+// A call that reads a texture reads it for a shape without one too, for nothing: a few such shapes may join it, but
+// once they are many they are drawn by a call of their own, which reads no texture.
+TEST_F(DrawListTest, ShapesWithoutTextureJoinACallWithOneOnlyWhileTheyAreFew) {
+    Add(0, small);
+    list.Fill({}, small.Moved({2, 0}), {Color::black});
+    ASSERT_EQ(Batches().size(), 1u);
+    for (const float x : {4.f, 6.f, 8.f}) list.Fill({}, small.Moved({x, 0}), {Color::black});
+    ASSERT_EQ(Batches().size(), 2u);
+    EXPECT_EQ(Batches()[1].textureCount, 0);
+    EXPECT_NEAR(Batches()[1].pixels, 300, 0.01);
+}
+
 // A shape shrunk evenly is read from the one mipmap that the sampler would choose for each of its pixels, which costs
 // no more than a picture at its own size; only where renderers could choose differently is the choice left to them.
 TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneThatEachPixelWouldChoose) {

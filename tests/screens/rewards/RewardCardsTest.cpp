@@ -12,6 +12,7 @@
 #include "screens/rewards/UIRewardEx.h"
 #include "support/WardrobeTest.h"
 #include "ui/effects/RayFan.h"
+#include "ui/effects/ShadedFill.h"
 
 namespace {
 
@@ -162,23 +163,34 @@ TEST_F(RewardCards, TheRaysFillOnlyTheirBeamsAndLookAsTheWholeSpriteWould) {
     EXPECT_LT(fanPixels, TheGraphics().PixelsFilled() - 0.3 * fan.pixels.size());
 }
 
-// The backdrop's glows are round: their sprites' clear corners are not drawn, which changes nothing that shows.
-TEST_F(RewardCards, TheGlowsFillOnlyTheirRoundPictures) {
+// The backdrop's glows are shapes of colour alone over its fill, where sprites of them would be read pixel by pixel and
+// blended over it; they look the same. Opaque, the backdrop is drawn without blending.
+TEST_F(RewardCards, TheBackdropsGlowsLookAsTheirSpritesWould) {
     UIRewardItemBase::Show(Coin, 30);
     Seconds(0.6f);
-    Image& core = Element("Sparkle/Core").Need<Image>();
-    const Picture round = TheGraphics().CaptureScreen();
-    const double roundPixels = TheGraphics().PixelsFilled();
-    core.round = false;
-    const Picture square = TheGraphics().CaptureScreen();
-    ASSERT_EQ(round.size, square.size);
+    SceneObject& backdrop = Element("Sparkle");
+    ShadedFill& fill = backdrop.Need<ShadedFill>();
+    const Picture shapes = TheGraphics().CaptureScreen();
+    const double blended = TheGraphics().PixelsBlended();
+
+    const std::vector<ShadedFill::Glow> glows = std::exchange(fill.glows, {});
+    for (std::size_t i = 0; i < glows.size(); ++i) {
+        SceneObject& child = TheWorld().Create("Glow", &backdrop);
+        child.SetSiblingIndex(static_cast<int>(i));
+        child.Add<RectTransform>().SetSize(glows[i].size);
+        Image& sprite = child.Add<Image>();
+        sprite.SetSprite(TheSprites().Find("ui_glow"));
+        sprite.SetColor(glows[i].color);
+    }
+    const Picture sprites = TheGraphics().CaptureScreen();
+    ASSERT_EQ(shapes.size, sprites.size);
     int most = 0;
-    for (std::size_t i = 0; i < round.pixels.size(); ++i)
+    for (std::size_t i = 0; i < shapes.pixels.size(); ++i)
         for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
-            most = std::max(most, std::abs(round.pixels[i].*channel - square.pixels[i].*channel));
-    EXPECT_LE(most, 1);
-    // Its corners are a tenth of its square, which is half the screen.
-    EXPECT_LT(roundPixels, TheGraphics().PixelsFilled() - 0.04 * round.pixels.size());
+            most = std::max(most, std::abs(shapes.pixels[i].*channel - sprites.pixels[i].*channel));
+    EXPECT_LE(most, 3);
+    // The glows cover the screen: as sprites, they are blended over all of it once more.
+    EXPECT_GT(TheGraphics().PixelsBlended(), blended + 0.9 * static_cast<double>(shapes.pixels.size()));
 }
 
 }  // namespace
