@@ -193,4 +193,28 @@ TEST_F(RewardCards, TheBackdropsGlowsLookAsTheirSpritesWould) {
     EXPECT_GT(TheGraphics().PixelsBlended(), blended + 0.9 * static_cast<double>(shapes.pixels.size()));
 }
 
+// A round glow fills only its ellipse: its sprite's clear corners are not drawn, which changes nothing that shows.
+TEST_F(RewardCards, ARoundGlowFillsOnlyItsEllipse) {
+    UIRewardItemBase::Show(Coin, 30);
+    Seconds(0.6f);
+    SceneObject& child = TheWorld().Create("Glow", &Element("Sparkle"));
+    child.Add<RectTransform>().SetSize({420, 420});
+    Image& glow = child.Add<Image>();
+    glow.SetSprite(TheSprites().Find("ui_glow"));
+    glow.SetColor(*Color::Parse("#FFF0B0B0"));
+    glow.round = true;
+    const Picture round = TheGraphics().CaptureScreen();
+    const double roundPixels = TheGraphics().PixelsFilled();
+    glow.round = false;
+    const Picture square = TheGraphics().CaptureScreen();
+    ASSERT_EQ(round.size, square.size);
+    int most = 0;
+    for (std::size_t i = 0; i < round.pixels.size(); ++i)
+        for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+            most = std::max(most, std::abs(round.pixels[i].*channel - square.pixels[i].*channel));
+    EXPECT_LE(most, 1);
+    // Its corners are a tenth of its square, which is half the screen.
+    EXPECT_LT(roundPixels, TheGraphics().PixelsFilled() - 0.04 * round.pixels.size());
+}
+
 }  // namespace
