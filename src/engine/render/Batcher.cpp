@@ -262,6 +262,15 @@ bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bo
     return textureCount <= 1 || (textureCount <= maxTextures && batch.pixels + pixels < mixedPixels);
 }
 
+// The pieces of an opaque part that was concealed whole need not be left out one by one as well.
+bool Batcher::IsHidden(Rect rectangle) const {
+    constexpr float nearly = 1 / 64.f;
+    if (hiding.empty()) return false;
+    const Rect last = hiding.back();
+    return rectangle.min.x >= last.min.x - nearly && rectangle.min.y >= last.min.y - nearly &&
+           rectangle.max.x <= last.max.x + nearly && rectangle.max.y <= last.max.y + nearly;
+}
+
 bool Batcher::Mixes(const Batch& batch, const Texture* texture) const {
     return texture && batch.textureCount > 0 && !NumberOf(batch, texture);
 }
@@ -287,8 +296,13 @@ Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixel
 }
 
 void Batcher::Conceal(std::span<const Corner> shape) {
+    if (shape.size() < 3) return;
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
-    if (shape.size() < 3 || AreaOf(shape) < targetPixels - 0.5f) return;
+    if (const float pixels = AreaOf(shape); pixels < targetPixels - 0.5f) {
+        const std::optional<Rect> rectangle = RectangleOf(shape, false);
+        if (rectangle && pixels >= smallestHiding) hiding.push_back(*rectangle);
+        return;
+    }
     shades.clear();
     corners.clear();
     indices.clear();
@@ -311,7 +325,7 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     const std::optional<Rect> rectangle = opaque ? RectangleOf(shape, fillsTarget) : std::nullopt;
     if (rectangle && fillsTarget)
         coveredByRectangle = corners.empty();
-    else if (rectangle && pixels >= smallestHiding)
+    else if (rectangle && pixels >= smallestHiding && !IsHidden(*rectangle))
         hiding.push_back(*rectangle);
     const std::optional<int> fixed =
         texture && IsShrunk(shape, texture->Size()) ? FixedLevelOf(shape, texture->Size()) : 0;

@@ -83,7 +83,8 @@ public:
     /// Adds a convex shape. An opaque one that fills the target hides, and so drops, all that came before it.
     void Add(const Texture* texture, std::span<const Corner> shape, bool opaque);
     /// Says that opaque shapes that are still to come fill this convex one, and so hide all that came before them, if
-    /// it fills the target. Each of them may be smaller, such as the tiles of a wall.
+    /// it fills the target, or else what `LeaveOut` leaves out, if it is an upright rectangle. Each of them may be
+    /// smaller, such as the tiles of a wall.
     void Conceal(std::span<const Corner> shape);
     /// Whether something opaque fills the target, so that nothing under it needs to be cleared.
     bool Covers() const { return covers; }
@@ -132,6 +133,8 @@ private:
     bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain,
                int level) const;
     bool Mixes(const Batch& batch, const Texture* texture) const;
+    /// Whether the last opaque rectangle that hides what lies under it holds this one.
+    bool IsHidden(Rect rectangle) const;
     /// The batch that the shape should join, or none for a new one.
     Batch* Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk, bool plain, int level);
     bool Overlaps(const Extent& extent, Rect bounds) const;

@@ -191,6 +191,42 @@ TEST_F(GraphicsTest, TheMiddleOfASlicedSpriteIsNotBlendedWhenItIsOpaqueAndNotDra
     }
 }
 
+// A button or a hero is opaque inside its soft edge. That part hides what lies under it, as an opaque rectangle does,
+// for the same picture, whether the sprite is stretched or sliced.
+TEST_F(GraphicsTest, TheOpaqueCoreOfASpriteHidesTheBackdropUnderIt) {
+    constexpr double screen = 200 * 100, whole = 160 * 80;
+    SpriteRenderer& backdrop = ShowSquare(white);
+    backdrop.sortingOrder = -1;
+    backdrop.Object().SetLocalScale(10);
+    const struct {
+        bool sliced;
+        double core;
+    } cases[] = {{false, 120 * 60}, {true, 155 * 75}};
+    for (const auto& [sliced, core] : cases) {
+        SCOPED_TRACE(sliced);
+        Picture picture({20, 20}, red);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (std::min({x, y, 19 - x, 19 - y}) < 2) picture.At(x, y) = Pixel{0, 100, 0, 128};
+        SpriteData data = *Sprite::FromPicture(picture, 10).operator->();
+        if (sliced) data.sliceMin = data.sliceMax = {0.5f, 0.5f};
+        SpriteRenderer& renderer = Show(Sprite(data));
+        renderer.size = {16, 8};
+        const Picture usual = TheGraphics().CaptureScreen();
+        EXPECT_EQ(TheGraphics().PixelsFilled(), screen + whole);
+
+        data.core = {{-0.75f, -0.75f}, {0.75f, 0.75f}};
+        renderer.sprite = Sprite(data);
+        EXPECT_TRUE(TheGraphics().CaptureScreen().pixels == usual.pixels);
+        EXPECT_NEAR(TheGraphics().PixelsFilled(), screen + whole - core, 1);
+        // Faded, it hides nothing.
+        renderer.color.a = 0.9f;
+        TheGraphics().CaptureScreen();
+        EXPECT_NEAR(TheGraphics().PixelsFilled(), screen + whole, 1);
+        renderer.Object().Destroy();
+    }
+}
+
 TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
     constexpr double screen = 200 * 100, square = 20 * 20;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
