@@ -97,6 +97,9 @@ public:
     /// Leaves out of an opaque rectangle that fills the target, if the first shape is one, the parts that are to be
     /// drawn over by these opaque ones. Nothing may be added after it.
     void LeaveOut(std::span<const Rect> hidden);
+    /// Leaves out of each other shape of one colour what the opaque rectangles of `Hiding` that came after it, and
+    /// `later` ones, are to draw over. Nothing may be added after it, and it comes before `LeaveOut`.
+    void LeaveOutUnder(std::span<const Rect> later);
 
     /// Marks all added so far as what lies beneath, which may be kept as a still picture: nothing added later joins it.
     void Hold();
@@ -128,6 +131,13 @@ private:
     struct Extent {
         Rect bounds;
         std::vector<Rect> shapes;
+        std::vector<int> placed;  ///< Of `placed`, in order.
+    };
+
+    /// Where a shape's corners lie, and how many rectangles of `hiding` came before it and so do not hide it.
+    struct Placed {
+        std::uint32_t firstCorner, cornerCount;
+        std::size_t hidingBefore;
     };
 
     bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain,
@@ -151,6 +161,7 @@ private:
     bool covers = false;
     bool coveredByRectangle = false;  ///< By the first shape of the first batch.
     std::vector<Rect> hiding;
+    std::vector<Placed> placed;
     int heldBatches = -1;
     std::size_t heldCorners = 0;
 };

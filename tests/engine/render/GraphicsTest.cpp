@@ -227,6 +227,34 @@ TEST_F(GraphicsTest, TheOpaqueCoreOfASpriteHidesTheBackdropUnderIt) {
     }
 }
 
+// Rays behind a hero's panel, say, are drawn only around what the panel's opaque part hides, in their camera or a later
+// one, for the same picture.
+TEST_F(GraphicsTest, WhatAnOpaqueRectangleHidesOfAShapeBeforeItIsNotDrawn) {
+    constexpr double screen = 200 * 100, glow = 80 * 80, square = 40 * 40;
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SpriteRenderer& under = Show(Quarters());
+    under.Object().SetLocalScale(4);
+    for (const int layer : {0, 1}) {
+        SCOPED_TRACE(layer);
+        SpriteRenderer& cover = ShowSquare(white);
+        cover.Object().SetLayer(layer);
+        cover.Object().SetPosition({2, 2});
+        cover.Object().SetLocalScale(2);
+        cover.color.a = 0.99f;
+        TheGraphics().CaptureScreen();
+        EXPECT_EQ(TheGraphics().PixelsFilled(), screen + glow + square);
+
+        cover.color.a = 1;
+        const Picture shot = TheGraphics().CaptureScreen();
+        EXPECT_NEAR(TheGraphics().PixelsFilled(), screen + glow, 1);
+        EXPECT_THAT(shot.At(100 + 20, 50 - 20), Looks(white));
+        EXPECT_THAT(shot.At(100 - 20, 50 - 20), Looks(red));
+        EXPECT_THAT(shot.At(100 - 20, 50 + 20), Looks(blue));
+        EXPECT_THAT(shot.At(100 + 20, 50 + 20), Looks(sky));
+        cover.Object().Destroy();
+    }
+}
+
 TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
     constexpr double screen = 200 * 100, square = 20 * 20;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
