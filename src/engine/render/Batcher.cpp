@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -18,6 +19,8 @@ constexpr float mixedShare = 0.015f;
 constexpr int farthestBatchBack = 8;
 /// An opaque rectangle smaller than this is not worth the shapes that leaving out what it hides would take.
 constexpr float smallestHiding = 1000;
+/// At most so many are left out of one shape, which is then cut into at most about four times as many pieces.
+constexpr std::size_t mostHoles = 4;
 
 /// Up to this many texels a pixel, the shader would choose the full picture anyway.
 constexpr float mostTexelsUnshrunk = 2.1f;
@@ -464,7 +467,9 @@ void Batcher::LeaveOut(std::span<const Rect> hidden) {
 void Batcher::LeaveOutUnder(std::span<const Rect> later) {
     if (!shades.empty() || heldBatches >= 0) return;
     std::vector<std::vector<std::vector<Corner>>> pieces(placed.size());
-    std::vector<Rect> over;
+    if (hiding.empty() && later.empty()) return;
+    std::vector<std::pair<float, Rect>> over;
+    std::vector<Rect> holes;
     bool changed = false;
     for (std::size_t i = coveredByRectangle ? 1 : 0; i < placed.size(); ++i) {
         const Placed& shape = placed[i];
@@ -473,12 +478,18 @@ void Batcher::LeaveOutUnder(std::span<const Rect> later) {
         over.clear();
         const auto consider = [&](const Rect& rectangle) {
             const Rect both = rectangle.Intersection(bounds);
-            if (!both.IsEmpty() && both.Width() * both.Height() >= smallestHiding) over.push_back(rectangle);
+            if (const float area = both.Width() * both.Height(); !both.IsEmpty() && area >= smallestHiding)
+                over.emplace_back(area, rectangle);
         };
         for (const Rect& rectangle : std::span(hiding).subspan(shape.hidingBefore)) consider(rectangle);
         for (const Rect& rectangle : later) consider(rectangle);
         if (over.empty() || !IsPlain(whole)) continue;
-        std::optional<std::vector<std::vector<Corner>>> left = Subtract(whole, over);
+        // Those that hide the most, since each costs pieces.
+        std::ranges::sort(over, std::greater{}, &std::pair<float, Rect>::first);
+        holes.clear();
+        for (const auto& [area, rectangle] : std::span(over).first(std::min(over.size(), mostHoles)))
+            holes.push_back(rectangle);
+        std::optional<std::vector<std::vector<Corner>>> left = Subtract(whole, holes);
         if (!left) continue;
         float kept = 0;
         for (const auto& piece : *left) kept += AreaOf(piece);
