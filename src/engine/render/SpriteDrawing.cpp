@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/render/ConvexShape.h"
@@ -53,7 +55,7 @@ std::vector<Span> SpansOf(std::span<const float> lines, std::span<const float> d
         std::array<float, 4> cuts{from};
         std::size_t count = 1;
         for (const float side : {coreMin, coreMax})
-            if (side > from && side < to) cuts[count++] = side;
+            if (coreMin < coreMax && side > from && side < to) cuts[count++] = side;
         cuts[count++] = to;
         const auto at = [&](float point) {
             if (point == from) return drawn[cell];
@@ -67,6 +69,29 @@ std::vector<Span> SpansOf(std::span<const float> lines, std::span<const float> d
     return spans;
 }
 
+/// Moves the sides of the core inwards, where they would cut a piece thinner than a pixel or two off the sprite: such a
+/// sliver may not tell its mipmap, and shrinking the core is always safe.
+std::pair<float, float> Tightened(std::span<const float> lines, std::span<const float> drawn, float coreMin,
+                                  float coreMax, float pixelsPerUnit) {
+    constexpr float thinnestPixels = 1.5f;
+    const float thinnest = thinnestPixels / pixelsPerUnit;
+    for (std::size_t cell = 0; cell + 1 < lines.size(); ++cell) {
+        const float from = lines[cell], to = lines[cell + 1], start = drawn[cell], end = drawn[cell + 1];
+        if (!(to > from)) continue;
+        const auto at = [&](float point) { return start + (end - start) * (point - from) / (to - from); };
+        const auto back = [&](float place) { return from + (to - from) * (place - start) / (end - start); };
+        if (coreMin > from && coreMin < to) {
+            if (at(coreMin) - start < thinnest) coreMin = end - start > thinnest ? back(start + thinnest) : to;
+            if (end - at(coreMin) < thinnest) coreMin = to;
+        }
+        if (coreMax > from && coreMax < to) {
+            if (end - at(coreMax) < thinnest) coreMax = end - start > thinnest ? back(end - thinnest) : from;
+            if (at(coreMax) - start < thinnest) coreMax = from;
+        }
+    }
+    return {coreMin, coreMax};
+}
+
 /// Draws the sprite over `area`, its rectangle cut by `columns` and `rows` into cells that are drawn over the cells
 /// that the matching lines of `area` make: three each way for a nine-slice, one for a stretch. What lies inside the
 /// opaque core is drawn apart and opaque, so that it hides what lies under it, unless it would be too small for that.
@@ -75,6 +100,14 @@ void DrawCells(DrawList& list, const Sprite& sprite, const Affine& toWorld, std:
                const Paint& paint, bool sliced) {
     Rect core = sprite->core;
     if (core.IsEmpty() || sprite->opaque || paint.color.a < 1 || paint.additive) core = {};
+    if (!core.IsEmpty()) {
+        const float pixels = list.PixelsPerUnit();
+        std::tie(core.min.x, core.max.x) =
+            Tightened(columns, drawnColumns, core.min.x, core.max.x, glm::length(toWorld.x) * pixels);
+        std::tie(core.min.y, core.max.y) =
+            Tightened(rows, drawnRows, core.min.y, core.max.y, glm::length(toWorld.y) * pixels);
+        if (core.IsEmpty()) core = {};
+    }
     std::vector<Span> across = SpansOf(columns, drawnColumns, core.min.x, core.max.x),
                       up = SpansOf(rows, drawnRows, core.min.y, core.max.y);
     if (!core.IsEmpty()) {
