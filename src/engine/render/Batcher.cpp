@@ -474,12 +474,15 @@ void Batcher::LeaveOutUnder(std::span<const Rect> later) {
     for (std::size_t i = coveredByRectangle ? 1 : 0; i < placed.size(); ++i) {
         const Placed& shape = placed[i];
         const std::span<const Corner> whole(corners.data() + shape.firstCorner, shape.cornerCount);
+        // A small one, such as a coin, could not lose enough to be worth the look.
+        const float area = AreaOf(whole);
+        if (area < smallestHiding) continue;
         const Rect bounds = BoundsOf(whole);
         over.clear();
         const auto consider = [&](const Rect& rectangle) {
             const Rect both = rectangle.Intersection(bounds);
-            if (const float area = both.Width() * both.Height(); !both.IsEmpty() && area >= smallestHiding)
-                over.emplace_back(area, rectangle);
+            if (const float hidden = both.Width() * both.Height(); !both.IsEmpty() && hidden >= smallestHiding)
+                over.emplace_back(hidden, rectangle);
         };
         for (const Rect& rectangle : std::span(hiding).subspan(shape.hidingBefore)) consider(rectangle);
         for (const Rect& rectangle : later) consider(rectangle);
@@ -493,7 +496,7 @@ void Batcher::LeaveOutUnder(std::span<const Rect> later) {
         if (!left) continue;
         float kept = 0;
         for (const auto& piece : *left) kept += AreaOf(piece);
-        if (AreaOf(whole) - kept < smallestHiding / 2) continue;
+        if (area - kept < smallestHiding / 2) continue;
         pieces[i] = std::move(*left);
         changed = true;
     }
