@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -18,6 +19,10 @@ constexpr int trimMargin = 2;
 constexpr int leastOpaqueAlpha = 128;
 /// How far around a part of a sprite its smallest mipmap reads, with filtering, in pixels of the full picture.
 constexpr int sampledAround = 8;
+/// A core smaller than this share of the sprite, or narrower than this many pixels, saves less than the pieces that
+/// drawing it apart takes.
+constexpr double leastCoreShare = 0.15;
+constexpr int narrowestCore = 16;
 
 struct Box {
     int left, top, right, bottom;
@@ -95,6 +100,55 @@ bool MiddleIs(const Bitmap& bitmap, const SpriteSource& sprite, std::uint8_t alp
     return true;
 }
 
+/// The pixels from which all that drawing could read around them is opaque: those `sampledAround` from anything else
+/// and from the sides.
+std::vector<bool> SolidPixels(const Bitmap& bitmap) {
+    const int width = bitmap.width, height = bitmap.height, reach = 2 * sampledAround + 1;
+    std::vector<int> across(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0, run = 0; x < width; ++x) {
+            run = bitmap.At(x, y)[Bitmap::alpha] == UINT8_MAX ? run + 1 : 0;
+            if (x >= 2 * sampledAround) across[y * width + x - sampledAround] = run >= reach;
+        }
+    std::vector<bool> solid(across.size());
+    for (int x = 0; x < width; ++x)
+        for (int y = 0, run = 0; y < height; ++y) {
+            run = across[y * width + x] ? run + 1 : 0;
+            if (y >= 2 * sampledAround) solid[(y - sampledAround) * width + x] = run >= reach;
+        }
+    return solid;
+}
+
+// The largest rectangle of solid pixels, found row by row over the heights of the solid columns that end there.
+std::optional<Box> CoreBox(const Bitmap& bitmap) {
+    const int width = bitmap.width, height = bitmap.height;
+    const std::vector<bool> solid = SolidPixels(bitmap);
+    std::vector<int> heights(width + 1), rising;
+    std::optional<Box> best;
+    long bestArea = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) heights[x] = solid[y * width + x] ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int tall = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const long area = static_cast<long>(tall) * (x - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = Box{left, y + 1 - tall, x, y + 1};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    if (!best || bestArea < leastCoreShare * width * height ||
+        std::min(best->right - best->left, best->bottom - best->top) < narrowestCore)
+        return std::nullopt;
+    return best;
+}
+
 /// Slices and tiles are measured from the sides of the rectangle, so those sides stay.
 Box KeptBox(const Bitmap& bitmap, const SpriteSource& sprite) {
     const Box ink = InkBox(bitmap, sprite);
@@ -125,6 +179,9 @@ AtlasFile::Entry EntryFor(const SpriteSource& sprite, const Bitmap& whole, Box k
                            .tiles = sprite.tiles,
                            .opaqueMiddle = MiddleIs(whole, sprite, UINT8_MAX),
                            .clearMiddle = MiddleIs(whole, sprite, 0)};
+    // An opaque sprite is opaque all over, and a tile's pieces are cut where it repeats.
+    if (const std::optional<Box> core = sprite.opaque || sprite.tiles ? std::nullopt : CoreBox(whole))
+        entry.core = {x(core->left), y(core->bottom), x(core->right), y(core->top)};
     sprite.name.copy(entry.name, sprite.name.size());
     return entry;
 }

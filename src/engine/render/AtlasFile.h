@@ -7,7 +7,7 @@
 /// from the top down. Nothing is compressed, so loading is one copy. The bake tool shares this header.
 namespace AtlasFile {
 
-inline constexpr std::uint32_t signature = 0x314c5441;  // "ATL1"
+inline constexpr std::uint32_t signature = 0x324c5441;  // "ATL2"
 inline constexpr int levelCount = 3;
 inline constexpr int bytesPerPixel = 4;
 inline constexpr std::size_t nameCapacity = 64;
@@ -33,6 +33,9 @@ struct Entry {
     /// Of a sliced sprite: whether its middle, with all that filtering reads around it, is opaque, and whether it is
     /// clear.
     std::uint16_t opaqueMiddle = 0, clearMiddle = 0;
+    /// A rectangle inside which every pixel that drawing could read, at any mipmap, is opaque; empty when the sprite
+    /// has none worth drawing apart.
+    Sides core;
 };
 
 inline std::size_t LevelBytes(const Header& header, int level) {

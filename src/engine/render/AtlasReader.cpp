@@ -32,7 +32,8 @@ Sprite ToSprite(const AtlasFile::Entry& entry, const std::shared_ptr<const Textu
                    .sliceMax = ToRect(entry.slice).max,
                    .opaque = entry.opaque != 0,
                    .opaqueMiddle = entry.opaqueMiddle != 0,
-                   .clearMiddle = entry.clearMiddle != 0});
+                   .clearMiddle = entry.clearMiddle != 0,
+                   .core = ToRect(entry.core)});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -18,6 +19,8 @@ constexpr float mixedShare = 0.015f;
 constexpr int farthestBatchBack = 8;
 /// An opaque rectangle smaller than this is not worth the shapes that leaving out what it hides would take.
 constexpr float smallestHiding = 1000;
+/// At most so many are left out of one shape, which is then cut into at most about four times as many pieces.
+constexpr std::size_t mostHoles = 4;
 
 /// Up to this many texels a pixel, the shader would choose the full picture anyway.
 constexpr float mostTexelsUnshrunk = 2.1f;
@@ -187,6 +190,69 @@ Rect BoundsOf(std::span<const Batcher::Corner> shape) {
     return bounds;
 }
 
+/// Whether a shape has one colour, and texture coordinates that change evenly across it, so that any piece of it
+/// looks as it did in the whole.
+bool IsPlain(std::span<const Batcher::Corner> shape) {
+    if (!std::ranges::all_of(shape, [&](const Batcher::Corner& corner) { return IsEven(corner, shape[0]); }))
+        return false;
+    if (shape.size() <= 3) return true;
+    const Vec2 origin = shape[0].position, a = shape[1].position - origin, b = shape[2].position - origin;
+    const float across = a.x * b.y - a.y * b.x;
+    if (std::abs(across) < 1) return false;
+    const Vec2 uvA = shape[1].uv - shape[0].uv, uvB = shape[2].uv - shape[0].uv;
+    for (const Batcher::Corner& corner : shape.subspan(3)) {
+        const Vec2 d = corner.position - origin;
+        const Vec2 uv =
+            shape[0].uv + uvA * ((d.x * b.y - d.y * b.x) / across) + uvB * ((a.x * d.y - a.y * d.x) / across);
+        if (glm::length(uv - corner.uv) > 1e-5f) return false;
+    }
+    return true;
+}
+
+/// Keeps what lies on the `side` (1 or -1) of the line where the coordinate `axis` is `limit`. The corners made on the
+/// line lie exactly on it, so that pieces cut apart there meet without a seam.
+std::vector<Batcher::Corner> Cut(std::span<const Batcher::Corner> shape, int axis, float limit, float side) {
+    std::vector<Batcher::Corner> kept;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const Batcher::Corner &from = shape[i], &to = shape[(i + 1) % shape.size()];
+        const float fromDepth = (from.position[axis] - limit) * side, toDepth = (to.position[axis] - limit) * side;
+        if (fromDepth >= 0) kept.push_back(from);
+        if (fromDepth * toDepth < 0) {
+            const float t = fromDepth / (fromDepth - toDepth);
+            Batcher::Corner& made = kept.emplace_back(from);
+            made.position = Mix(from.position, to.position, t);
+            made.position[axis] = limit;
+            made.uv = Mix(from.uv, to.uv, t);
+        }
+    }
+    if (kept.size() < 3) kept.clear();
+    return kept;
+}
+
+/// What is left of a convex shape outside the rectangles, in convex pieces; none when that takes too many.
+std::optional<std::vector<std::vector<Batcher::Corner>>> Subtract(std::span<const Batcher::Corner> shape,
+                                                                  std::span<const Rect> holes) {
+    constexpr std::size_t mostPieces = 12;
+    std::vector<std::vector<Batcher::Corner>> pieces{{shape.begin(), shape.end()}}, next;
+    for (const Rect& hole : holes) {
+        next.clear();
+        for (const auto& piece : pieces) {
+            const Rect bounds = BoundsOf(piece);
+            if (bounds.Intersection(hole).IsEmpty()) {
+                next.push_back(piece);
+                continue;
+            }
+            const auto middle = Cut(Cut(piece, 0, hole.min.x, 1), 0, hole.max.x, -1);
+            for (auto part : {Cut(piece, 0, hole.min.x, -1), Cut(piece, 0, hole.max.x, 1),
+                              Cut(middle, 1, hole.min.y, -1), Cut(middle, 1, hole.max.y, 1)})
+                if (!part.empty() && AreaOf(part) > 0) next.push_back(std::move(part));
+        }
+        std::swap(pieces, next);
+        if (pieces.size() > mostPieces) return std::nullopt;
+    }
+    return pieces;
+}
+
 /// The texture's number in the batch, from 1; 0 when it is not there.
 int NumberOf(const Batcher::Batch& batch, const Texture* texture) {
     for (int i = 0; i < batch.textureCount; ++i)
@@ -235,6 +301,7 @@ void Batcher::Begin(PixelSize target) {
     covers = false;
     coveredByRectangle = false;
     hiding.clear();
+    placed.clear();
     heldBatches = -1;
     heldCorners = 0;
     opaqueRectangles.clear();
@@ -263,6 +330,15 @@ bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bo
     return textureCount <= 1 || (textureCount <= maxTextures && batch.pixels + pixels < mixedPixels);
 }
 
+// The pieces of an opaque part that was concealed whole need not be left out one by one as well.
+bool Batcher::IsHidden(Rect rectangle) const {
+    constexpr float nearly = 1 / 64.f;
+    if (hiding.empty()) return false;
+    const Rect last = hiding.back();
+    return rectangle.min.x >= last.min.x - nearly && rectangle.min.y >= last.min.y - nearly &&
+           rectangle.max.x <= last.max.x + nearly && rectangle.max.y <= last.max.y + nearly;
+}
+
 bool Batcher::Mixes(const Batch& batch, const Texture* texture) const {
     return texture && batch.textureCount > 0 && !NumberOf(batch, texture);
 }
@@ -288,8 +364,13 @@ Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixel
 }
 
 void Batcher::Conceal(std::span<const Corner> shape) {
+    if (shape.size() < 3) return;
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
-    if (shape.size() < 3 || AreaOf(shape) < targetPixels - 0.5f) return;
+    if (const float pixels = AreaOf(shape); pixels < targetPixels - 0.5f) {
+        const std::optional<Rect> rectangle = RectangleOf(shape, false);
+        if (rectangle && pixels >= smallestHiding) hiding.push_back(*rectangle);
+        return;
+    }
     shades.clear();
     corners.clear();
     indices.clear();
@@ -299,6 +380,7 @@ void Batcher::Conceal(std::span<const Corner> shape) {
     covers = true;
     coveredByRectangle = false;
     hiding.clear();
+    placed.clear();
     heldBatches = -1;  // Nothing is left beneath to keep.
     heldCorners = 0;
 }
@@ -312,7 +394,7 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     const std::optional<Rect> rectangle = opaque ? RectangleOf(shape, fillsTarget) : std::nullopt;
     if (rectangle && fillsTarget)
         coveredByRectangle = corners.empty();
-    else if (rectangle && pixels >= smallestHiding)
+    else if (rectangle && pixels >= smallestHiding && !IsHidden(*rectangle))
         hiding.push_back(*rectangle);
     const std::optional<int> fixed =
         texture && IsShrunk(shape, texture->Size()) ? FixedLevelOf(shape, texture->Size()) : 0;
@@ -343,6 +425,9 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     batch->plain &= plain && batch->textureCount == 1;
     batch->pixels += pixels;
     if (!texture) batch->untextured += pixels;
+    extent.placed.push_back(static_cast<int>(placed.size()));
+    placed.push_back(
+        {static_cast<std::uint32_t>(corners.size()), static_cast<std::uint32_t>(shape.size()), hiding.size()});
     Append(*batch, shape, texture);
 }
 
@@ -381,6 +466,71 @@ void Batcher::LeaveOut(std::span<const Rect> hidden) {
     for (const Rect& part : parts) left += part.Width() * part.Height();
     batch.pixels -= bounds.Width() * bounds.Height() - left;
     coveredByRectangle = false;
+}
+
+// A shape's pieces go at the end of the corners, and every batch's indices are laid anew, its shapes in their order.
+void Batcher::LeaveOutUnder(std::span<const Rect> later) {
+    if (!shades.empty() || heldBatches >= 0) return;
+    std::vector<std::vector<std::vector<Corner>>> pieces(placed.size());
+    if (hiding.empty() && later.empty()) return;
+    std::vector<std::pair<float, Rect>> over;
+    std::vector<Rect> holes;
+    bool changed = false;
+    for (std::size_t i = coveredByRectangle ? 1 : 0; i < placed.size(); ++i) {
+        const Placed& shape = placed[i];
+        const std::span<const Corner> whole(corners.data() + shape.firstCorner, shape.cornerCount);
+        // A small one, such as a coin, could not lose enough to be worth the look.
+        const float area = AreaOf(whole);
+        if (area < smallestHiding) continue;
+        const Rect bounds = BoundsOf(whole);
+        over.clear();
+        const auto consider = [&](const Rect& rectangle) {
+            const Rect both = rectangle.Intersection(bounds);
+            if (const float hidden = both.Width() * both.Height(); !both.IsEmpty() && hidden >= smallestHiding)
+                over.emplace_back(hidden, rectangle);
+        };
+        for (const Rect& rectangle : std::span(hiding).subspan(shape.hidingBefore)) consider(rectangle);
+        for (const Rect& rectangle : later) consider(rectangle);
+        if (over.empty() || !IsPlain(whole)) continue;
+        // Those that hide the most, since each costs pieces.
+        std::ranges::sort(over, std::greater{}, &std::pair<float, Rect>::first);
+        holes.clear();
+        for (const auto& [area, rectangle] : std::span(over).first(std::min(over.size(), mostHoles)))
+            holes.push_back(rectangle);
+        std::optional<std::vector<std::vector<Corner>>> left = Subtract(whole, holes);
+        if (!left) continue;
+        float kept = 0;
+        for (const auto& piece : *left) kept += AreaOf(piece);
+        if (area - kept < smallestHiding / 2) continue;
+        pieces[i] = std::move(*left);
+        changed = true;
+    }
+    if (!changed) return;
+    std::vector<std::uint32_t> laid;
+    laid.reserve(indices.size());
+    const auto fan = [&](std::uint32_t first, std::size_t count) {
+        for (auto last = first + 2; last < first + count; ++last) laid.insert(laid.end(), {first, last - 1, last});
+    };
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        Batch& batch = batches[b];
+        batch.firstIndex = static_cast<int>(laid.size());
+        for (const int id : extents[b].placed) {
+            const Placed& shape = placed[id];
+            if (pieces[id].empty()) {
+                fan(shape.firstCorner, shape.cornerCount);
+                continue;
+            }
+            batch.pixels -= AreaOf(std::span(corners.data() + shape.firstCorner, shape.cornerCount));
+            for (const auto& piece : pieces[id]) {
+                batch.pixels += AreaOf(piece);
+                const auto first = static_cast<std::uint32_t>(corners.size());
+                corners.insert(corners.end(), piece.begin(), piece.end());
+                fan(first, piece.size());
+            }
+        }
+        batch.indexCount = static_cast<int>(laid.size()) - batch.firstIndex;
+    }
+    indices = std::move(laid);
 }
 
 // The corners go at the end, and the indices at the end of the batch's own.

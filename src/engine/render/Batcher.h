@@ -86,7 +86,8 @@ public:
     /// Adds a convex shape. An opaque one that fills the target hides, and so drops, all that came before it.
     void Add(const Texture* texture, std::span<const Corner> shape, bool opaque);
     /// Says that opaque shapes that are still to come fill this convex one, and so hide all that came before them, if
-    /// it fills the target. Each of them may be smaller, such as the tiles of a wall.
+    /// it fills the target, or else what `LeaveOut` leaves out, if it is an upright rectangle. Each of them may be
+    /// smaller, such as the tiles of a wall.
     void Conceal(std::span<const Corner> shape);
     /// Whether something opaque fills the target, so that nothing under it needs to be cleared.
     bool Covers() const { return covers; }
@@ -99,6 +100,9 @@ public:
     /// Leaves out of an opaque rectangle that fills the target, if the first shape is one, the parts that are to be
     /// drawn over by these opaque ones. Nothing may be added after it.
     void LeaveOut(std::span<const Rect> hidden);
+    /// Leaves out of each other shape of one colour what the opaque rectangles of `Hiding` that came after it, and
+    /// `later` ones, are to draw over. Nothing may be added after it, and it comes before `LeaveOut`.
+    void LeaveOutUnder(std::span<const Rect> later);
 
     /// Marks all added so far as what lies beneath, which may be kept as a still picture: nothing added later joins it.
     void Hold();
@@ -130,11 +134,20 @@ private:
     struct Extent {
         Rect bounds;
         std::vector<Rect> shapes;
+        std::vector<int> placed;  ///< Of `placed`, in order.
+    };
+
+    /// Where a shape's corners lie, and how many rectangles of `hiding` came before it and so do not hide it.
+    struct Placed {
+        std::uint32_t firstCorner, cornerCount;
+        std::size_t hidingBefore;
     };
 
     bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain,
                int level) const;
     bool Mixes(const Batch& batch, const Texture* texture) const;
+    /// Whether the last opaque rectangle that hides what lies under it holds this one.
+    bool IsHidden(Rect rectangle) const;
     /// The batch that the shape should join, or none for a new one.
     Batch* Choose(const Texture* texture, Rect bounds, float pixels, bool opaque, bool shrunk, bool plain, int level);
     bool Overlaps(const Extent& extent, Rect bounds) const;
@@ -151,6 +164,7 @@ private:
     bool covers = false;
     bool coveredByRectangle = false;  ///< By the first shape of the first batch.
     std::vector<Rect> hiding;
+    std::vector<Placed> placed;
     int heldBatches = -1;
     std::size_t heldCorners = 0;
 };

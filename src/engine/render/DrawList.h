@@ -51,6 +51,8 @@ public:
 
     /// See `Batcher::LeaveOut`; nothing may be added after it.
     void LeaveOut(std::span<const Rect> hidden) { batcher.LeaveOut(hidden); }
+    /// See `Batcher::LeaveOutUnder`; nothing may be added after it.
+    void LeaveOutUnder(std::span<const Rect> later) { batcher.LeaveOutUnder(later); }
     /// The draw calls that the list comes to.
     const Batcher& Batches() const { return batcher; }
     /// See `Batcher::LayShades`; nothing may be added after it.

@@ -358,11 +358,17 @@ std::size_t Graphics::FirstSeen(std::span<const Camera* const> cameras) const {
 
 // The opaque picture that the first camera seen starts with need not be drawn where opaque rectangles are to be drawn
 // over it, by it or by the cameras after it, as long as they all draw straight into the target: a post effect would
-// move those pixels, a handover wants a camera's own, and a held picture would keep the holes.
+// move those pixels, a handover wants a camera's own, and a held picture would keep the holes. Nor need any other
+// shape, such as the rays behind a hero.
 void Graphics::LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first) {
     const auto seen = std::span(lists).subspan(first, cameras.size() - first);
     if (seen.empty() || !handovers.empty() || std::ranges::any_of(cameras, IsBent) || std::ranges::any_of(seen, Holds))
         return;
+    hidden.clear();
+    for (std::size_t i = seen.size(); i-- > 0;) {
+        seen[i].LeaveOutUnder(hidden);
+        hidden.insert(hidden.end(), seen[i].Batches().Hiding().begin(), seen[i].Batches().Hiding().end());
+    }
     hidden.clear();
     for (const DrawList& list : seen)
         hidden.insert(hidden.end(), list.Batches().Hiding().begin(), list.Batches().Hiding().end());

@@ -18,6 +18,8 @@ struct SpriteData {
     bool opaque = false;
     bool opaqueMiddle = false;  ///< Of a sliced sprite: its middle piece has no holes, wherever it is drawn.
     bool clearMiddle = false;   ///< Of a sliced sprite, such as a frame: its middle piece shows nothing.
+    /// A part of the authored rectangle that has no holes, wherever it is drawn; empty when there is none.
+    Rect core;
 };
 
 /// A handle that is cheap to copy; it is false when it holds no sprite. Content gives a sprite by name, and code asks

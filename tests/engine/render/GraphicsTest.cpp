@@ -191,6 +191,70 @@ TEST_F(GraphicsTest, TheMiddleOfASlicedSpriteIsNotBlendedWhenItIsOpaqueAndNotDra
     }
 }
 
+// A button or a hero is opaque inside its soft edge. That part hides what lies under it, as an opaque rectangle does,
+// for the same picture, whether the sprite is stretched or sliced.
+TEST_F(GraphicsTest, TheOpaqueCoreOfASpriteHidesTheBackdropUnderIt) {
+    constexpr double screen = 200 * 100, whole = 160 * 80;
+    SpriteRenderer& backdrop = ShowSquare(white);
+    backdrop.sortingOrder = -1;
+    backdrop.Object().SetLocalScale(10);
+    const struct {
+        bool sliced;
+        double core;
+    } cases[] = {{false, 120 * 60}, {true, 155 * 75}};
+    for (const auto& [sliced, core] : cases) {
+        SCOPED_TRACE(sliced);
+        Picture picture({20, 20}, red);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (std::min({x, y, 19 - x, 19 - y}) < 2) picture.At(x, y) = Pixel{0, 100, 0, 128};
+        SpriteData data = *Sprite::FromPicture(picture, 10).operator->();
+        if (sliced) data.sliceMin = data.sliceMax = {0.5f, 0.5f};
+        SpriteRenderer& renderer = Show(Sprite(data));
+        renderer.size = {16, 8};
+        const Picture usual = TheGraphics().CaptureScreen();
+        EXPECT_EQ(TheGraphics().PixelsFilled(), screen + whole);
+
+        data.core = {{-0.75f, -0.75f}, {0.75f, 0.75f}};
+        renderer.sprite = Sprite(data);
+        EXPECT_TRUE(TheGraphics().CaptureScreen().pixels == usual.pixels);
+        EXPECT_NEAR(TheGraphics().PixelsFilled(), screen + whole - core, 1);
+        // Faded, it hides nothing.
+        renderer.color.a = 0.9f;
+        TheGraphics().CaptureScreen();
+        EXPECT_NEAR(TheGraphics().PixelsFilled(), screen + whole, 1);
+        renderer.Object().Destroy();
+    }
+}
+
+// Rays behind a hero's panel, say, are drawn only around what the panel's opaque part hides, in their camera or a later
+// one, for the same picture.
+TEST_F(GraphicsTest, WhatAnOpaqueRectangleHidesOfAShapeBeforeItIsNotDrawn) {
+    constexpr double screen = 200 * 100, glow = 80 * 80, square = 40 * 40;
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SpriteRenderer& under = Show(Quarters());
+    under.Object().SetLocalScale(4);
+    for (const int layer : {0, 1}) {
+        SCOPED_TRACE(layer);
+        SpriteRenderer& cover = ShowSquare(white);
+        cover.Object().SetLayer(layer);
+        cover.Object().SetPosition({2, 2});
+        cover.Object().SetLocalScale(2);
+        cover.color.a = 0.99f;
+        TheGraphics().CaptureScreen();
+        EXPECT_EQ(TheGraphics().PixelsFilled(), screen + glow + square);
+
+        cover.color.a = 1;
+        const Picture shot = TheGraphics().CaptureScreen();
+        EXPECT_NEAR(TheGraphics().PixelsFilled(), screen + glow, 1);
+        EXPECT_THAT(shot.At(100 + 20, 50 - 20), Looks(white));
+        EXPECT_THAT(shot.At(100 - 20, 50 - 20), Looks(red));
+        EXPECT_THAT(shot.At(100 - 20, 50 + 20), Looks(blue));
+        EXPECT_THAT(shot.At(100 + 20, 50 + 20), Looks(sky));
+        cover.Object().Destroy();
+    }
+}
+
 TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
     constexpr double screen = 200 * 100, square = 20 * 20;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
