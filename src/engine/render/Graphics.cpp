@@ -81,9 +81,14 @@ void Graphics::KeepRecordIn(std::string file, const std::string& shipped) {
 // A window without a second context gets on as before: its loaders build what they can.
 void Graphics::BuildAside() {
     if (!std::exchange(mayBuildAside, false) || ownContext) return;
+    const std::vector<DrawState> states = record->ForAFirstLaunch();
     if (std::unique_ptr<GraphicsContext> aside = context->Sibling())
-        builder = std::make_unique<ProgramBuilder>(std::move(aside), record->ForAFirstLaunch());
+        builder = std::make_unique<ProgramBuilder>(std::move(aside), states);
     context->MakeCurrent();
+    if (!builder) return;
+    // What the other thread cannot build for this context is built under the start-up loader: a later loader would
+    // leave the whole state to that thread, and it would be built while its scene shows.
+    for (const DrawState& state : states) device->PrepareCopy(state);
 }
 
 GlDevice& Graphics::Device() {
@@ -177,6 +182,10 @@ int Graphics::ProgramsBuiltInPlay() const {
 
 bool Graphics::IsBuildingAside() const {
     return mayBuildAside || (builder && builder->IsWorking());
+}
+
+int Graphics::CopiesMade() const {
+    return device ? device->CopiesMade() : 0;
 }
 
 int Graphics::AtlasesReadWhenDrawn() const {

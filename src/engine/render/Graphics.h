@@ -74,6 +74,8 @@ public:
     int ProgramsBuiltInPlay() const;
     /// Counts up: each read from its file while a draw waited, since no loader read it ahead.
     int AtlasesReadWhenDrawn() const;
+    /// How many of the driver's programs that copy for a shockwave the window's context has built.
+    int CopiesMade() const;
     /// Whether another thread is still building programs that the shipped record holds.
     bool IsBuildingAside() const;
 

@@ -74,6 +74,7 @@ const bool added = AddCommands({
 const bool addedReadings = AddReadings({
     {"built", [](Script&, std::string_view) { return std::to_string(TheGraphics().ProgramsBuiltInPlay()); }},
     {"cached", ProgramsCached},
+    {"copies", [](Script&, std::string_view) { return std::to_string(TheGraphics().CopiesMade()); }},
 });
 
 }  // namespace

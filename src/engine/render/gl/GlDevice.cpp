@@ -187,6 +187,7 @@ void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) 
 // A copy can change the format and turn the rows around, where the window's format and order differ from a texture's.
 void GlDevice::CopyFor(const ShockwaveRing& ring, const Texture& picture) {
     if (ring.IsEmpty()) return;
+    copiedFrom.insert(target.texture != nullptr);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffer);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.Bind(picture), 0);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -245,6 +246,34 @@ Picture GlDevice::Read() {
     return picture;
 }
 
+// The driver draws the copy that the ring reads with a program of its own, which it builds in each context anew.
+void GlDevice::CopyInto(GLuint texture, bool fromTexture) {
+    copiedFrom.insert(fromTexture);
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glDisable(GL_SCISSOR_TEST);
+    const int intoBottom = fromTexture ? 0 : 1, intoTop = 1 - intoBottom;
+    glBlitFramebuffer(0, 0, 1, 1, 0, intoBottom, 1, intoTop, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+}
+
+void GlDevice::PrepareCopy(const DrawState& state) {
+    if (state.program != DrawState::Program::shockwave || copiedFrom.contains(state.intoTexture)) return;
+    const DrawTarget aimed = target;
+    glBindFramebuffer(GL_FRAMEBUFFER, state.intoTexture ? static_cast<GLuint>(framebuffer) : 0);
+    if (state.intoTexture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smallTarget, 0);
+    const GlTexture standIn;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, standIn);
+    const DrawState::Sampled& like = state.textures[0];
+    TextureCache::AllocateLike(SmallLike(like.kind, {like.width, like.height}));
+    CopyInto(standIn, state.intoTexture);
+    Aim(aimed);
+}
+
 bool GlDevice::Prepare(const DrawState& state) {
     if (!drawn.insert(state).second) return false;
     const DrawTarget aimed = target;
@@ -268,16 +297,7 @@ bool GlDevice::Prepare(const DrawState& state) {
     if (textureCount == 0) BindNoTexture();
     SetBlending(state.blended);
     if (state.program == DrawState::Program::shockwave) {
-        // The driver draws the copy that the ring reads with a program of its own.
-        GLint drawnInto = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffer);
-        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, standIns[0], 0);
-        glDisable(GL_SCISSOR_TEST);
-        const int intoBottom = state.intoTexture ? 0 : 1, intoTop = 1 - intoBottom;
-        glBlitFramebuffer(0, 0, 1, 1, 0, intoBottom, 1, intoTop, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glEnable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+        CopyInto(standIns[0], state.intoTexture);
         shockwaveProgram.Use();
     } else
         UseSpriteProgram(state.program, textureCount);

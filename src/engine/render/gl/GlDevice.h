@@ -40,6 +40,11 @@ public:
     /// unless the state draws into a texture. Returns whether there was anything to build.
     bool Prepare(const DrawState& state);
     bool HasDrawnIn(const DrawState& state) const { return drawn.contains(state); }
+    /// Of a shockwave's state, builds only what no other context can build for this one: the driver's program that
+    /// copies what the ring reads.
+    void PrepareCopy(const DrawState& state);
+    /// Whether it has copied for a shockwave from the window and from a texture: how many of those programs it built.
+    int CopiesMade() const { return static_cast<int>(copiedFrom.size()); }
     /// The states drawn in for the first time in this scene since the last call.
     std::vector<DrawState> TakeNewStates() { return std::exchange(newStates, {}); }
     void StartScene() {
@@ -64,6 +69,7 @@ private:
     void BindNoTexture();
     void UseSpriteProgram(DrawState::Program program, int textureCount);
     void Meet(const DrawState& state);
+    void CopyInto(GLuint texture, bool fromTexture);
     DrawState StateOf(const Batcher::Batch& batch) const;
     /// Textures keep their top row first, so drawing into one is turned upside down.
     float Upwards() const { return target.texture ? -1 : 1; }
@@ -76,6 +82,7 @@ private:
     GlTexture smallTarget;
     std::vector<Batcher::Corner> ringCorners;
     std::set<DrawState> drawn, inScene;
+    std::set<bool> copiedFrom;  ///< Whether from a texture.
     std::set<const Texture*> atlasesInScene;
     std::set<std::string> atlasFilesInScene;
     std::vector<DrawState> newStates;
