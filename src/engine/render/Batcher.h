@@ -81,7 +81,8 @@ public:
 
     void Begin(PixelSize target);
     /// Adds a convex shape. An opaque one that fills the target hides, and so drops, all that came before it.
-    void Add(const Texture* texture, std::span<const Corner> shape, bool opaque);
+    /// `holeless` says that its texture is opaque wherever the shape lies, whatever its colours.
+    void Add(const Texture* texture, std::span<const Corner> shape, bool opaque, bool holeless = false);
     /// Says that opaque shapes that are still to come fill this convex one, and so hide all that came before them, if
     /// it fills the target. Each of them may be smaller, such as the tiles of a wall.
     void Conceal(std::span<const Corner> shape);
@@ -129,6 +130,9 @@ private:
         std::vector<Rect> shapes;
     };
 
+    /// Takes into the colours of a translucent shape that fills the target over a shade the shade itself.
+    std::span<const Corner> TakeShade(std::span<const Corner> shape);
+
     bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain,
                int level) const;
     bool Mixes(const Batch& batch, const Texture* texture) const;
@@ -139,6 +143,7 @@ private:
 
     std::vector<Extent> extents;  ///< One for each batch.
     std::vector<std::uint32_t> added;
+    std::vector<Corner> taken;  ///< A shape's corners with a shade taken into them.
     float manyPixels = 0, mixedPixels = 0, targetPixels = 0;
     int targetHeight = 1;
     void Lay(const Veil& veil, std::size_t from, std::size_t to);

@@ -258,6 +258,10 @@ double Graphics::PixelsMipmapped() const {
     return device ? device->pixelsMipmapped : 0;
 }
 
+double Graphics::PixelsTinted() const {
+    return device ? device->pixelsTinted : 0;
+}
+
 int Graphics::LoadedTextures() const {
     return device ? device->textures.Count() : 0;
 }
@@ -326,6 +330,7 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     device->pixelsBlended = 0;
     device->pixelsSampled = 0;
     device->pixelsMipmapped = 0;
+    device->pixelsTinted = 0;
     device->textures.Sweep();
     if (lists.size() < cameras.size()) lists.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) Gather(target.size, *cameras[i], lists[i]);

@@ -64,6 +64,8 @@ public:
     double PixelsSampled() const;
     /// How many of those chose their texels among mipmaps pixel by pixel, which costs more still.
     double PixelsMipmapped() const;
+    /// How many of those that read a texture coloured its texels, which costs more than showing them as they are.
+    double PixelsTinted() const;
     /// How many textures take up the device's memory.
     int LoadedTextures() const;
     /// About how much of the device's memory they take.

@@ -56,6 +56,7 @@ public:
     double pixelsBlended = 0;     ///< Those of them that were blended with what lay under them.
     double pixelsSampled = 0;     ///< Those of them that read a texture.
     double pixelsMipmapped = 0;   ///< Those of them whose texels were chosen among mipmaps pixel by pixel.
+    double pixelsTinted = 0;      ///< Those of them whose texels were coloured on their way.
     int statesMetUnprepared = 0;  ///< Counts up: each cost a program built in the middle of a frame.
 
 private:
