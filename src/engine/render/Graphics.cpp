@@ -94,7 +94,8 @@ GlDevice& Graphics::Device() {
 }
 
 void Graphics::DrawScreen() {
-    if (device) BuildAside();  // Once the first frame is out.
+    isFirstFrameOut = device != nullptr;
+    if (isFirstFrameOut) BuildAside();
     // Its context holds all that it built, which the window's has in its own.
     if (builder && !builder->IsWorking()) builder = nullptr;
     DrawWindow(nullptr, TheStage().Cameras());
@@ -179,6 +180,10 @@ bool Graphics::IsBuildingAside() const {
     return mayBuildAside || (builder && builder->IsWorking());
 }
 
+bool Graphics::IsCopyWarm() const {
+    return device && device->IsCopyWarm();
+}
+
 int Graphics::AtlasesReadWhenDrawn() const {
     return device ? device->textures.atlasesReadWhenDrawn : 0;
 }
@@ -195,6 +200,8 @@ std::pair<int, bool> Graphics::SceneToPrepare() const {
 // scene's atlases wait until the loader hides the leaving scene, whose own then go first.
 void Graphics::Prepare(bool leavingShown) {
     const auto scene = SceneToPrepare();
+    // What every process builds anew goes under the first loader, and not into a frame that shows the screen.
+    if (scene.second && isFirstFrameOut && !ownContext) device->WarmCopy();
     const DrawRecord::Scene* recorded = record && scene != prepared ? record->Of(NameOf(scene.first)) : nullptr;
     if (!recorded) return;
     const double start = Milliseconds();

@@ -78,6 +78,8 @@ public:
     int AtlasesReadWhenDrawn() const;
     /// Whether another thread is still building programs that the shipped record holds.
     bool IsBuildingAside() const;
+    /// Whether the driver has its program for copying out of the window, as a shockwave does.
+    bool IsCopyWarm() const;
 
 private:
     struct Handover {
@@ -141,7 +143,8 @@ private:
     std::unique_ptr<DrawRecord> record;
     std::unique_ptr<ProgramBuilder> builder;
     bool mayBuildAside = false;  ///< Until the first frame has been shown, which it must not hold up.
-    std::string showing;         ///< The scene that the record is kept for.
+    bool isFirstFrameOut = false;
+    std::string showing;  ///< The scene that the record is kept for.
     std::pair<int, bool> SceneToPrepare() const;
 
     int expected = -1;

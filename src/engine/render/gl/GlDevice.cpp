@@ -189,6 +189,7 @@ void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) 
 // A copy can change the format and turn the rows around, where the window's format and order differ from a texture's.
 void GlDevice::CopyFor(const ShockwaveRing& ring, const Texture& picture) {
     if (ring.IsEmpty()) return;
+    isCopyWarm = isCopyWarm || !target.texture;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffer);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.Bind(picture), 0);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -247,6 +248,18 @@ Picture GlDevice::Read() {
     return picture;
 }
 
+void GlDevice::WarmCopy() {
+    if (isCopyWarm || target.texture) return;
+    isCopyWarm = true;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smallTarget, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(target.left, target.bottom, target.left + 1, target.bottom + 1, 0, 1, 1, 0, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    Aim(target);
+}
+
 bool GlDevice::Prepare(const DrawState& state) {
     if (!drawn.insert(state).second) return false;
     const DrawTarget aimed = target;
@@ -277,6 +290,7 @@ bool GlDevice::Prepare(const DrawState& state) {
         glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, standIns[0], 0);
         glDisable(GL_SCISSOR_TEST);
         const int intoBottom = state.intoTexture ? 0 : 1, intoTop = 1 - intoBottom;
+        isCopyWarm = isCopyWarm || !state.intoTexture;
         glBlitFramebuffer(0, 0, 1, 1, 0, intoBottom, 1, intoTop, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glEnable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawnInto));

@@ -36,6 +36,11 @@ public:
     /// the window.
     Picture Read();
 
+    /// Copies a pixel of the window, the first time, so that the driver builds its program for copying out of the
+    /// window, which it builds anew in every process, keeping none on disk. A shockwave's copy waits for it otherwise.
+    void WarmCopy();
+    bool IsCopyWarm() const { return isCopyWarm; }
+
     /// Builds the program for a state that has not been drawn in, with a draw that leaves no pixel, into the target
     /// unless the state draws into a texture. Returns whether there was anything to build.
     bool Prepare(const DrawState& state);
@@ -75,6 +80,7 @@ private:
     GlBuffer corners, indices;
     GlSampler withoutMipmaps;
     GlTexture smallTarget;
+    bool isCopyWarm = false;
     std::vector<Batcher::Corner> ringCorners;
     std::set<DrawState> drawn, inScene;
     std::set<const Texture*> atlasesInScene;
