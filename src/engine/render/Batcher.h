@@ -130,7 +130,8 @@ private:
         std::vector<Rect> shapes;
     };
 
-    /// Takes into the colours of a translucent shape that fills the target over a shade the shade itself.
+    /// Drops a plain shade that the translucent shape, which fills the target, comes straight after, and returns the
+    /// shape's corners with the shade in their colours; or the corners as they are.
     std::span<const Corner> TakeShade(std::span<const Corner> shape);
 
     bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain,
