@@ -126,6 +126,13 @@ TEST_F(DrawnLoading, OnceTheScenesHaveBeenShownTheirLoadersPrepareAllThatTheirPl
     EXPECT_EQ(atlasesWaitedFor, 0);
 }
 
+// The driver builds its program for copying out of the window anew in every process, and a shockwave's copy would wait
+// for it in play, or the level's arrival cover while it prepares the shockwave: the launch's loader takes it.
+TEST_F(DrawnLoading, TheLaunchsLoaderReadiesTheCopyOutOfTheWindow) {
+    LaunchHome();
+    EXPECT_TRUE(TheGraphics().IsCopyWarm());
+}
+
 /// A context that can make no other, as some drivers cannot.
 class Alone : public GraphicsContext {
 public:

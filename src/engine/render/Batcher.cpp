@@ -385,11 +385,37 @@ void Batcher::Conceal(std::span<const Corner> shape) {
     heldCorners = 0;
 }
 
-void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool opaque) {
+// A cover that fades, such as a picture on a plain ground, shows that ground only through the picture: the two make
+// one translucent colour at each pixel, so the picture takes the shade into its own colours, and what lies beneath
+// keeps its own, which then need no tinting. Over a pixel of `d`, a shade `s` and over it a texel `t` of alpha 1 in
+// colours `m` and `a` give t * m + a + (1 - m.a) * (s + (1 - s.a) * d).
+std::span<const Batcher::Corner> Batcher::TakeShade(std::span<const Corner> shape) {
+    if (shades.empty() || shades.back().batch + 1 != static_cast<int>(batches.size()) ||
+        heldBatches > shades.back().batch || !shades.back().veil.IsFlat())
+        return shape;
+    const Veil veil = shades.back().veil;
+    corners.resize(shades.back().cornersBefore);
+    indices.resize(batches.back().firstIndex);
+    batches.pop_back();
+    extents.pop_back();
+    shades.pop_back();
+    taken.assign(shape.begin(), shape.end());
+    for (Corner& corner : taken) {
+        const float through = 1 - ToShare(corner.multiply.a);
+        corner.multiply.a = ToByte(1 - through * veil.keep.at);
+        for (const auto& [channel, light] :
+             {std::pair{&Pixel::r, veil.light[0].at}, {&Pixel::g, veil.light[1].at}, {&Pixel::b, veil.light[2].at}})
+            corner.add.*channel = ToByte(ToShare(corner.add.*channel) + through * light);
+    }
+    return taken;
+}
+
+void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool opaque, bool holeless) {
     const float pixels = AreaOf(shape);
     if (!(pixels > 0)) return;
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
     const bool fillsTarget = pixels >= targetPixels - 0.5f;
+    if (texture && holeless && !opaque && fillsTarget) shape = TakeShade(shape);
     if (opaque && fillsTarget) Conceal(shape);
     const std::optional<Rect> rectangle = opaque ? RectangleOf(shape, fillsTarget) : std::nullopt;
     if (rectangle && fillsTarget)

@@ -84,7 +84,8 @@ public:
 
     void Begin(PixelSize target);
     /// Adds a convex shape. An opaque one that fills the target hides, and so drops, all that came before it.
-    void Add(const Texture* texture, std::span<const Corner> shape, bool opaque);
+    /// `holeless` says that its texture is opaque wherever the shape lies, whatever its colours.
+    void Add(const Texture* texture, std::span<const Corner> shape, bool opaque, bool holeless = false);
     /// Says that opaque shapes that are still to come fill this convex one, and so hide all that came before them, if
     /// it fills the target, or else what `LeaveOut` leaves out, if it is an upright rectangle. Each of them may be
     /// smaller, such as the tiles of a wall.
@@ -143,6 +144,10 @@ private:
         std::size_t hidingBefore;
     };
 
+    /// Drops a plain shade that the translucent shape, which fills the target, comes straight after, and returns the
+    /// shape's corners with the shade in their colours; or the corners as they are.
+    std::span<const Corner> TakeShade(std::span<const Corner> shape);
+
     bool Suits(const Batch& batch, const Texture* texture, float pixels, bool opaque, bool shrunk, bool plain,
                int level) const;
     bool Mixes(const Batch& batch, const Texture* texture) const;
@@ -155,6 +160,7 @@ private:
 
     std::vector<Extent> extents;  ///< One for each batch.
     std::vector<std::uint32_t> added;
+    std::vector<Corner> taken;  ///< A shape's corners with a shade taken into them.
     float manyPixels = 0, mixedPixels = 0, targetPixels = 0;
     int targetHeight = 1;
     void Lay(const Veil& veil, std::size_t from, std::size_t to);

@@ -90,6 +90,5 @@ void DrawList::Emit(const Texture* texture, std::span<const Vertex> corners, con
     if (corners.size() < 3) return;
     std::array<Batcher::Corner, ConvexShape::capacity> packed;
     const auto shape = std::span(packed).first(corners.size());
-    opaque = Pack(corners, paint, shape) && opaque;
-    batcher.Add(texture, shape, opaque);
+    batcher.Add(texture, shape, Pack(corners, paint, shape) && opaque, opaque);
 }

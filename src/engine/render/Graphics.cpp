@@ -99,7 +99,8 @@ GlDevice& Graphics::Device() {
 }
 
 void Graphics::DrawScreen() {
-    if (device) BuildAside();  // Once the first frame is out.
+    isFirstFrameOut = device != nullptr;
+    if (isFirstFrameOut) BuildAside();
     // Its context holds all that it built, which the window's has in its own.
     if (builder && !builder->IsWorking()) builder = nullptr;
     DrawWindow(nullptr, TheStage().Cameras());
@@ -188,6 +189,10 @@ int Graphics::CopiesMade() const {
     return device ? device->CopiesMade() : 0;
 }
 
+bool Graphics::IsCopyWarm() const {
+    return device && device->IsCopyWarm();
+}
+
 int Graphics::AtlasesReadWhenDrawn() const {
     return device ? device->textures.atlasesReadWhenDrawn : 0;
 }
@@ -204,6 +209,8 @@ std::pair<int, bool> Graphics::SceneToPrepare() const {
 // scene's atlases wait until the loader hides the leaving scene, whose own then go first.
 void Graphics::Prepare(bool leavingShown) {
     const auto scene = SceneToPrepare();
+    // What every process builds anew goes under the first loader, and not into a frame that shows the screen.
+    if (scene.second && isFirstFrameOut && !ownContext) device->WarmCopy();
     const DrawRecord::Scene* recorded = record && scene != prepared ? record->Of(NameOf(scene.first)) : nullptr;
     if (!recorded) return;
     const double start = Milliseconds();
@@ -265,6 +272,10 @@ double Graphics::PixelsSampled() const {
 
 double Graphics::PixelsMipmapped() const {
     return device ? device->pixelsMipmapped : 0;
+}
+
+double Graphics::PixelsTinted() const {
+    return device ? device->pixelsTinted : 0;
 }
 
 int Graphics::LoadedTextures() const {
@@ -335,6 +346,7 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     device->pixelsBlended = 0;
     device->pixelsSampled = 0;
     device->pixelsMipmapped = 0;
+    device->pixelsTinted = 0;
     device->textures.Sweep();
     if (lists.size() < cameras.size()) lists.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) Gather(target.size, *cameras[i], lists[i]);

@@ -64,6 +64,8 @@ public:
     double PixelsSampled() const;
     /// How many of those chose their texels among mipmaps pixel by pixel, which costs more still.
     double PixelsMipmapped() const;
+    /// How many of those that read a texture coloured its texels, which costs more than showing them as they are.
+    double PixelsTinted() const;
     /// How many textures take up the device's memory.
     int LoadedTextures() const;
     /// About how much of the device's memory they take.
@@ -78,6 +80,8 @@ public:
     int CopiesMade() const;
     /// Whether another thread is still building programs that the shipped record holds.
     bool IsBuildingAside() const;
+    /// Whether the driver has its program for copying out of the window, as a shockwave does.
+    bool IsCopyWarm() const;
 
 private:
     struct Handover {
@@ -141,7 +145,8 @@ private:
     std::unique_ptr<DrawRecord> record;
     std::unique_ptr<ProgramBuilder> builder;
     bool mayBuildAside = false;  ///< Until the first frame has been shown, which it must not hold up.
-    std::string showing;         ///< The scene that the record is kept for.
+    bool isFirstFrameOut = false;
+    std::string showing;  ///< The scene that the record is kept for.
     std::pair<int, bool> SceneToPrepare() const;
 
     int expected = -1;

@@ -348,6 +348,40 @@ TEST_F(GraphicsTest, APlainShadeOverTheWholeScreenIsLaidIntoTheColoursBeneathItA
     EXPECT_GT(TheGraphics().PixelsFilled(), 3 * screen + square);
 }
 
+// A fading cover: a plain ground under a picture that hides it, both in a group whose alpha fades, over the world's sky
+// and a red square. A picture without holes takes the ground into its own colours, so that the world's square is
+// drawn as it is, rather than tinted by the ground; one with a hole leaves the ground to the world.
+TEST_F(GraphicsTest, APictureWithoutHolesOverAShadeTakesTheShadeAndLeavesTheWorldUntinted) {
+    constexpr double screen = 200 * 100, square = 20 * 20;
+    constexpr Pixel painted{40, 200, 90, 255};
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
+    ShowSquare(red);
+    SceneObject& cover = Make(
+        "{name: Cover, rect: {stretch: both}, with: {CanvasGroup: {alpha: 0.6}, Image: {color: '#2B1B3D'}}}", &canvas);
+    Image& picture =
+        Make("{name: Picture, rect: {stretch: both}, with: {Image: {keepAspect: true, covers: true}}}", &cover)
+            .Need<Image>();
+    const auto over = [](Pixel above, float alpha, Pixel below) {
+        const auto mix = [&](std::uint8_t top, std::uint8_t under) {
+            return static_cast<std::uint8_t>(std::lround(top * alpha + under * (1 - alpha)));
+        };
+        return Pixel{mix(above.r, below.r), mix(above.g, below.g), mix(above.b, below.b), 255};
+    };
+    const Pixel ground{0x2B, 0x1B, 0x3D, 255};
+    const auto seen = [&](Pixel world) { return over(painted, 0.6f, over(ground, 0.6f, world)); };
+    for (const bool holeless : {true, false}) {
+        SCOPED_TRACE(holeless);
+        Picture texels({8, 8}, painted);
+        if (!holeless) texels.At(0, 0) = Pixel{};  // Off the screen, which shows the picture's middle.
+        picture.SetSprite(Sprite::FromPicture(texels, 1));
+        EXPECT_THAT(At(0, 0), Looks(seen(red)));
+        EXPECT_THAT(At(6, 3), Looks(seen(sky)));
+        EXPECT_EQ(TheGraphics().PixelsFilled(), 2 * screen + square);
+        EXPECT_EQ(TheGraphics().PixelsTinted(), holeless ? screen : screen + square);
+    }
+}
+
 // A software renderer spends most of a textured pixel's cost on reading the texture, so a shape without one, such as
 // a fill or a clear that a dusk turns into a shape, reads none.
 TEST_F(GraphicsTest, AShapeWithoutTextureIsFilledWithoutReadingOne) {

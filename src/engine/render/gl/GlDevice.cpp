@@ -181,6 +181,8 @@ void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) 
         if (batch.blended) pixelsBlended += batch.pixels;
         if (state.program != DrawState::Program::colour) pixelsSampled += batch.pixels;
         if (batch.mipmapped) pixelsMipmapped += batch.pixels;
+        if (state.program != DrawState::Program::colour && state.program != DrawState::Program::plain)
+            pixelsTinted += batch.pixels;
     }
 }
 
@@ -272,6 +274,12 @@ void GlDevice::PrepareCopy(const DrawState& state) {
     TextureCache::AllocateLike(SmallLike(like.kind, {like.width, like.height}));
     CopyInto(standIn, state.intoTexture);
     Aim(aimed);
+}
+
+void GlDevice::WarmCopy() {
+    if (target.texture || IsCopyWarm()) return;
+    CopyInto(smallTarget, false);
+    Aim(target);
 }
 
 bool GlDevice::Prepare(const DrawState& state) {

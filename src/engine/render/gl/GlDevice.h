@@ -36,6 +36,11 @@ public:
     /// the window.
     Picture Read();
 
+    /// Copies a pixel of the window, the first time, so that the driver builds its program for copying out of the
+    /// window, which it builds anew in every process, keeping none on disk. A shockwave's copy waits for it otherwise.
+    void WarmCopy();
+    bool IsCopyWarm() const { return copiedFrom.contains(false); }
+
     /// Builds the program for a state that has not been drawn in, with a draw that leaves no pixel, into the target
     /// unless the state draws into a texture. Returns whether there was anything to build.
     bool Prepare(const DrawState& state);
@@ -61,6 +66,7 @@ public:
     double pixelsBlended = 0;     ///< Those of them that were blended with what lay under them.
     double pixelsSampled = 0;     ///< Those of them that read a texture.
     double pixelsMipmapped = 0;   ///< Those of them whose texels were chosen among mipmaps pixel by pixel.
+    double pixelsTinted = 0;      ///< Those of them whose texels were coloured on their way.
     int statesMetUnprepared = 0;  ///< Counts up: each cost a program built in the middle of a frame.
 
 private:
