@@ -57,15 +57,17 @@ void Testbed::RunFrame(float seconds) {
     afterFrame();
 }
 
-// As the game writes it, with whether the frame was painted and what its logic cost.
+// As the game writes it, with whether the frame was painted, what its logic cost, the millions of pixels that it
+// filled and its draw calls.
 void Testbed::Log(double cost, double logic, bool paints) {
     if (!log.is_open()) return;
     const int scene = TheScenes().Current();
     const auto& names = TheScenes().Names();
     const int built = TheGraphics().ProgramsBuiltInPlay(), read = TheGraphics().AtlasesReadWhenDrawn();
-    log << fmt::format("{} {:.3f} {} {} {} {} {:.3f}\n", frame, cost,
+    log << fmt::format("{} {:.3f} {} {} {} {} {:.3f} {:.3f} {}\n", frame, cost,
                        scene >= 0 && scene < std::ssize(names) ? names[scene] : "-", built - wasBuilt, read - wasRead,
-                       paints ? "painted" : "unpainted", logic)
+                       paints ? "painted" : "unpainted", logic, TheGraphics().PixelsFilled() / 1e6,
+                       TheGraphics().DrawCalls())
         << std::flush;
     wasBuilt = built;
     wasRead = read;
