@@ -45,7 +45,10 @@ Grid SlicesOf(const Sprite& sprite) {
 }  // namespace
 
 void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
-    if (sprite) list.Quad(sprite->texture.get(), toWorld, sprite->ink, sprite->uv, paint, sprite->opaque);
+    if (!sprite) return;
+    // A ring shows nothing in its middle, which is much of its rectangle: its borders alone give the same picture.
+    if (sprite->clearMiddle) return DrawSliced(list, sprite, toWorld, sprite->bounds, paint);
+    list.Quad(sprite->texture.get(), toWorld, sprite->ink, sprite->uv, paint, sprite->opaque);
 }
 
 void DrawStretched(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect area, const Paint& paint) {

@@ -191,6 +191,27 @@ TEST_F(GraphicsTest, TheMiddleOfASlicedSpriteIsNotBlendedWhenItIsOpaqueAndNotDra
     }
 }
 
+TEST_F(GraphicsTest, ARingIsDrawnWithoutItsClearMiddleAndLooksTheSame) {
+    Picture picture({40, 40});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (std::min({x, y, 39 - x, 39 - y}) < 8) picture.At(x, y) = Pixel{0, 100, 0, 128};
+    SpriteData ring = *Sprite::FromPicture(picture, 10).operator->();
+    ring.sliceMin = ring.sliceMax = {1, 1};
+    // Turned, grown and faded, as a particle is.
+    SpriteRenderer& renderer = Show(Sprite(ring));
+    renderer.Object().SetLocalAngle(30);
+    renderer.Object().SetLocalScale(1.5f);
+    renderer.color.a = 0.7f;
+    const Picture usual = TheGraphics().CaptureScreen();
+    const double filled = TheGraphics().PixelsFilled();
+
+    ring.clearMiddle = true;
+    renderer.sprite = Sprite(ring);
+    EXPECT_TRUE(TheGraphics().CaptureScreen().pixels == usual.pixels);
+    EXPECT_NEAR(TheGraphics().PixelsFilled(), filled - 30 * 30, 2);
+}
+
 TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
     constexpr double screen = 200 * 100, square = 20 * 20;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
