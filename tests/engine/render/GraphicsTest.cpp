@@ -343,10 +343,13 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhat
     };
     const auto [plain, plainPixels] = shown(false);
 
-    // The first frame does not know yet that nothing moves, the second draws the picture, the third only shows it.
-    // Under a hold the shade is drawn, where by itself it is laid into the colours beneath.
-    const double held[] = {shown(true).second, shown(true).second, shown(true).second}, drawn = plainPixels + screen;
-    EXPECT_NEAR(held[0], drawn, 1);
+    // The first frame does not know yet that nothing moves, so it lays the shade into the colours beneath as if nothing
+    // were held, as it does while a shade fades. The second draws the picture, with the shade drawn into it; the third
+    // only shows it.
+    const auto [first, firstPixels] = shown(true);
+    EXPECT_NEAR(firstPixels, plainPixels, 1);
+    EXPECT_LE(MostApart(first, plain), 2);
+    const double held[] = {firstPixels, shown(true).second, shown(true).second}, drawn = plainPixels + screen;
     EXPECT_GT(held[1], drawn);
     EXPECT_LE(held[2], drawn - screen);
     EXPECT_LE(MostApart(shown(true).first, plain), 2);
