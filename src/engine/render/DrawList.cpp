@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -90,5 +91,12 @@ void DrawList::Emit(const Texture* texture, std::span<const Vertex> corners, con
     if (corners.size() < 3) return;
     std::array<Batcher::Corner, ConvexShape::capacity> packed;
     const auto shape = std::span(packed).first(corners.size());
-    batcher.Add(texture, shape, Pack(corners, paint, shape) && opaque, opaque);
+    const bool packedOpaque = Pack(corners, paint, shape) && opaque;
+    // With premultiplied colours such a shape leaves every pixel as it was: a fading shape comes to it before its alpha
+    // comes to 0.
+    const auto clear = [](const Batcher::Corner& corner) {
+        return corner.multiply == Pixel{} && corner.add == Pixel{};
+    };
+    if (std::ranges::all_of(shape, clear)) return;
+    batcher.Add(texture, shape, packedOpaque, opaque);
 }

@@ -358,9 +358,11 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
         if (first > 0) DropHidden(first, cameras.size());
         Prepare(first == 0);
     }
+    // Whether the held picture is shown must be known before the shades are laid, which change what it compares.
+    const std::size_t heldAt = first > 0 || !mayHold ? cameras.size() : StillHeld(cameras);
     LeaveOutHidden(cameras, first);
-    LayShades(cameras, first);
-    for (std::size_t i = first > 0 || !mayHold ? first : DrawHeld(target, cameras); i < cameras.size(); ++i) {
+    LayShades(cameras, first, heldAt < cameras.size());
+    for (std::size_t i = heldAt < cameras.size() ? DrawHeld(target, cameras, heldAt) : first; i < cameras.size(); ++i) {
         DrawCamera(target, *cameras[i], lists[i].Batches(), i == first, veils[i]);
         if (!target.texture && !handovers.empty()) HandOver(*cameras[i]);
     }
@@ -397,14 +399,15 @@ void Graphics::LeaveOutHidden(std::span<const Camera* const> cameras, std::size_
 }
 
 // A shade costs a blended screenful, where laying it into the colours of what it covers costs nothing. A held picture
-// would change under a veil that changes, a post effect bends what lies under a veil and a handover wants a camera's
-// own colours, so they keep their shades drawn.
-void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t first) {
+// that is shown would change under a veil that changes, a post effect bends what lies under a veil and a handover wants
+// a camera's own colours, so they keep their shades drawn. A hold that is not shown, as while its shade fades, lets
+// them be laid.
+void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t first, bool showsHeld) {
     veils.assign(cameras.size(), {});
     const auto seen = std::span(lists).subspan(first, cameras.size() - first);
     const auto shaded = [](const DrawList& list) { return !list.Batches().Shades().empty(); };
     if (std::ranges::none_of(seen, shaded) || !handovers.empty() ||
-        std::ranges::any_of(cameras.subspan(first), IsBent) || std::ranges::any_of(seen, Holds))
+        std::ranges::any_of(cameras.subspan(first), IsBent) || showsHeld)
         return;
     // A veil that changes across the screen turns a clear into a drawn shape, which could not leave a clear colour.
     const bool clearsOpaque = std::ranges::all_of(
@@ -419,7 +422,7 @@ void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t fir
 
 // What moves under a hold is drawn as usual, since drawing it into the picture as well would cost a copy more each
 // frame: the picture is drawn when it has stood still for one frame, and shown while it stays so.
-std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const> cameras) {
+std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
     std::size_t at = cameras.size();
     for (std::size_t i = cameras.size(); i-- > 0 && at == cameras.size();)
         if (lists[i].Batches().HeldBatches() >= 0) at = i;
@@ -427,7 +430,7 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
     if (at == cameras.size() || !handovers.empty() || std::ranges::any_of(cameras.first(at + 1), IsBent)) {
         held = nullptr;
         lastBeneath.clear();
-        return 0;
+        return cameras.size();
     }
 
     beneath.resize(at + 1);
@@ -448,9 +451,12 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
     std::swap(beneath, lastBeneath);
     if (!isStill) {
         isHeldDrawn = false;
-        return 0;
+        return cameras.size();
     }
+    return at;
+}
 
+std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at) {
     const Batcher& shapes = lists[at].Batches();
     if (!held || held->Size() != target.size) {
         held = Texture::CreateTarget(target.size);

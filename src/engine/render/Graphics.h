@@ -115,11 +115,13 @@ private:
     /// Draws the held picture and what lies over it in its camera, if it may be shown; returns the first camera that is
     /// still to be drawn.
     std::size_t FirstSeen(std::span<const Camera* const> cameras) const;
-    std::size_t DrawHeld(DrawTarget target, std::span<const Camera* const> cameras);
+    /// The camera whose held picture may be shown, or the count of cameras when none may.
+    std::size_t StillHeld(std::span<const Camera* const> cameras);
+    std::size_t DrawHeld(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at);
     /// Leaves out of what the camera `first` starts with what the opaque rectangles of it and the later ones hide.
     void LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first);
     /// Lays the shades of the cameras from `first` into the colours beneath them, unless something needs them drawn.
-    void LayShades(std::span<const Camera* const> cameras, std::size_t first);
+    void LayShades(std::span<const Camera* const> cameras, std::size_t first, bool showsHeld);
     void PrepareScene(std::span<const Camera* const> cameras);
     /// While a scene loads, frees the atlases that only the cameras before `first` drew.
     void DropHidden(std::size_t first, std::size_t count);

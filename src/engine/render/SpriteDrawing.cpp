@@ -153,6 +153,8 @@ Grid SlicesOf(const Sprite& sprite) {
 
 void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
     if (!sprite) return;
+    // A ring shows nothing in its middle, which is much of its rectangle: its borders alone give the same picture.
+    if (sprite->clearMiddle) return DrawSliced(list, sprite, toWorld, sprite->bounds, paint);
     if (!sprite->core.IsEmpty()) return DrawStretched(list, sprite, toWorld, sprite->bounds, paint);
     list.Quad(sprite->texture.get(), toWorld, sprite->ink, sprite->uv, paint, sprite->opaque);
 }

@@ -139,6 +139,12 @@ TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneTha
 TEST_F(DrawListTest, WhatCannotBeSeenCostsNothing) {
     Add(0, small.Moved({20, 0}));
     Add(0, small, {Color::clear});
+    // So faint that not one of its colours comes to a step of a byte, as a fading ghost or particle at its end.
+    Add(0, small, {Color::white.WithAlpha(0.0015f)});
+    Add(0, small, {.color = Color::white.WithAlpha(0.0015f), .additive = true});
+    Add(0, small, Paint::Silhouette(Color::white.WithAlpha(0.0015f)));
+    const Vertex faint[] = {{{1, 1}, {}, Color::clear}, {{2, 1}, {}, Color::clear}, {{2, 2}, {}, Color::clear}};
+    list.Polygon(textures[0].get(), faint);
     list.Fill(Affine::From({5, 5}, 0, {0, 1}), small, {});
     list.Fill(Affine::From({std::nanf(""), 0}), small, {});
     list.PushClip({{5, 5}, {6, 6}});
@@ -148,6 +154,9 @@ TEST_F(DrawListTest, WhatCannotBeSeenCostsNothing) {
     Add(0, view);
     ASSERT_EQ(Batches().size(), 1u);
     EXPECT_NEAR(Batches()[0].pixels, 100, 0.01);
+    // Light that is added shows, though its alpha is nothing.
+    Add(0, view, {.color = Color::white.WithAlpha(0.01f), .additive = true});
+    EXPECT_NEAR(Batches()[0].pixels, 200, 0.01);
 }
 
 // A shade that changes across the view lays a colour that changes across each shape, which stays even only over a

@@ -255,6 +255,27 @@ TEST_F(GraphicsTest, WhatAnOpaqueRectangleHidesOfAShapeBeforeItIsNotDrawn) {
     }
 }
 
+TEST_F(GraphicsTest, ARingIsDrawnWithoutItsClearMiddleAndLooksTheSame) {
+    Picture picture({40, 40});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (std::min({x, y, 39 - x, 39 - y}) < 8) picture.At(x, y) = Pixel{0, 100, 0, 128};
+    SpriteData ring = *Sprite::FromPicture(picture, 10).operator->();
+    ring.sliceMin = ring.sliceMax = {1, 1};
+    // Turned, grown and faded, as a particle is.
+    SpriteRenderer& renderer = Show(Sprite(ring));
+    renderer.Object().SetLocalAngle(30);
+    renderer.Object().SetLocalScale(1.5f);
+    renderer.color.a = 0.7f;
+    const Picture usual = TheGraphics().CaptureScreen();
+    const double filled = TheGraphics().PixelsFilled();
+
+    ring.clearMiddle = true;
+    renderer.sprite = Sprite(ring);
+    EXPECT_TRUE(TheGraphics().CaptureScreen().pixels == usual.pixels);
+    EXPECT_NEAR(TheGraphics().PixelsFilled(), filled - 30 * 30, 2);
+}
+
 TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
     constexpr double screen = 200 * 100, square = 20 * 20;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
@@ -420,10 +441,13 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhat
     };
     const auto [plain, plainPixels] = shown(false);
 
-    // The first frame does not know yet that nothing moves, the second draws the picture, the third only shows it.
-    // Under a hold the shade is drawn, where by itself it is laid into the colours beneath.
-    const double held[] = {shown(true).second, shown(true).second, shown(true).second}, drawn = plainPixels + screen;
-    EXPECT_NEAR(held[0], drawn, 1);
+    // The first frame does not know yet that nothing moves, so it lays the shade into the colours beneath as if nothing
+    // were held, as it does while a shade fades. The second draws the picture, with the shade drawn into it; the third
+    // only shows it.
+    const auto [first, firstPixels] = shown(true);
+    EXPECT_NEAR(firstPixels, plainPixels, 1);
+    EXPECT_LE(MostApart(first, plain), 2);
+    const double held[] = {firstPixels, shown(true).second, shown(true).second}, drawn = plainPixels + screen;
     EXPECT_GT(held[1], drawn);
     EXPECT_LE(held[2], drawn - screen);
     EXPECT_LE(MostApart(shown(true).first, plain), 2);
