@@ -594,6 +594,31 @@ TEST_F(GraphicsTest, TheComingScenesAtlasIsReadOnlyOnceTheLoaderHidesTheLeavingS
     EXPECT_FALSE(held(leaving));
 }
 
+// The driver lets the copy without mipmaps go only once the frame that last drew it is done.
+TEST_F(GraphicsTest, AnAtlasThatTheComingSceneDrawsShrunkIsReadAgainInAFrameOfItsOwn) {
+    const Sprite logo = TheSprites().Named("logo");
+    const Texture &again = *logo->texture, &fresh = *TheSprites().Named("crate-farm")->texture;
+    const TemporaryFolder folder;
+    TheGraphics().KeepRecordIn(
+        folder.Write("draws", "next shrunk " + again.AtlasPath() + "\nnext atlas " + fresh.AtlasPath() + "\n"));
+    TheScenes().SetNames({"here", "next"});
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SpriteRenderer& cover = ShowSquare(white);
+    cover.Object().SetLayer(1);
+    cover.Object().SetLocalScale(10);
+    Show(logo).Object().SetLayer(1);
+    TheGraphics().DrawScreen();
+    ASSERT_EQ(TheGraphics().TextureLevels(again), 1);
+
+    TheGraphics().WillLoad(1);
+    int frame = 0;
+    for (; frame < 30 && TheGraphics().TextureLevels(again) == 1; ++frame) TheGraphics().DrawScreen();
+    EXPECT_EQ(TheGraphics().TextureLevels(again), 3);
+    EXPECT_EQ(TheGraphics().TextureLevels(fresh), 0);
+    for (; frame < 30 && TheGraphics().TextureLevels(fresh) == 0; ++frame) TheGraphics().DrawScreen();
+    EXPECT_EQ(TheGraphics().TextureLevels(fresh), 1);
+}
+
 TEST_F(GraphicsTest, EverySpriteNameMeansOneSpriteAndAnUnknownOneIsBlamed) {
     for (const std::string& name : TheSprites().Names()) EXPECT_NO_THROW(TheSprites().Named(name));
     EXPECT_THAT([&] { Make("name: Odd\nwith: {SpriteRenderer: {sprite: nonesuch}}"); },
