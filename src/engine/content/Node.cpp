@@ -16,14 +16,28 @@ const std::string& Node::Text() const {
     return text;
 }
 
+std::span<const Node> Node::All() const {
+    return children ? std::span<const Node>(*children) : std::span<const Node>();
+}
+
+std::vector<Node>& Node::Own() {
+    made.reset();
+    if (!children) {
+        children = std::make_shared<std::vector<Node>>();
+    } else if (children.use_count() > 1) {
+        children = std::make_shared<std::vector<Node>>(*children);
+    }
+    return *children;
+}
+
 std::span<const Node> Node::Items() const {
     if (!IsList() && !IsNull()) Fail("expected a list");
-    return children;
+    return All();
 }
 
 std::span<const Node> Node::Entries() const {
     if (!IsMap() && !IsNull()) Fail("expected a map");
-    return children;
+    return All();
 }
 
 const Node* Node::Find(std::string_view name) const {
@@ -43,25 +57,22 @@ std::string Node::Where() const {
 }
 
 Node& Node::Append(Node item) {
-    made.reset();
     kind = Kind::List;
-    return children.emplace_back(std::move(item));
+    return Own().emplace_back(std::move(item));
 }
 
 Node& Node::Set(std::string name, Node value) {
-    made.reset();
+    std::vector<Node>& entries = Own();
     kind = Kind::Map;
     value.key = std::move(name);
-    const auto found = std::ranges::find(children, value.key, &Node::key);
-    return found == children.end() ? children.emplace_back(std::move(value)) : (*found = std::move(value));
+    const auto found = std::ranges::find(entries, value.key, &Node::key);
+    return found == entries.end() ? entries.emplace_back(std::move(value)) : (*found = std::move(value));
 }
 
 void Node::Erase(std::string_view name) {
-    made.reset();
-    std::erase_if(children, [name](const Node& child) { return child.key == name; });
+    std::erase_if(Own(), [name](const Node& child) { return child.key == name; });
 }
 
 std::span<Node> Node::Edit() {
-    made.reset();
-    return children;
+    return Own();
 }

@@ -68,5 +68,11 @@ private:
     std::shared_ptr<const std::string> file;
     std::string key;
     std::string text;
-    std::vector<Node> children;
+    /// Shared by the copies of a node until one of them is edited, for a template is copied into all that inherit
+    /// from it and each changes only a little of it.
+    std::shared_ptr<std::vector<Node>> children;
+
+    /// The children, for editing: this node's own, copied from what it shares first.
+    std::vector<Node>& Own();
+    std::span<const Node> All() const;
 };

@@ -63,7 +63,7 @@ private:
     void Close() {
         Open closed = std::move(open.back());
         open.pop_back();
-        closed.node.children.shrink_to_fit();
+        if (closed.node.children) closed.node.children->shrink_to_fit();
         Add(std::move(closed.node), closed.anchor);
     }
 
@@ -86,7 +86,7 @@ private:
         }
         node.key = std::move(map.key->text);
         node.line = map.key->line;
-        map.node.children.push_back(std::move(node));
+        map.node.Own().push_back(std::move(node));
         map.key.reset();
     }
 

@@ -237,12 +237,20 @@ void Graphics::Prepare(bool leavingShown) {
     // And they wait until the loader hides the leaving scene, whose own then go, so that the two scenes' art is not
     // held at once.
     if (scene.second && (waits || leavingShown)) return;
-    // An atlas that the scene drew shrunk comes with its mipmaps, or drawing it would read it again.
-    for (const std::string& file : recorded->atlases) {
-        const auto atlas = TheSprites().Atlas(file);
-        if (!atlas) continue;
-        if (recorded->shrunk.contains(file)) device->textures.ExpectShrunk(*atlas);
-        if (!device->textures.ReadAhead(*atlas, hasTime)) return;
+    // An atlas that the scene drew shrunk comes with its mipmaps, or drawing it would read it again. One that is held
+    // without them is read again first, and the rest only in a later frame: the driver lets the old copy go only
+    // once the frame that last drew it is done, and nothing new should be read on top of both.
+    for (const bool again : {true, false}) {
+        bool read = false;
+        for (const std::string& file : recorded->atlases) {
+            const auto atlas = TheSprites().Atlas(file);
+            if (!atlas) continue;
+            if (recorded->shrunk.contains(file)) device->textures.ExpectShrunk(*atlas);
+            if (device->textures.LacksMipmaps(*atlas) != again) continue;
+            if (!device->textures.ReadAhead(*atlas, hasTime)) return;
+            read = true;
+        }
+        if (again && read) return;
     }
     if (!waits) prepared = scene;
 }

@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/content/Templates.h"
 #include "engine/scene/Probe.h"
 
 namespace {
@@ -38,6 +39,27 @@ TEST_F(ContentTest, AFileOfTemplatesIsLetGoOnceAllOfItIsExpanded) {
     // A template that cannot be expanded keeps its file.
     Template::Named("ProbePair").Instantiate();
     EXPECT_TRUE(TheContent().IsParsed(probes));
+}
+
+// Every template is held with all that it inherits, so what it leaves as it was is held once.
+TEST_F(ContentTest, ATemplateHoldsOnlyWhatItChangesOfWhatItInherits) {
+    Templates& templates = App().Use<Templates>();
+    templates.Define(Node::Parse(R"(
+        name: Base
+        with: {Probe: {number: 2, mood: Calm}}
+        children: [{name: Left, with: {Probe: {number: 3}}}, {name: Right}])",
+                                 "base"));
+    templates.Define(
+        Node::Parse("{name: Derived, like: Base, children: [{name: Right, with: {Probe: {number: 4}}}]}", "derived"));
+    const Node &base = templates.Named("Base"), &derived = templates.Named("Derived");
+    const auto child = [](const Node& object, int index) -> const Node& { return object["children"].Items()[index]; };
+    EXPECT_EQ(derived["with"].Entries().data(), base["with"].Entries().data());
+    EXPECT_EQ(child(derived, 0).Entries().data(), child(base, 0).Entries().data());
+
+    EXPECT_EQ(child(derived, 1)["with"]["Probe"]["number"].Text(), "4");
+    EXPECT_EQ(child(base, 1).Find("with"), nullptr);
+    EXPECT_EQ(Template::Named("Base").Instantiate().Find("Right")->Get<Probe>(), nullptr);
+    EXPECT_EQ(Template::Named("Derived").Instantiate().Find("Right")->Need<Probe>().number, 4);
 }
 
 TEST_F(ContentTest, AnEventListCallsInOrderAndSkipsWhatIsGone) {

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <GLES3/gl3.h>
+
 #include "engine/render/AtlasReader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -544,6 +546,56 @@ TEST_F(GraphicsTest, AShockwaveDrawsOnlyItsRingAndBendsAsItWouldOverTheWholeScre
     }
 }
 
+/// The textures that have been deleted but that a framebuffer still holds, which the driver keeps whole.
+int TexturesKeptAfterDeletion() {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    int kept = 0;
+    for (GLuint name = 1; name < 64; ++name) {
+        if (!glIsFramebuffer(name)) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, name);
+        GLint type = GL_NONE, texture = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+        if (type == GL_TEXTURE)
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                                  GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &texture);
+        if (type == GL_TEXTURE && !glIsTexture(static_cast<GLuint>(texture))) ++kept;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return kept;
+}
+
+// A shockwave's copy of the screen and a held picture are as large as the screen, and go once they are not needed.
+TEST_F(GraphicsTest, APictureThatAShockwaveOrAHoldDrewIntoIsFreedOnceTheyAreOver) {
+    static OffscreenContext& window = *new OffscreenContext({200, 100});  // It must outlive every test.
+    TheGraphics().UseWindow(window);
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
+    Show(Quarters()).Object().SetLocalScale(3);
+    Image& shade = Make("{name: Dim, like: widgets/Shade}", &canvas).Need<Image>();
+    PostEffect& post = camera.Object().Add<PostEffect>();
+    post.effect = {.time = 0.3f, .center = {0.5f, 0.5f}};
+    post.SetEnabled(false);
+    TheGraphics().DrawScreen();
+
+    const std::pair<const char*, std::function<void(bool)>> uses[] = {
+        {"shockwave", [&](bool on) { post.SetEnabled(on); }},
+        {"hold", [&](bool on) { shade.holdsBeneath = on; }},
+    };
+    for (const auto& [name, use] : uses) {
+        SCOPED_TRACE(name);
+        const int loaded = TheGraphics().LoadedTextures();
+        use(true);
+        for (int i = 0; i < 3; ++i) TheGraphics().DrawScreen();
+        EXPECT_EQ(TheGraphics().LoadedTextures(), loaded + 1);
+        use(false);
+        for (int i = 0; i < 2; ++i) TheGraphics().DrawScreen();
+        EXPECT_EQ(TheGraphics().LoadedTextures(), loaded);
+        EXPECT_EQ(TexturesKeptAfterDeletion(), 0);
+    }
+}
+
 TEST_F(GraphicsTest, WhatWasDrawnIntoATextureCanBeShownAsASprite) {
     SpriteRenderer& renderer = Show(Quarters());
     const std::shared_ptr<Texture> target = Texture::CreateTarget({100, 100});
@@ -662,6 +714,31 @@ TEST_F(GraphicsTest, TheComingScenesAtlasIsReadOnlyOnceTheLoaderHidesTheLeavingS
     for (int frame = 0; frame < 30 && !held(coming); ++frame) TheGraphics().DrawScreen();
     EXPECT_TRUE(held(coming));
     EXPECT_FALSE(held(leaving));
+}
+
+// The driver lets the copy without mipmaps go only once the frame that last drew it is done.
+TEST_F(GraphicsTest, AnAtlasThatTheComingSceneDrawsShrunkIsReadAgainInAFrameOfItsOwn) {
+    const Sprite logo = TheSprites().Named("logo");
+    const Texture &again = *logo->texture, &fresh = *TheSprites().Named("crate-farm")->texture;
+    const TemporaryFolder folder;
+    TheGraphics().KeepRecordIn(
+        folder.Write("draws", "next shrunk " + again.AtlasPath() + "\nnext atlas " + fresh.AtlasPath() + "\n"));
+    TheScenes().SetNames({"here", "next"});
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SpriteRenderer& cover = ShowSquare(white);
+    cover.Object().SetLayer(1);
+    cover.Object().SetLocalScale(10);
+    Show(logo).Object().SetLayer(1);
+    TheGraphics().DrawScreen();
+    ASSERT_EQ(TheGraphics().TextureLevels(again), 1);
+
+    TheGraphics().WillLoad(1);
+    int frame = 0;
+    for (; frame < 30 && TheGraphics().TextureLevels(again) == 1; ++frame) TheGraphics().DrawScreen();
+    EXPECT_EQ(TheGraphics().TextureLevels(again), 3);
+    EXPECT_EQ(TheGraphics().TextureLevels(fresh), 0);
+    for (; frame < 30 && TheGraphics().TextureLevels(fresh) == 0; ++frame) TheGraphics().DrawScreen();
+    EXPECT_EQ(TheGraphics().TextureLevels(fresh), 1);
 }
 
 TEST_F(GraphicsTest, EverySpriteNameMeansOneSpriteAndAnUnknownOneIsBlamed) {

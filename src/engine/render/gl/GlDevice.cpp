@@ -87,12 +87,18 @@ GlDevice::GlDevice()
     TextureCache::AllocateLike({DrawState::Kind::colour, 1, 1});
 }
 
+// A texture that is still attached to a framebuffer lives on in the driver after it has been deleted, as large as
+// the screen; so one is attached only while it is drawn into.
 void GlDevice::Aim(DrawTarget next) {
+    const bool wasTexture = target.texture != nullptr;
     target = next;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.texture ? static_cast<GLuint>(framebuffer) : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.texture || wasTexture ? static_cast<GLuint>(framebuffer) : 0);
     if (target.texture) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.Bind(*target.texture), 0);
         glBindTexture(GL_TEXTURE_2D, 0);
+    } else if (wasTexture) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(target.left, target.bottom, target.size.width, target.size.height);
     glScissor(target.left, target.bottom, target.size.width, target.size.height);
@@ -206,6 +212,7 @@ void GlDevice::CopyFor(const ShockwaveRing& ring, const Texture& picture) {
                               target.bottom + part.top, part.left, top, part.right, bottom, GL_COLOR_BUFFER_BIT,
                               GL_NEAREST);
     }
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glEnable(GL_SCISSOR_TEST);
     Aim(target);
 }

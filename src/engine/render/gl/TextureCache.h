@@ -28,6 +28,8 @@ public:
     /// From now on the atlas is read with its mipmaps, because it is drawn shrunk at the window's size.
     void ExpectShrunk(const Texture& atlas);
     bool IsShrunk(std::string_view file) const { return shrunkAtlases.contains(file); }
+    /// Whether the atlas is held without the mipmaps that it is now expected to have, and would be read again.
+    bool LacksMipmaps(const Texture& atlas) const { return IsShrunk(atlas.AtlasPath()) && Levels(atlas) == 1; }
 
     /// Writes the whole of a texture from `CreateTarget` from a picture of its size, which the caller keeps.
     void Fill(const Texture& target, const Picture& picture);
