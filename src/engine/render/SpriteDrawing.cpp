@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 #include "engine/render/ConvexShape.h"
 
@@ -45,10 +45,22 @@ struct Span {
     bool inCore;  ///< Within the sprite's opaque core.
 };
 
+/// The stretches of one axis: at most three cells, each cut at most twice. Kept in place, since every sliced sprite
+/// of every frame makes them.
+class Spans {
+public:
+    void Add(const Span& span) { items[count++] = span; }
+    std::span<const Span> All() const { return std::span(items).first(count); }
+
+private:
+    std::array<Span, 9> items{};
+    std::size_t count = 0;
+};
+
 /// The stretches between `lines`, each drawn over the stretch between the same of `drawn`, and cut again at the sides
 /// of the core, which is where the sprite's opaque part starts and ends.
-std::vector<Span> SpansOf(std::span<const float> lines, std::span<const float> drawn, float coreMin, float coreMax) {
-    std::vector<Span> spans;
+Spans SpansOf(std::span<const float> lines, std::span<const float> drawn, float coreMin, float coreMax) {
+    Spans spans;
     for (std::size_t cell = 0; cell + 1 < lines.size(); ++cell) {
         const float from = lines[cell], to = lines[cell + 1];
         if (!(to > from)) continue;
@@ -63,8 +75,8 @@ std::vector<Span> SpansOf(std::span<const float> lines, std::span<const float> d
             return drawn[cell] + (drawn[cell + 1] - drawn[cell]) * (point - from) / (to - from);
         };
         for (std::size_t i = 0; i + 1 < count; ++i)
-            spans.push_back({cuts[i], cuts[i + 1], at(cuts[i]), at(cuts[i + 1]), static_cast<int>(cell),
-                             cuts[i] >= coreMin && cuts[i + 1] <= coreMax});
+            spans.Add({cuts[i], cuts[i + 1], at(cuts[i]), at(cuts[i + 1]), static_cast<int>(cell),
+                       cuts[i] >= coreMin && cuts[i + 1] <= coreMax});
     }
     return spans;
 }
@@ -108,21 +120,22 @@ void DrawCells(DrawList& list, const Sprite& sprite, const Affine& toWorld, std:
             Tightened(rows, drawnRows, core.min.y, core.max.y, glm::length(toWorld.y) * pixels);
         if (core.IsEmpty()) core = {};
     }
-    std::vector<Span> across = SpansOf(columns, drawnColumns, core.min.x, core.max.x),
-                      up = SpansOf(rows, drawnRows, core.min.y, core.max.y);
+    Spans across = SpansOf(columns, drawnColumns, core.min.x, core.max.x),
+          up = SpansOf(rows, drawnRows, core.min.y, core.max.y);
     if (!core.IsEmpty()) {
         float width = 0, height = 0;
-        for (const Span& span : across) width += span.inCore ? span.to1 - span.to0 : 0;
-        for (const Span& span : up) height += span.inCore ? span.to1 - span.to0 : 0;
+        for (const Span& span : across.All()) width += span.inCore ? span.to1 - span.to0 : 0;
+        for (const Span& span : up.All()) height += span.inCore ? span.to1 - span.to0 : 0;
         const float pixels =
             std::abs(width * height * toWorld.Determinant()) * list.PixelsPerUnit() * list.PixelsPerUnit();
         if (pixels < leastCorePixels) {
             across = SpansOf(columns, drawnColumns, 0, 0);
             up = SpansOf(rows, drawnRows, 0, 0);
         } else {
-            const auto inCore = [](const std::vector<Span>& spans) {
-                const auto first = std::ranges::find_if(spans, &Span::inCore);
-                const auto last = std::ranges::find_if(spans.rbegin(), spans.rend(), &Span::inCore);
+            const auto inCore = [](const Spans& spans) {
+                const auto all = spans.All();
+                const auto first = std::ranges::find_if(all, &Span::inCore);
+                const auto last = std::ranges::find_if(all.rbegin(), all.rend(), &Span::inCore);
                 return std::pair{first->to0, last->to1};
             };
             const auto [left, right] = inCore(across);
@@ -130,8 +143,8 @@ void DrawCells(DrawList& list, const Sprite& sprite, const Affine& toWorld, std:
             list.Conceal(toWorld, {{left, bottom}, {right, top}}, paint);
         }
     }
-    for (const Span& row : up)
-        for (const Span& column : across) {
+    for (const Span& row : up.All())
+        for (const Span& column : across.All()) {
             const bool isMiddle = sliced && column.cell == 1 && row.cell == 1;
             if (isMiddle && sprite->clearMiddle) continue;
             const bool opaque = sprite->opaque || (column.inCore && row.inCore) || (isMiddle && sprite->opaqueMiddle);

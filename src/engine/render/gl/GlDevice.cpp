@@ -265,6 +265,7 @@ void GlDevice::CopyInto(GLuint texture, bool fromTexture) {
     glDisable(GL_SCISSOR_TEST);
     const int intoBottom = fromTexture ? 0 : 1, intoTop = 1 - intoBottom;
     glBlitFramebuffer(0, 0, 1, 1, 0, intoBottom, 1, intoTop, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
 }
