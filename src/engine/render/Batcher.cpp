@@ -497,8 +497,8 @@ void Batcher::LeaveOut(std::span<const Rect> hidden) {
 // A shape's pieces go at the end of the corners, and every batch's indices are laid anew, its shapes in their order.
 void Batcher::LeaveOutUnder(std::span<const Rect> later) {
     if (!shades.empty() || heldBatches >= 0) return;
-    std::vector<std::vector<std::vector<Corner>>> pieces(placed.size());
     if (hiding.empty() && later.empty()) return;
+    std::vector<std::vector<std::vector<Corner>>> pieces(placed.size());
     std::vector<std::pair<float, Rect>> over;
     std::vector<Rect> holes;
     bool changed = false;

@@ -10,8 +10,9 @@
 
 namespace {
 
-/// A core smaller than this on the target, in pixels, hides too little to be worth its pieces.
-constexpr float leastCorePixels = 1000;
+/// A core smaller than this on the target, in pixels, hides too little to be worth its pieces: in software each piece
+/// costs the tiles along its edges, and a crowd of small crates drew a quarter slower cut up.
+constexpr float leastCorePixels = 5000;
 
 /// The point that is to `to` what `point` is to `from`.
 Vec2 Map(Vec2 point, Rect from, Rect to) {
