@@ -12,8 +12,8 @@ namespace {
 
 /// From this share of the target on, slower pixels cost more than another draw call.
 constexpr float largeShare = 0.06f;
-/// Below this share of the target, a batch may read several textures, or a texture for shapes that have none: beyond
-/// it, sampling for each pixel what it does not need costs more than another draw call.
+/// Below this share of the target, a batch that reads a texture may take shapes that have none, which it reads for
+/// nothing: beyond it, that costs more than another draw call.
 constexpr float mixedShare = 0.015f;
 /// How many batches back a shape may look for one of its own texture. Each step checks the shapes in between.
 constexpr int farthestBatchBack = 8;
@@ -326,8 +326,9 @@ bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bo
     if (batch.mipmapped ? !shrunk && isLarge : shrunk && batch.pixels >= manyPixels) return false;
     if (batch.plain ? !plain && batch.pixels >= manyPixels : plain && isLarge) return false;
     if ((texture || batch.textureCount > 0) && batch.untextured + (texture ? 0 : pixels) >= mixedPixels) return false;
-    const int textureCount = batch.textureCount + Mixes(batch, texture);
-    return textureCount <= 1 || (textureCount <= maxTextures && batch.pixels + pixels < mixedPixels);
+    // A call reads each of its textures for every pixel, and one that mixes them is in the way of later shapes that
+    // would join the calls of their own: home drew in more calls, and slower, when its labels and sprites shared.
+    return batch.textureCount + Mixes(batch, texture) <= 1;
 }
 
 // The pieces of an opaque part that was concealed whole need not be left out one by one as well.

@@ -13,9 +13,9 @@
 /// Gathers shapes into few draw calls without changing the picture. A shape may join an earlier batch of its texture
 /// when nothing drawn since then overlaps it, since the order of shapes that share no pixel does not show.
 ///
-/// A batch can read several textures, but a software renderer then samples all of them for every pixel. So only a
-/// batch that stays small mixes textures; what covers much of the screen gets a batch with one texture, unblended if
-/// it is opaque. Choosing a mipmap is slow there too, so only a batch with something much shrunk in it does that.
+/// A batch reads one texture: a software renderer would sample all of a batch's textures for every pixel. What covers
+/// much of the screen gets a batch of its own, unblended if it is opaque. Choosing a mipmap is slow there too, so only
+/// a batch with something much shrunk in it does that.
 class Batcher {
 public:
     static constexpr int maxTextures = 3;

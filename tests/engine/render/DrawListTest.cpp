@@ -25,11 +25,19 @@ protected:
     DrawList list;
 };
 
-TEST_F(DrawListTest, SmallThingsShareOneCallWhateverTheirTextureAndPaint) {
-    const Rect tiny{{1, 1}, {1.2f, 1.2f}};
-    for (int i = 0; i < 30; ++i) Add(i % 2, tiny, {.flash = i % 3 / 2.f, .additive = i % 5 == 0});
-    list.Fill({}, tiny, {Color::black});
-    EXPECT_EQ(Batches().size(), 1u);
+// A call that read two textures would read both for each of its pixels. Small buttons, each with its label over it,
+// come to one call for the buttons and one for the labels, whatever their paints.
+TEST_F(DrawListTest, EachCallReadsOneTextureAndSmallThingsShareItWhateverTheirPaint) {
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 at(1.f + static_cast<float>(i), 1);
+        const Rect button{at, at + Vec2(0.5f, 0.5f)}, label{at + Vec2(0.1f, 0.1f), at + Vec2(0.4f, 0.4f)};
+        Add(0, button, {.flash = i % 3 / 2.f, .additive = i % 5 == 0});
+        Add(1, label, {Color::white.WithAlpha(i / 6.f)});
+    }
+    list.Fill({}, {{1, 4}, {1.5f, 4.5f}}, {Color::black});
+    ASSERT_EQ(Batches().size(), 2u);
+    for (const Batcher::Batch& batch : Batches()) EXPECT_EQ(batch.textureCount, 1);
+    EXPECT_EQ(Batches()[1].textures[0], textures[1].get());
 }
 
 TEST_F(DrawListTest, AShapeJoinsAnEarlierCallOfItsTextureOnlyOverNothingDrawnSince) {
