@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -13,9 +14,23 @@
 
 namespace {
 
-constexpr std::string_view stateWord = "state", atlasWord = "atlas", shrunkWord = "shrunk";
+constexpr std::string_view stateWord = "state", openingWord = "opens", atlasWord = "atlas", shrunkWord = "shrunk";
 
 using Scenes = std::map<std::string, DrawRecord::Scene, std::less<>>;
+
+/// Whether the scene's record changed.
+bool Add(DrawRecord::Scene& scene, const DrawState& state, bool opens) {
+    const auto found = std::ranges::find(scene.states, state);
+    const auto at = found - scene.states.begin();
+    if (found != scene.states.end() && (!opens || std::cmp_less(at, scene.opening))) return false;
+    if (found != scene.states.end()) scene.states.erase(found);
+    if (!opens) {
+        scene.states.push_back(state);
+        return true;
+    }
+    scene.states.insert(scene.states.begin() + static_cast<std::ptrdiff_t>(scene.opening++), state);
+    return true;
+}
 
 }  // namespace
 
@@ -57,8 +72,11 @@ Scenes Read(const std::string& file, std::vector<DrawState>* inOrder = nullptr) 
             if (!atlas.starts_with('/')) atlas = DrawRecord::ShippedAtlasFolder() + atlas;
             scenes[scene].atlases.insert(atlas);
             if (word == shrunkWord) scenes[scene].shrunk.insert(atlas);
-        } else if (const auto state = word == stateWord ? DrawState::FromText(rest) : std::nullopt) {
-            if (scenes[scene].states.insert(*state).second && inOrder) inOrder->push_back(*state);
+        } else if (const auto state =
+                       word == stateWord || word == openingWord ? DrawState::FromText(rest) : std::nullopt) {
+            const bool isNew = std::ranges::find(scenes[scene].states, *state) == scenes[scene].states.end();
+            Add(scenes[scene], *state, word == openingWord);
+            if (isNew && inOrder) inOrder->push_back(*state);
         } else {
             if (inOrder) inOrder->clear();
             return {};
@@ -95,8 +113,8 @@ DrawRecord::DrawRecord(std::string path, const std::string& shippedFile) : file(
     if (shipped.empty()) Log::Warning("{} holds no draws", shippedFile);
 }
 
-void DrawRecord::Note(const std::string& scene, const DrawState& state) {
-    changed |= scenes[scene].states.insert(state).second;
+void DrawRecord::Note(const std::string& scene, const DrawState& state, bool opens) {
+    changed |= Add(scenes[scene], state, opens);
 }
 
 void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing,
@@ -141,7 +159,9 @@ void DrawRecord::Save() {
         return atlas.starts_with(artFolder) ? atlas.substr(artFolder.size()) : atlas;
     };
     for (const auto& [name, scene] : scenes) {
-        for (const DrawState& state : scene.states) lines << fmt::format("{} {} {}\n", name, stateWord, state.ToText());
+        for (std::size_t i = 0; i < scene.states.size(); ++i)
+            lines << fmt::format("{} {} {}\n", name, i < scene.opening ? openingWord : stateWord,
+                                 scene.states[i].ToText());
         for (const std::string& atlas : scene.atlases)
             lines << fmt::format("{} {} {}\n", name, scene.shrunk.contains(atlas) ? shrunkWord : atlasWord,
                                  named(atlas));

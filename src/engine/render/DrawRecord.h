@@ -42,7 +42,10 @@ struct DrawState {
 class DrawRecord {
 public:
     struct Scene {
-        std::set<DrawState> states;
+        /// Each once, in the order that they were first drawn, which is the order that a scene wants them built in.
+        std::vector<DrawState> states;
+        /// How many of the first states it drew in the first second of a showing: what it cannot be shown without.
+        std::size_t opening = 0;
         std::set<std::string> atlases;  ///< Their files, as of the scene's last whole showing.
         std::set<std::string> shrunk;   ///< Those of them that were drawn shrunk, and so want their mipmaps.
     };
@@ -57,7 +60,9 @@ public:
     /// The records name the atlases in here from here on, since the game may be built anywhere.
     static std::string ShippedAtlasFolder();
 
-    void Note(const std::string& scene, const DrawState& state);
+    /// Keeps the state after those that the scene drew before, unless it has drawn it already; one that opens a
+    /// showing goes among its opening states.
+    void Note(const std::string& scene, const DrawState& state, bool opens = false);
     /// What a showing of the scene drew replaces what the last one drew, unless it was cut short, when it adds.
     void SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing = true,
                     std::set<std::string> shrunk = {});
