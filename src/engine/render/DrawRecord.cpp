@@ -108,6 +108,7 @@ std::string DrawRecord::ShippedAtlasFolder() {
 
 DrawRecord::DrawRecord(std::string path, const std::string& shippedFile) : file(std::move(path)), scenes(Read(file)) {
     for (const auto& [name, scene] : scenes) shown.insert(name);
+    isFirstLaunch = scenes.empty();
     if (shippedFile.empty()) return;
     shipped = Read(shippedFile, &shippedStates);
     if (shipped.empty()) Log::Warning("{} holds no draws", shippedFile);
@@ -132,8 +133,18 @@ void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atla
 
 const DrawRecord::Scene* DrawRecord::Of(const std::string& scene) const {
     const auto own = scenes.find(scene);
-    if (own != scenes.end() && shown.contains(scene)) return &own->second;
-    if (const auto found = shipped.find(scene); found != shipped.end()) return &found->second;
+    const auto found = shipped.find(scene);
+    if (own != scenes.end() && shown.contains(scene)) {
+        if (!isFirstLaunch || found == shipped.end()) return &own->second;
+        // A scene shown twice in the first sitting, such as the run of the tutorial and then of the first level,
+        // draws the second time what the first did not, such as the cards at the level's end.
+        Scene& both = standIns[scene] = own->second;
+        for (const DrawState& state : found->second.states) Add(both, state, false);
+        both.atlases.insert(found->second.atlases.begin(), found->second.atlases.end());
+        both.shrunk.insert(found->second.shrunk.begin(), found->second.shrunk.end());
+        return &both;
+    }
+    if (found != shipped.end()) return &found->second;
     return own == scenes.end() ? nullptr : &own->second;
 }
 

@@ -67,7 +67,8 @@ public:
     void SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing = true,
                     std::set<std::string> shrunk = {});
     /// Null before the scene has been drawn, unless the game came with a record of it, which stands in until a
-    /// showing of the scene has ended: until then this machine's record knows none of its atlases.
+    /// showing of the scene has ended: until then this machine's record knows none of its atlases. While this machine
+    /// has drawn nothing before, it stands beside that record for the rest of the launch.
     const Scene* Of(const std::string& scene) const;
     /// While this machine has drawn nothing, the states of the shipped record, each once and in its order, since its
     /// driver has built none of their programs. Empty after: the driver has kept what was drawn, and the loaders
@@ -78,8 +79,12 @@ public:
 
 private:
     std::string file;
-    std::map<std::string, Scene, std::less<>> scenes, shipped;
+    using Scenes = std::map<std::string, Scene, std::less<>>;
+
+    Scenes scenes, shipped;
     std::set<std::string, std::less<>> shown;  ///< The scenes of `scenes` that have had their atlases written down.
     std::vector<DrawState> shippedStates;      ///< In the order of its lines.
+    mutable Scenes standIns;  ///< What `Of` gives of a scene in the first launch, this machine's and the shipped.
+    bool isFirstLaunch = false;
     bool changed = false;
 };

@@ -126,12 +126,15 @@ TEST(DrawRecord, TheShippedRecordStandsInForScenesUntilTheyAreDrawn) {
             << "a scene that shows for the first time has its atlases read from the shipped record";
         record.SetAtlases("run", {"/art/run.atlas"});
         record.Save();
-        EXPECT_EQ(record.Of("run")->states, std::vector{plain}) << "what the machine drew holds once it has been shown";
+        // As the tutorial is followed by the first level in the same scene, which draws its end cards.
+        EXPECT_EQ(record.Of("run")->states, (std::vector{plain, shockwave, tinted}))
+            << "in the first launch the shipped record stands beside what the machine drew";
+        EXPECT_EQ(record.Of("run")->atlases, std::set<std::string>{"/art/run.atlas"});
         EXPECT_EQ(record.Of("comic")->states, std::vector{tinted});
     }
     const DrawRecord record(file, shipped);
     EXPECT_TRUE(record.ForAFirstLaunch().empty());
-    EXPECT_EQ(record.Of("run")->states, std::vector{plain}) << "the shipped record is not copied into the file";
+    EXPECT_EQ(record.Of("run")->states, std::vector{plain}) << "what the machine drew holds once it has been shown";
     EXPECT_EQ(DrawRecord(file).Of("comic"), nullptr);
 }
 
