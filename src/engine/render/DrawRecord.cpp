@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -13,9 +14,23 @@
 
 namespace {
 
-constexpr std::string_view stateWord = "state", atlasWord = "atlas", shrunkWord = "shrunk";
+constexpr std::string_view stateWord = "state", openingWord = "opens", atlasWord = "atlas", shrunkWord = "shrunk";
 
 using Scenes = std::map<std::string, DrawRecord::Scene, std::less<>>;
+
+/// Whether the scene's record changed.
+bool Add(DrawRecord::Scene& scene, const DrawState& state, bool opens) {
+    const auto found = std::ranges::find(scene.states, state);
+    const auto at = found - scene.states.begin();
+    if (found != scene.states.end() && (!opens || std::cmp_less(at, scene.opening))) return false;
+    if (found != scene.states.end()) scene.states.erase(found);
+    if (!opens) {
+        scene.states.push_back(state);
+        return true;
+    }
+    scene.states.insert(scene.states.begin() + static_cast<std::ptrdiff_t>(scene.opening++), state);
+    return true;
+}
 
 }  // namespace
 
@@ -57,8 +72,11 @@ Scenes Read(const std::string& file, std::vector<DrawState>* inOrder = nullptr) 
             if (!atlas.starts_with('/')) atlas = DrawRecord::ShippedAtlasFolder() + atlas;
             scenes[scene].atlases.insert(atlas);
             if (word == shrunkWord) scenes[scene].shrunk.insert(atlas);
-        } else if (const auto state = word == stateWord ? DrawState::FromText(rest) : std::nullopt) {
-            if (scenes[scene].states.insert(*state).second && inOrder) inOrder->push_back(*state);
+        } else if (const auto state =
+                       word == stateWord || word == openingWord ? DrawState::FromText(rest) : std::nullopt) {
+            const bool isNew = std::ranges::find(scenes[scene].states, *state) == scenes[scene].states.end();
+            Add(scenes[scene], *state, word == openingWord);
+            if (isNew && inOrder) inOrder->push_back(*state);
         } else {
             if (inOrder) inOrder->clear();
             return {};
@@ -90,13 +108,14 @@ std::string DrawRecord::ShippedAtlasFolder() {
 
 DrawRecord::DrawRecord(std::string path, const std::string& shippedFile) : file(std::move(path)), scenes(Read(file)) {
     for (const auto& [name, scene] : scenes) shown.insert(name);
+    isFirstLaunch = scenes.empty();
     if (shippedFile.empty()) return;
     shipped = Read(shippedFile, &shippedStates);
     if (shipped.empty()) Log::Warning("{} holds no draws", shippedFile);
 }
 
-void DrawRecord::Note(const std::string& scene, const DrawState& state) {
-    changed |= scenes[scene].states.insert(state).second;
+void DrawRecord::Note(const std::string& scene, const DrawState& state, bool opens) {
+    changed |= Add(scenes[scene], state, opens);
 }
 
 void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing,
@@ -114,8 +133,18 @@ void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atla
 
 const DrawRecord::Scene* DrawRecord::Of(const std::string& scene) const {
     const auto own = scenes.find(scene);
-    if (own != scenes.end() && shown.contains(scene)) return &own->second;
-    if (const auto found = shipped.find(scene); found != shipped.end()) return &found->second;
+    const auto found = shipped.find(scene);
+    if (own != scenes.end() && shown.contains(scene)) {
+        if (!isFirstLaunch || found == shipped.end()) return &own->second;
+        // A scene shown twice in the first sitting, such as the run of the tutorial and then of the first level,
+        // draws the second time what the first did not, such as the cards at the level's end.
+        Scene& both = standIns[scene] = own->second;
+        for (const DrawState& state : found->second.states) Add(both, state, false);
+        both.atlases.insert(found->second.atlases.begin(), found->second.atlases.end());
+        both.shrunk.insert(found->second.shrunk.begin(), found->second.shrunk.end());
+        return &both;
+    }
+    if (found != shipped.end()) return &found->second;
     return own == scenes.end() ? nullptr : &own->second;
 }
 
@@ -141,7 +170,9 @@ void DrawRecord::Save() {
         return atlas.starts_with(artFolder) ? atlas.substr(artFolder.size()) : atlas;
     };
     for (const auto& [name, scene] : scenes) {
-        for (const DrawState& state : scene.states) lines << fmt::format("{} {} {}\n", name, stateWord, state.ToText());
+        for (std::size_t i = 0; i < scene.states.size(); ++i)
+            lines << fmt::format("{} {} {}\n", name, i < scene.opening ? openingWord : stateWord,
+                                 scene.states[i].ToText());
         for (const std::string& atlas : scene.atlases)
             lines << fmt::format("{} {} {}\n", name, scene.shrunk.contains(atlas) ? shrunkWord : atlasWord,
                                  named(atlas));

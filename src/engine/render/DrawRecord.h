@@ -42,7 +42,10 @@ struct DrawState {
 class DrawRecord {
 public:
     struct Scene {
-        std::set<DrawState> states;
+        /// Each once, in the order that they were first drawn, which is the order that a scene wants them built in.
+        std::vector<DrawState> states;
+        /// How many of the first states it drew in the first second of a showing: what it cannot be shown without.
+        std::size_t opening = 0;
         std::set<std::string> atlases;  ///< Their files, as of the scene's last whole showing.
         std::set<std::string> shrunk;   ///< Those of them that were drawn shrunk, and so want their mipmaps.
     };
@@ -57,12 +60,15 @@ public:
     /// The records name the atlases in here from here on, since the game may be built anywhere.
     static std::string ShippedAtlasFolder();
 
-    void Note(const std::string& scene, const DrawState& state);
+    /// Keeps the state after those that the scene drew before, unless it has drawn it already; one that opens a
+    /// showing goes among its opening states.
+    void Note(const std::string& scene, const DrawState& state, bool opens = false);
     /// What a showing of the scene drew replaces what the last one drew, unless it was cut short, when it adds.
     void SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing = true,
                     std::set<std::string> shrunk = {});
     /// Null before the scene has been drawn, unless the game came with a record of it, which stands in until a
-    /// showing of the scene has ended: until then this machine's record knows none of its atlases.
+    /// showing of the scene has ended: until then this machine's record knows none of its atlases. While this machine
+    /// has drawn nothing before, it stands beside that record for the rest of the launch.
     const Scene* Of(const std::string& scene) const;
     /// While this machine has drawn nothing, the states of the shipped record, each once and in its order, since its
     /// driver has built none of their programs. Empty after: the driver has kept what was drawn, and the loaders
@@ -73,8 +79,12 @@ public:
 
 private:
     std::string file;
-    std::map<std::string, Scene, std::less<>> scenes, shipped;
+    using Scenes = std::map<std::string, Scene, std::less<>>;
+
+    Scenes scenes, shipped;
     std::set<std::string, std::less<>> shown;  ///< The scenes of `scenes` that have had their atlases written down.
     std::vector<DrawState> shippedStates;      ///< In the order of its lines.
+    mutable Scenes standIns;  ///< What `Of` gives of a scene in the first launch, this machine's and the shipped.
+    bool isFirstLaunch = false;
     bool changed = false;
 };

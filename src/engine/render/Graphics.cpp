@@ -16,6 +16,7 @@
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/gl/ProgramBuilder.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 
 AUTHORABLE(PostEffect);
 
@@ -23,6 +24,9 @@ namespace {
 
 /// Of each frame, for the programs of the next scene. One is always built, however long it takes.
 constexpr double preparingMilliseconds = 4;
+/// What a scene draws in its first seconds of showing comes under its arrival cover, as it fades and soon after: the
+/// scene cannot be shown without those programs, and any other may be built while it shows.
+constexpr float openingSeconds = 1;
 
 double Milliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -220,10 +224,7 @@ void Graphics::Prepare(bool leavingShown) {
     const auto isBuildingAside = [&](const DrawState& state) {
         return mayBuildAside || (builder && builder->IsBuilding(state));
     };
-    if (builder) {
-        const std::vector<DrawState> wanted(recorded->states.begin(), recorded->states.end());
-        builder->Hurry(wanted);
-    }
+    if (builder) builder->Hurry(recorded->states);
     bool waits = false;
     for (const DrawState& state : recorded->states) {
         if (device->HasDrawnIn(state)) continue;
@@ -257,9 +258,20 @@ void Graphics::Prepare(bool leavingShown) {
 
 void Graphics::Learn() {
     const std::vector<DrawState> states = device->TakeNewStates();
-    if (showing.empty()) showing = NameOf(TheScenes().Current());
+    if (showing.empty()) {
+        showing = NameOf(TheScenes().Current());
+        shownSince = Time::Now();
+    }
     if (!record || showing.empty()) return;
-    for (const DrawState& state : states) record->Note(showing, state);
+    const bool opens = Time::Now() - shownSince < openingSeconds;
+    for (const DrawState& state : states) record->Note(showing, state, opens);
+}
+
+bool Graphics::IsReadyToShow(int scene) const {
+    const DrawRecord::Scene* recorded = builder && record ? record->Of(NameOf(scene)) : nullptr;
+    if (!recorded) return true;
+    return std::ranges::none_of(std::span(recorded->states).first(recorded->opening),
+                                [&](const DrawState& state) { return builder->IsBuilding(state); });
 }
 
 int Graphics::DrawCalls() const {

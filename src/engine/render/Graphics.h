@@ -80,6 +80,9 @@ public:
     int CopiesMade() const;
     /// Whether another thread is still building programs that the shipped record holds.
     bool IsBuildingAside() const;
+    /// Whether the programs that the scene draws first have been built, where another thread builds them: a loader
+    /// lets the scene show only then, since a draw would wait for them.
+    bool IsReadyToShow(int scene) const;
     /// Whether the driver has its program for copying out of the window, as a shockwave does.
     bool IsCopyWarm() const;
 
@@ -149,6 +152,7 @@ private:
     bool mayBuildAside = false;  ///< Until the first frame has been shown, which it must not hold up.
     bool isFirstFrameOut = false;
     std::string showing;  ///< The scene that the record is kept for.
+    float shownSince = 0;
     std::pair<int, bool> SceneToPrepare() const;
 
     int expected = -1;

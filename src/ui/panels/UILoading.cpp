@@ -90,7 +90,7 @@ void UILoading::OnFrame() {
     const float loaded = std::min(TheScenes().Progress() / Scenes::readyProgress, 1.0f);
     const float shown = progress->FillAmount();
     if (loaded > shown) progress->SetFillAmount(std::min(shown + speed * Time::UnscaledDelta(), loaded));
-    if (progress->FillAmount() >= 1) Arrive();
+    if (progress->FillAmount() >= 1 && TheGraphics().IsReadyToShow(TheScenes().Loading())) Arrive();
 }
 
 void UILoading::Arrive() {

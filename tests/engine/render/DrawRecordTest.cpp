@@ -33,8 +33,8 @@ TEST(DrawRecord, KeepsWhatEachSceneDrewFromOneLaunchToTheNext) {
     }
     const DrawRecord record(file);
     ASSERT_NE(record.Of("run"), nullptr);
-    EXPECT_EQ(record.Of("home")->states, std::set{tinted});
-    EXPECT_EQ(record.Of("run")->states, (std::set{tinted, shockwave}));
+    EXPECT_EQ(record.Of("home")->states, std::vector{tinted});
+    EXPECT_EQ(record.Of("run")->states, (std::vector{shockwave, tinted})) << "in the order first drawn";
     EXPECT_EQ(record.Of("run")->atlases, (std::set<std::string>{"/art/canyon.atlas", "/art/farm.atlas"}));
     EXPECT_EQ(record.Of("comic"), nullptr);
 }
@@ -78,6 +78,25 @@ TEST(DrawRecord, KeepsWhichAtlasesWereDrawnShrunk) {
     EXPECT_TRUE(record.Of("home")->shrunk.empty()) << "only the last whole showing counts";
 }
 
+// A loader lets its scene show once what the scene draws first has been built.
+TEST(DrawRecord, KeepsWhatTheScenesShowingsOpenWithFirst) {
+    const TemporaryFolder folder;
+    const std::string file = folder.File("draws");
+    const DrawState plain{};
+    {
+        DrawRecord record(file);
+        record.Note("run", shockwave, true);
+        record.Note("run", plain);
+        record.Note("run", tinted);
+        record.Note("run", tinted, true);  // A later showing opens with what the first drew late.
+        record.Note("run", shockwave, false);
+        record.Save();
+    }
+    const DrawRecord record(file);
+    EXPECT_EQ(record.Of("run")->states, (std::vector{shockwave, tinted, plain}));
+    EXPECT_EQ(record.Of("run")->opening, 2);
+}
+
 TEST(DrawRecord, ADamagedFileIsForgottenAndLearntAgain) {
     const TemporaryFolder folder;
     for (const std::string damage : {"home state 9 1 0 0 0 0 0 0 0 0 0 0 0", "home state 0 1 0", "home atlas   ",
@@ -98,21 +117,24 @@ TEST(DrawRecord, TheShippedRecordStandsInForScenesUntilTheyAreDrawn) {
     const std::string file = folder.File("draws");
     {
         DrawRecord record(file, shipped);
-        EXPECT_EQ(record.Of("comic")->states, std::set{tinted});
+        EXPECT_EQ(record.Of("comic")->states, std::vector{tinted});
         EXPECT_EQ(record.Of("comic")->atlases, std::set{DrawRecord::ShippedAtlasFolder() + "art/comic.atlas"});
         EXPECT_EQ(record.ForAFirstLaunch(), (std::vector{tinted, plain, shockwave}));
 
         record.Note("run", plain);
-        EXPECT_EQ(record.Of("run")->states, (std::set{plain, shockwave, tinted}))
+        EXPECT_EQ(record.Of("run")->states, (std::vector{plain, shockwave, tinted}))
             << "a scene that shows for the first time has its atlases read from the shipped record";
         record.SetAtlases("run", {"/art/run.atlas"});
         record.Save();
-        EXPECT_EQ(record.Of("run")->states, std::set{plain}) << "what the machine drew holds once it has been shown";
-        EXPECT_EQ(record.Of("comic")->states, std::set{tinted});
+        // As the tutorial is followed by the first level in the same scene, which draws its end cards.
+        EXPECT_EQ(record.Of("run")->states, (std::vector{plain, shockwave, tinted}))
+            << "in the first launch the shipped record stands beside what the machine drew";
+        EXPECT_EQ(record.Of("run")->atlases, std::set<std::string>{"/art/run.atlas"});
+        EXPECT_EQ(record.Of("comic")->states, std::vector{tinted});
     }
     const DrawRecord record(file, shipped);
     EXPECT_TRUE(record.ForAFirstLaunch().empty());
-    EXPECT_EQ(record.Of("run")->states, std::set{plain}) << "the shipped record is not copied into the file";
+    EXPECT_EQ(record.Of("run")->states, std::vector{plain}) << "what the machine drew holds once it has been shown";
     EXPECT_EQ(DrawRecord(file).Of("comic"), nullptr);
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -37,6 +38,17 @@ TEST(ProgramBuilder, BuildsEachStateOnItsOwnThreadAndThenRests) {
     ASSERT_TRUE(Eventually([&] { return !builder.IsWorking(); }));
     EXPECT_EQ(builder.Built(), std::ssize(states));
     EXPECT_TRUE(Eventually([&] { return !builder.IsBuilding(states.back()); })) << "once the driver has kept it";
+}
+
+// A scene that loads wants first what it draws first.
+TEST(ProgramBuilder, BuildsWhatIsHurriedInTheOrderGiven) {
+    OffscreenContext screen({64, 36});
+    ProgramBuilder builder(screen.Sibling(), states);
+    builder.Hurry(std::vector{states[2], states[1]});
+    ASSERT_TRUE(Eventually([&] { return !builder.IsWorking(); }));
+    const std::vector<DrawState> order = builder.BuiltInOrder();
+    ASSERT_EQ(order.size(), states.size());
+    EXPECT_LT(std::ranges::find(order, states[2]), std::ranges::find(order, states[1]));
 }
 
 // As when the game is closed during its start.

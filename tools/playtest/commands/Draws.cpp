@@ -75,6 +75,7 @@ const bool addedReadings = AddReadings({
     {"built", [](Script&, std::string_view) { return std::to_string(TheGraphics().ProgramsBuiltInPlay()); }},
     {"cached", ProgramsCached},
     {"copies", [](Script&, std::string_view) { return std::to_string(TheGraphics().CopiesMade()); }},
+    {"read", [](Script&, std::string_view) { return std::to_string(TheGraphics().AtlasesReadWhenDrawn()); }},
 });
 
 }  // namespace

@@ -23,10 +23,16 @@ ProgramBuilder::~ProgramBuilder() {
     worker.join();
 }
 
+// In the order given, which is the order that the scene first draws them in: the first are wanted the soonest.
 void ProgramBuilder::Hurry(std::span<const DrawState> states) {
     const std::scoped_lock guard(lock);
-    std::stable_partition(queue.begin(), queue.end(),
-                          [&](const DrawState& each) { return std::ranges::find(states, each) != states.end(); });
+    std::deque<DrawState> hurried;
+    for (const DrawState& state : states)
+        if (const auto at = std::ranges::find(queue, state); at != queue.end()) {
+            hurried.push_back(state);
+            queue.erase(at);
+        }
+    queue.insert(queue.begin(), hurried.begin(), hurried.end());
 }
 
 bool ProgramBuilder::IsBuilding(const DrawState& state) const {
@@ -46,6 +52,11 @@ int ProgramBuilder::Built() const {
     return static_cast<int>(finished.size());
 }
 
+std::vector<DrawState> ProgramBuilder::BuiltInOrder() const {
+    const std::scoped_lock guard(lock);
+    return order;
+}
+
 void ProgramBuilder::Work() {
     context->MakeCurrent();
     try {
@@ -60,12 +71,13 @@ void ProgramBuilder::Work() {
             guard.lock();
             // It may have been hurried to another place meanwhile.
             if (const auto at = std::ranges::find(queue, state); at != queue.end()) queue.erase(at);
-            finished.emplace(state, lastFinished = Clock::now());
+            if (finished.emplace(state, lastFinished = Clock::now()).second) order.push_back(state);
         }
     } catch (const std::exception&) {
         // The window's context builds what is left, as it would without this thread.
     }
     context->Release();
     const std::scoped_lock guard(lock);
+    queue.clear();  // Nothing waits for what it will not build.
     isDone = true;
 }

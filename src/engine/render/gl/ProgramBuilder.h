@@ -7,6 +7,7 @@
 #include <mutex>
 #include <span>
 #include <thread>
+#include <vector>
 
 #include "engine/render/DrawRecord.h"
 #include "engine/render/GraphicsContext.h"
@@ -26,12 +27,14 @@ public:
     ProgramBuilder(const ProgramBuilder&) = delete;
     ProgramBuilder& operator=(const ProgramBuilder&) = delete;
 
-    /// Builds these before the rest.
+    /// Builds these before the rest, in this order.
     void Hurry(std::span<const DrawState> states);
     /// Whether it is still to build the state, or built it too lately for the driver's cache to hold it yet.
     bool IsBuilding(const DrawState& state) const;
     /// How many it has built.
     int Built() const;
+    /// What it has built, in the order that it built them.
+    std::vector<DrawState> BuiltInOrder() const;
     /// Until it has built them all, or been stopped, and the driver has kept them.
     bool IsWorking() const;
 
@@ -44,6 +47,7 @@ private:
     mutable std::mutex lock;
     std::deque<DrawState> queue;
     std::map<DrawState, Clock::time_point> finished;
+    std::vector<DrawState> order;
     Clock::time_point lastFinished;
     bool stops = false, isDone = false;
     std::thread worker;  ///< Last, so that it starts once all of the above is made.
