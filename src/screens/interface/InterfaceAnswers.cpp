@@ -50,6 +50,7 @@ void AnswerFromTheFlow(RunAnswers& run) {
         game.isTutorial = true;
         game.tutorialIndex = index;
     };
+    run.isTutorial = [] { return GameManager::Instance().isTutorial; };
     run.endLogin = [] { GameManager::Instance().IsLogin = false; };
     run.music = []() -> AudioSource& { return *GameManager::Instance().bgm; };
     run.abandonRun = [] {

@@ -38,6 +38,8 @@ struct RunAnswers : Service {
     std::function<void(int scene)> load;
     /// Makes the scene that is loading play a tutorial.
     std::function<void(int index)> playTutorial;
+    /// Whether the run is a tutorial, which ends in its own scene's loader.
+    std::function<bool()> isTutorial;
     /// The game is past its start-up scene.
     std::function<void()> endLogin;
 

@@ -68,7 +68,9 @@ void UILoading::OnStart() {
 
 void UILoading::CheckLoad() {
     if (!isLoader) {
-        TheGraphics().DropAtlas(*screenImage->GetSprite()->texture);
+        // A tutorial ends in the loader of its own scene, which would read the picture again while it is drawn.
+        const RunAnswers& run = RunAnswers::Get();
+        if (!run.isTutorial || !run.isTutorial()) TheGraphics().DropAtlas(*screenImage->GetSprite()->texture);
         return Object().SetActive(false);
     }
     const RunAnswers& run = RunAnswers::Get();
