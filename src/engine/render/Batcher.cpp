@@ -15,6 +15,8 @@ constexpr float largeShare = 0.06f;
 /// Below this share of the target, a batch that reads a texture may take shapes that have none, which it reads for
 /// nothing: beyond it, that costs more than another draw call.
 constexpr float mixedShare = 0.015f;
+/// From this share of the target on, pixels that choose among mipmaps for nothing cost more than another draw call.
+constexpr float mipmappedShare = 0.015f;
 /// How many batches back a shape may look for one of its own texture. Each step checks the shapes in between.
 constexpr int farthestBatchBack = 8;
 /// An opaque rectangle smaller than this is not worth the shapes that leaving out what it hides would take.
@@ -323,7 +325,11 @@ bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bo
     const int number = texture ? NumberOf(batch, texture) : 0;
     if (!batch.mipmapped && !shrunk && number && batch.levels[number - 1] != level) return false;
     if (batch.blended ? opaque && isLarge : !opaque) return false;
-    if (batch.mipmapped ? !shrunk && isLarge : shrunk && batch.pixels >= manyPixels) return false;
+    // A call chooses among mipmaps for all of its pixels once one of its shapes must: in a dash through crates, a
+    // turned scrap of debris had the blast about it, read at its own mipmap, chosen pixel by pixel.
+    const float mipmappedPixels = mipmappedShare * targetPixels;
+    if (batch.mipmapped ? !shrunk && pixels >= mipmappedPixels : shrunk && batch.pixels >= mipmappedPixels)
+        return false;
     if (batch.plain ? !plain && batch.pixels >= manyPixels : plain && isLarge) return false;
     if ((texture || batch.textureCount > 0) && batch.untextured + (texture ? 0 : pixels) >= mixedPixels) return false;
     // A call reads each of its textures for every pixel, and one that mixes them is in the way of later shapes that

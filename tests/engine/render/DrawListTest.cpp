@@ -144,6 +144,23 @@ TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneTha
     }
 }
 
+// A call chooses among mipmaps for all of its pixels once one of its shapes must, so a scrap turned in a blast is drawn
+// apart from the larger shapes at their own size about it, which share a call of their own.
+TEST_F(DrawListTest, AShapeThatChoosesAmongMipmapsTakesNoLargerShapesIntoItsCall) {
+    const auto detailed = Texture::CreateTarget({200, 200});
+    const auto add = [&](Vec2 at, float degrees, float size) {
+        list.Quad(detailed.get(), Affine::From(at, degrees), {{0, 0}, {size, size}}, {{0, 0}, {0.1f, 0.1f}});
+    };
+    add({1, 1}, 0, 2);      // A texel a pixel.
+    add({5, 5}, 45, 0.5f);  // Four, turned so far that renderers measure it apart.
+    add({1, 6}, 0, 2);
+    ASSERT_EQ(Batches().size(), 2u);
+    EXPECT_FALSE(Batches()[0].mipmapped);
+    EXPECT_NEAR(Batches()[0].pixels, 800, 0.01);
+    EXPECT_TRUE(Batches()[1].mipmapped);
+    EXPECT_NEAR(Batches()[1].pixels, 25, 0.01);
+}
+
 TEST_F(DrawListTest, WhatCannotBeSeenCostsNothing) {
     Add(0, small.Moved({20, 0}));
     Add(0, small, {Color::clear});
