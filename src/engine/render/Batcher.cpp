@@ -34,8 +34,15 @@ float AreaOf(std::span<const Batcher::Corner> shape) {
     return std::abs(twice) / 2;
 }
 
+/// Three corners of a shape as far apart as its order allows, so that the steps measured between them are not lost in
+/// rounding, as they could be across the short side of a cut corner.
+std::array<Batcher::Corner, 3> Spanning(std::span<const Batcher::Corner> shape) {
+    return {shape[0], shape[shape.size() / 3], shape[shape.size() * 2 / 3]};
+}
+
 /// Whether a step of one pixel, across or up, passes over so many texels that it needs a mipmap.
-bool IsShrunk(std::span<const Batcher::Corner> shape, PixelSize texture) {
+bool IsShrunk(std::span<const Batcher::Corner> whole, PixelSize texture) {
+    const std::array<Batcher::Corner, 3> shape = Spanning(whole);
     const Vec2 size(texture.width, texture.height);
     const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
     const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
@@ -48,8 +55,9 @@ bool IsShrunk(std::span<const Batcher::Corner> shape, PixelSize texture) {
 /// length, its longest side or the sum of its sides, which differ for a turned shape, and take its logarithm exactly
 /// or, in software, from the bits of the number, which gives up to a tenth less. All must give the same mipmap, with a
 /// little to spare.
-std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> shape, PixelSize texture) {
+std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSize texture) {
     constexpr float bias = -0.6f, spare = 0.01f;  // The bias is the sprite shaders' own.
+    const std::array<Batcher::Corner, 3> shape = Spanning(whole);
     const Vec2 size(texture.width, texture.height);
     const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
     const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
