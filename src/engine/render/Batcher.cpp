@@ -73,7 +73,10 @@ std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSiz
         const float mantissa = std::frexp(texels, &exponent) * 2;
         return static_cast<float>(exponent - 1) + mantissa - 1;
     };
-    const auto levelAt = [](float lod) { return std::max(std::ceil(lod + 0.5f) - 1, 0.f); };
+    // Beyond the last mipmap, every level of detail reads the last.
+    const auto levelAt = [](float lod) {
+        return std::clamp(std::ceil(lod + 0.5f) - 1, 0.f, static_cast<float>(AtlasFile::levelCount - 1));
+    };
     std::optional<float> chosen;
     for (const float texels : {byLength, bySide, bySum})
         for (const float lod : {std::log2(texels) + bias, fromBits(texels) + bias})
@@ -81,7 +84,7 @@ std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSiz
                 if (chosen && *chosen != levelAt(near)) return std::nullopt;
                 chosen = levelAt(near);
             }
-    return std::min(static_cast<int>(*chosen), AtlasFile::levelCount - 1);
+    return static_cast<int>(*chosen);
 }
 
 bool IsUntinted(const Batcher::Corner& corner) {

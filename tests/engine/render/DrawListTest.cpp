@@ -121,6 +121,7 @@ TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneTha
         {4, 45, true, true, 0},      // Turned so far that renderers measure it apart.
         {2.177f, 0, true, true, 0},  // Close to where the full picture gives way.
         {16, 0, true, false, 2},     // Beyond the smallest.
+        {16, 45, true, false, 2},    // Turned, and beyond the smallest however it is measured.
     };
     const auto detailed = Texture::CreateTarget({200, 200});
     for (const Case& each : cases) {
