@@ -51,10 +51,11 @@ bool IsShrunk(std::span<const Batcher::Corner> whole, PixelSize texture) {
 }
 
 /// The mipmap that the sampler would choose for every pixel of a shrunk shape, or none when that is not sure. An even
-/// shape steps the same texels at every pixel, and so has one level of detail. A renderer may measure a step by its
-/// length, its longest side or the sum of its sides, which differ for a turned shape, and take its logarithm exactly
-/// or, in software, from the bits of the number, which gives up to a tenth less. All must give the same mipmap, with a
-/// little to spare.
+/// shape steps the same texels at every pixel, and so has one level of detail. The sampler measures a step by its
+/// length, and takes its logarithm exactly or, in software, from the bits of the number, which gives up to a tenth
+/// less: both must give the same mipmap, with a little to spare. A renderer that measures a turned step by its longest
+/// side or the sum of its sides may choose the next mipmap for it, a picture a step sharper or softer, which the trail
+/// of a turning figure would otherwise read pixel by pixel.
 std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSize texture) {
     constexpr float bias = -0.6f, spare = 0.01f;  // The bias is the sprite shaders' own.
     const std::array<Batcher::Corner, 3> shape = Spanning(whole);
@@ -65,9 +66,7 @@ std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSiz
     if (std::abs(across) < 1) return std::nullopt;
     // The texels passed in a step of one pixel to the right, and one up.
     const Vec2 right = (alongA * b.y - alongB * a.y) / across, up = (alongB * a.x - alongA * b.x) / across;
-    const float byLength = std::max(glm::length(right), glm::length(up));
-    const float bySide = std::max({std::abs(right.x), std::abs(right.y), std::abs(up.x), std::abs(up.y)});
-    const float bySum = std::max(std::abs(right.x) + std::abs(right.y), std::abs(up.x) + std::abs(up.y));
+    const float texels = std::max(glm::length(right), glm::length(up));
     const auto fromBits = [](float texels) {
         int exponent = 0;
         const float mantissa = std::frexp(texels, &exponent) * 2;
@@ -78,12 +77,11 @@ std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSiz
         return std::clamp(std::ceil(lod + 0.5f) - 1, 0.f, static_cast<float>(AtlasFile::levelCount - 1));
     };
     std::optional<float> chosen;
-    for (const float texels : {byLength, bySide, bySum})
-        for (const float lod : {std::log2(texels) + bias, fromBits(texels) + bias})
-            for (const float near : {lod - spare, lod + spare}) {
-                if (chosen && *chosen != levelAt(near)) return std::nullopt;
-                chosen = levelAt(near);
-            }
+    for (const float lod : {std::log2(texels) + bias, fromBits(texels) + bias})
+        for (const float near : {lod - spare, lod + spare}) {
+            if (chosen && *chosen != levelAt(near)) return std::nullopt;
+            chosen = levelAt(near);
+        }
     return static_cast<int>(*chosen);
 }
 
