@@ -98,9 +98,9 @@ float PixelsOf(const DrawList& list, const Affine& toWorld, Rect area) {
     return std::abs(drawn.x * drawn.y * toWorld.Determinant());
 }
 
-/// The smallest mipmap that drawing `piece` of the sprite over `area` could read: the sampler chooses by the texels
-/// that a step of a pixel passes over, which it may measure along the sides of the step, up to a root of two more than
-/// its length.
+/// The smallest mipmap that drawing `piece` of the sprite over `area` could read: a sampler chooses by the texels that
+/// a step of a pixel passes over, which a renderer may measure along the sides of the step, up to a root of two more
+/// than its length.
 std::size_t DeepestLevel(const DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect piece, Rect area) {
     constexpr float bias = -0.6f, spare = 0.1f;  // The bias is the sprite shaders' own.
     const Vec2 texels = sprite->uv.Size() / sprite->ink.Size() * piece.Size() *
