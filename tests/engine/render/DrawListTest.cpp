@@ -115,7 +115,7 @@ TEST_F(DrawListTest, ShapesWithoutTextureJoinACallWithOneOnlyWhileTheyAreFew) {
 }
 
 // A shape shrunk evenly is read from the one mipmap that the sampler would choose for each of its pixels, which costs
-// no more than a picture at its own size; only where renderers could choose differently is the choice left to them.
+// no more than a picture at its own size; only where the sampler could choose differently is the choice left to it.
 TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneThatEachPixelWouldChoose) {
     struct Case {
         float texelsAPixel, degrees;
@@ -126,9 +126,10 @@ TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneTha
         {2, 0, false, false, 0},     // The full picture.
         {4, 0, true, false, 1},      // Halved twice: the half-size mipmap, less the bias.
         {3.5f, 5, true, false, 1},   // Turned a little, and measured alike.
-        {4, 45, true, true, 0},      // Turned so far that renderers measure it apart.
+        {3.5f, 45, true, false, 1},  // Turned so far that renderers may measure it apart, but by its length.
         {2.177f, 0, true, true, 0},  // Close to where the full picture gives way.
         {16, 0, true, false, 2},     // Beyond the smallest.
+        {16, 45, true, false, 2},    // Turned, and beyond the smallest however it is measured.
     };
     const auto detailed = Texture::CreateTarget({200, 200});
     for (const Case& each : cases) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <numbers>
 
 #include <GLES3/gl3.h>
 
@@ -7,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/InstanceRenderer.h"
 #include "engine/render/PostEffect.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/scene/Scenes.h"
@@ -276,6 +278,51 @@ TEST_F(GraphicsTest, ARingIsDrawnWithoutItsClearMiddleAndLooksTheSame) {
     renderer.sprite = Sprite(ring);
     EXPECT_TRUE(TheGraphics().CaptureScreen().pixels == usual.pixels);
     EXPECT_NEAR(TheGraphics().PixelsFilled(), filled - 30 * 30, 2);
+}
+
+TEST_F(GraphicsTest, WhatIsRoundIsDrawnWithoutItsClearCornersAndHoleAndLooksTheSame) {
+    // Both are 18 pixels round, with a shade of 128 in them: the ring from 12 pixels out.
+    const auto picture = [](float hole) {
+        Picture picture({40, 40});
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (const float out = glm::length(Vec2(x + 0.5f, y + 0.5f) - Vec2(20, 20)); out < 18 && out > hole)
+                    picture.At(x, y) = Pixel{0, 100, 0, 128};
+        return picture;
+    };
+    // Grown to 72 pixels, or shown small as in a crowd, where it is not worth cutting.
+    struct Case {
+        float hole, hollow, scale, saved;
+    };
+    constexpr float corners = 4 * 18 * 18 / 2.f, hole = 2 * std::numbers::sqrt2_v<float> * 18 * 18;
+    for (const auto& [inside, hollow, scale, saved] :
+         {Case{0, 0, 1.8f, corners}, Case{12, 1, 1.8f, corners + hole}, Case{12, 1, 1, 0}}) {
+        SCOPED_TRACE(fmt::format("a hole of {} at {}", inside, scale));
+        SpriteData round = *Sprite::FromPicture(picture(inside), 10).operator->();
+        SpriteRenderer& renderer = Show(Sprite(round));
+        // Turned and faded, as a particle is.
+        renderer.Object().SetLocalAngle(30);
+        renderer.Object().SetLocalScale(scale);
+        renderer.color.a = 0.7f;
+        const Picture usual = TheGraphics().CaptureScreen();
+        const double filled = TheGraphics().PixelsFilled();
+
+        round.cuts[0] = {1, 1, 1, 1};
+        round.hollow[0] = hollow;
+        renderer.sprite = Sprite(round);
+        // Its pieces may sample a texel a shade apart where they meet.
+        const Picture cut = TheGraphics().CaptureScreen();
+        for (std::size_t i = 0; i < cut.pixels.size(); ++i) ASSERT_THAT(cut.pixels[i], Looks(usual.pixels[i]));
+        EXPECT_NEAR(TheGraphics().PixelsFilled(), filled - saved, 4);
+        renderer.Object().Destroy();
+    }
+
+    // Baked: how round the coin is, and the hole of the shock wave's ring, which must stay clear at every mipmap.
+    const Sprite coin = TheSprites().Named("coin"), ring = TheSprites().Named("shock-ring");
+    for (const float cut : coin->cuts[0]) EXPECT_GT(cut, coin.Size().x / 10);
+    EXPECT_GT(ring->hollow[2], ring.Size().x / 5);
+    EXPECT_LT(ring->hollow[2], ring->hollow[0]);
+    EXPECT_LT(ring->hollow[0], ring.Size().x * 0.55f / 2);
 }
 
 TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
