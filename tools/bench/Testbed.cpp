@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "bench/Gauges.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/render/DrawRecord.h"
@@ -59,16 +60,17 @@ void Testbed::RunFrame(float seconds) {
 
 // As the game writes it, with whether the frame was painted, what its logic cost, and how many megapixels its drawing
 // filled in how many calls: in software the pixels are most of a frame's cost, and unlike a time they do not depend on
-// what else the machine is doing.
+// what else the machine is doing. Then the memory resident after it and the most that has been so far, in MiB, which
+// tells the frame that sets the peak.
 void Testbed::Log(double cost, double logic, bool paints) {
     if (!log.is_open()) return;
     const int scene = TheScenes().Current();
     const auto& names = TheScenes().Names();
     const int built = TheGraphics().ProgramsBuiltInPlay(), read = TheGraphics().AtlasesReadWhenDrawn();
-    log << fmt::format("{} {:.3f} {} {} {} {} {:.3f} {:.3f} {}\n", frame, cost,
+    log << fmt::format("{} {:.3f} {} {} {} {} {:.3f} {:.3f} {} {:.1f} {:.1f}\n", frame, cost,
                        scene >= 0 && scene < std::ssize(names) ? names[scene] : "-", built - wasBuilt, read - wasRead,
                        paints ? "painted" : "unpainted", logic, TheGraphics().PixelsFilled() / 1e6,
-                       TheGraphics().DrawCalls())
+                       TheGraphics().DrawCalls(), ResidentMiB(), PeakResidentMiB())
         << std::flush;
     wasBuilt = built;
     wasRead = read;
