@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "bench/Gauges.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/render/DrawRecord.h"
@@ -61,17 +62,19 @@ void Testbed::RunFrame(float seconds) {
 // filled in how many calls, and how many of them it blended, sampled and chose among mipmaps: in software the pixels
 // are most of a frame's cost, and unlike a time they do not depend on what else the machine is doing. The same drawing
 // takes half as long again while other work on the machine contends for its memory, so the counts tell whether two
-// frames that differ in time drew differently.
+// frames that differ in time drew differently. Then the memory resident after it and the most that has been so far, in
+// MiB, which tells the frame that sets the peak.
 void Testbed::Log(double cost, double logic, bool paints) {
     if (!log.is_open()) return;
     const int scene = TheScenes().Current();
     const auto& names = TheScenes().Names();
     const int built = TheGraphics().ProgramsBuiltInPlay(), read = TheGraphics().AtlasesReadWhenDrawn();
-    log << fmt::format("{} {:.3f} {} {} {} {} {:.3f} {:.3f} {} {:.3f} {:.3f} {:.3f}\n", frame, cost,
+    log << fmt::format("{} {:.3f} {} {} {} {} {:.3f} {:.3f} {} {:.3f} {:.3f} {:.3f} {:.1f} {:.1f}\n", frame, cost,
                        scene >= 0 && scene < std::ssize(names) ? names[scene] : "-", built - wasBuilt, read - wasRead,
                        paints ? "painted" : "unpainted", logic, TheGraphics().PixelsFilled() / 1e6,
                        TheGraphics().DrawCalls(), TheGraphics().PixelsBlended() / 1e6,
-                       TheGraphics().PixelsSampled() / 1e6, TheGraphics().PixelsMipmapped() / 1e6)
+                       TheGraphics().PixelsSampled() / 1e6, TheGraphics().PixelsMipmapped() / 1e6, ResidentMiB(),
+                       PeakResidentMiB())
         << std::flush;
     wasBuilt = built;
     wasRead = read;

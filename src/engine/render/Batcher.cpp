@@ -1,6 +1,7 @@
 #include "engine/render/Batcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -34,15 +35,23 @@ float AreaOf(std::span<const Batcher::Corner> shape) {
     return std::abs(twice) / 2;
 }
 
-/// Three corners of a shape as far apart as its order allows, so that the steps measured between them are not lost in
-/// rounding, as they could be across the short side of a cut corner.
+/// Three corners of a shape that span the most of it. A shape cut to the target may repeat a corner, or have three in
+/// a line, and the texels that a step passes over are measured across a triangle that has some area: the texture lies
+/// evenly over the whole shape, so any such triangle of it gives the same.
 std::array<Batcher::Corner, 3> Spanning(std::span<const Batcher::Corner> shape) {
-    return {shape[0], shape[shape.size() / 3], shape[shape.size() * 2 / 3]};
+    std::size_t widest = 1;
+    float most = -1;
+    for (std::size_t i = 1; i + 1 < shape.size(); ++i) {
+        const Vec2 a = shape[i].position - shape[0].position, b = shape[i + 1].position - shape[0].position;
+        if (const float area = std::abs(a.x * b.y - a.y * b.x); area > most)
+            std::tie(most, widest) = std::pair(area, i);
+    }
+    return {shape[0], shape[widest], shape[widest + 1]};
 }
 
 /// Whether a step of one pixel, across or up, passes over so many texels that it needs a mipmap.
 bool IsShrunk(std::span<const Batcher::Corner> whole, PixelSize texture) {
-    const std::array<Batcher::Corner, 3> shape = Spanning(whole);
+    const std::array shape = Spanning(whole);
     const Vec2 size(texture.width, texture.height);
     const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
     const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
@@ -58,7 +67,7 @@ bool IsShrunk(std::span<const Batcher::Corner> whole, PixelSize texture) {
 /// of a turning figure would otherwise read pixel by pixel.
 std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSize texture) {
     constexpr float bias = -0.6f, spare = 0.01f;  // The bias is the sprite shaders' own.
-    const std::array<Batcher::Corner, 3> shape = Spanning(whole);
+    const std::array shape = Spanning(whole);
     const Vec2 size(texture.width, texture.height);
     const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
     const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;

@@ -145,6 +145,25 @@ TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneTha
     }
 }
 
+// A shape cut to the edge of the target may come with two corners all but the same, whose rounding is all that lies
+// between them. Measured across those, a shape at its own size looked shrunk without end, and a whole atlas came with
+// mipmaps for it.
+TEST_F(DrawListTest, AShapeIsMeasuredAcrossCornersThatSpanSomeOfIt) {
+    const auto detailed = Texture::CreateTarget({200, 200});
+    // Two texels a pixel, which the full picture shows.
+    const Vertex nearlyRepeated[] = {
+        {{1, 1}, {0, 0}}, {{5, 1}, {0.4f, 0}}, {{5, 1.00001f}, {0.4f, 0.0001f}}, {{5, 5}, {0.4f, 0.4f}}};
+    const Vertex nearlyInLine[] = {
+        {{1, 1}, {0, 0}}, {{3, 1}, {0.2f, 0}}, {{5, 1.00001f}, {0.4f, 0.0001f}}, {{5, 5}, {0.4f, 0.4f}}};
+    for (const std::span<const Vertex> shape : {std::span(nearlyRepeated), std::span(nearlyInLine)}) {
+        list.Begin(view, {100, 100});
+        list.Polygon(detailed.get(), shape);
+        ASSERT_EQ(Batches().size(), 1u);
+        EXPECT_FALSE(list.Batches().Shrinks(*detailed));
+        EXPECT_FALSE(Batches()[0].mipmapped);
+    }
+}
+
 TEST_F(DrawListTest, WhatCannotBeSeenCostsNothing) {
     Add(0, small.Moved({20, 0}));
     Add(0, small, {Color::clear});
