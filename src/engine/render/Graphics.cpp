@@ -551,7 +551,7 @@ std::optional<std::vector<Rect>> Graphics::Changed(const std::vector<Beneath>& n
 }
 
 // What moves much under a hold is drawn as usual, since drawing it into the picture as well would cost a copy more
-// each frame: the picture is kept once what lies beneath has stood still for one frame, or changed only in small
+// each frame: the picture is kept once what lies beneath has stood still for two frames, or changed only in small
 // parts, such as a wheel that turns, and shown while it stays so, mended where it changes.
 std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
     std::size_t at = cameras.size();
@@ -561,6 +561,7 @@ std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
     if (at == cameras.size() || !handovers.empty() || std::ranges::any_of(cameras.first(at + 1), IsBent)) {
         held = nullptr;
         lastBeneath.clear();
+        alikeFrames = 0;
         return cameras.size();
     }
 
@@ -585,8 +586,11 @@ std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
     std::swap(beneath, lastBeneath);
     if (!isStill && !changed) {
         isHeldDrawn = false;
+        alikeFrames = 0;
         return cameras.size();
     }
+    // What changes much every other frame would be kept for nothing each time.
+    if (++alikeFrames < 2 && !isHeldDrawn) return cameras.size();
     if (changed) mended = std::move(*changed);
     return at;
 }

@@ -167,6 +167,7 @@ private:
     std::vector<Beneath> beneath, lastBeneath;  ///< This frame's and the last, camera by camera.
     std::shared_ptr<Texture> held;              ///< The picture of `lastBeneath`, once that has been drawn into it.
     bool isHeldDrawn = false;
+    int alikeFrames = 0;       ///< How many frames in a row what lies beneath the hold has changed little, if at all.
     std::vector<Rect> mended;  ///< Of the held picture, where what lies beneath has changed since it was drawn.
     Batcher heldLayer;
     Batcher clearLayer;

@@ -442,19 +442,20 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhat
     };
     const auto [plain, plainPixels] = shown(false);
 
-    // The first frame does not know yet that nothing moves, so it lays the shade into the colours beneath as if nothing
-    // were held, as it does while a shade fades. The second draws as usual too, and keeps a copy of the picture on its
-    // way; the third only shows it.
+    // The first two frames do not know yet that nothing moves, so they lay the shade into the colours beneath as if
+    // nothing were held, as while a shade fades. The third draws as usual too, and keeps a copy of the picture on its
+    // way; the fourth only shows it.
     const auto [first, firstPixels] = shown(true);
     EXPECT_NEAR(firstPixels, plainPixels, 1);
     EXPECT_LE(MostApart(first, plain), 2);
-    const double held[] = {firstPixels, shown(true).second, shown(true).second};
+    const double held[] = {firstPixels, shown(true).second, shown(true).second, shown(true).second};
     EXPECT_NEAR(held[1], plainPixels, 1);
-    EXPECT_LE(held[2], plainPixels);
+    EXPECT_NEAR(held[2], plainPixels, 1);
+    EXPECT_LT(held[3], plainPixels - 1000);
     EXPECT_LE(MostApart(shown(true).first, plain), 2);
 
     badge.Need<RectTransform>().SetAnchoredPosition({30, 0});
-    EXPECT_NEAR(shown(true).second, held[2], 1);
+    EXPECT_NEAR(shown(true).second, held[3], 1);
     const Picture overMoved = shown(true).first;
     EXPECT_LE(MostApart(overMoved, shown(false).first), 2);
     EXPECT_GT(MostApart(overMoved, plain), 100);
@@ -497,8 +498,8 @@ TEST_F(GraphicsTest, WhatChangesOnlyInSmallPartsUnderAHoldingShadeIsMendedThereI
     for (std::size_t i = 0; i < plain.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_LE(MostApart(held[i].first, plain[i].first), 2);
-        // The first two frames draw as usual, and the second keeps the picture.
-        if (i >= 2) {
+        // The first three frames draw as usual, and the third keeps the picture.
+        if (i >= 3) {
             EXPECT_LT(held[i].second, plain[i].second / 2);
         }
     }
