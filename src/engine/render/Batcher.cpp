@@ -590,10 +590,10 @@ void Batcher::Append(Batch& batch, std::span<const Corner> shape, const Texture*
     for (Batch* later = &batch + 1; later != batches.data() + batches.size(); ++later) later->firstIndex += count;
 }
 
-Batcher::Veil Batcher::LayShades(const Veil& over, bool beneath) {
+Batcher::Veil Batcher::LayShades(const Veil& over, bool beneath, int fromBatch, std::size_t fromCorner) {
     Veil veil = over;
     std::size_t end = corners.size();
-    for (auto shade = shades.rbegin(); shade != shades.rend(); ++shade) {
+    for (auto shade = shades.rbegin(); shade != shades.rend() && shade->batch >= fromBatch; ++shade) {
         const std::optional<Veil> both = shade->veil.Under(veil);
         if (!both || (!both->IsFlat() && !(beneath && IsEvenBefore(shade->cornersBefore)))) continue;
         Lay(veil, shade->cornersBefore, end);
@@ -601,8 +601,10 @@ Batcher::Veil Batcher::LayShades(const Veil& over, bool beneath) {
         end = shade->cornersBefore;
         batches.erase(batches.begin() + shade->batch);
         extents.erase(extents.begin() + shade->batch);
+        // A shade beneath a hold lies in the held picture by its colours instead.
+        if (shade->batch < heldBatches) --heldBatches;
     }
-    Lay(veil, 0, end);
+    Lay(veil, fromCorner, end);
     shades.clear();
     return veil;
 }

@@ -476,7 +476,6 @@ int MostApart(const Picture& a, const Picture& b) {
 
 // A scene in the world and a badge over a shade in the interface.
 TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhatMovesIsNot) {
-    constexpr double screen = 200 * 100;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
     SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
     SpriteRenderer& scene = Show(Quarters());
@@ -490,19 +489,20 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhat
     };
     const auto [plain, plainPixels] = shown(false);
 
-    // The first frame does not know yet that nothing moves, so it lays the shade into the colours beneath as if nothing
-    // were held, as it does while a shade fades. The second draws the picture, with the shade drawn into it; the third
-    // only shows it.
+    // The first two frames do not know yet that nothing moves, so they lay the shade into the colours beneath as if
+    // nothing were held, as while a shade fades. The third draws as usual too, and keeps a copy of the picture on its
+    // way; the fourth only shows it.
     const auto [first, firstPixels] = shown(true);
     EXPECT_NEAR(firstPixels, plainPixels, 1);
     EXPECT_LE(MostApart(first, plain), 2);
-    const double held[] = {firstPixels, shown(true).second, shown(true).second}, drawn = plainPixels + screen;
-    EXPECT_GT(held[1], drawn);
-    EXPECT_LE(held[2], drawn - screen);
+    const double held[] = {firstPixels, shown(true).second, shown(true).second, shown(true).second};
+    EXPECT_NEAR(held[1], plainPixels, 1);
+    EXPECT_NEAR(held[2], plainPixels, 1);
+    EXPECT_LT(held[3], plainPixels - 1000);
     EXPECT_LE(MostApart(shown(true).first, plain), 2);
 
     badge.Need<RectTransform>().SetAnchoredPosition({30, 0});
-    EXPECT_NEAR(shown(true).second, held[2], 1);
+    EXPECT_NEAR(shown(true).second, held[3], 1);
     const Picture overMoved = shown(true).first;
     EXPECT_LE(MostApart(overMoved, shown(false).first), 2);
     EXPECT_GT(MostApart(overMoved, plain), 100);
@@ -518,6 +518,37 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhat
         for (int i = 0; i < 3; ++i) frames.push_back(shown(true).first);
         const Picture wanted = shown(false).first;
         for (const Picture& frame : frames) EXPECT_LE(MostApart(frame, wanted), 2);
+    }
+}
+
+// Beneath a holding shade, layers over all the screen and two wheels that turn, one of them cut by the screen's edge
+// into more or fewer corners as it turns.
+TEST_F(GraphicsTest, WhatChangesOnlyInSmallPartsUnderAHoldingShadeIsMendedThereInTheHeldPicture) {
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
+    for (const Vec2 at : {Vec2(-4, 3), Vec2(3, -2), Vec2(0, 0)}) Show(Quarters(), at).Object().SetLocalScale(10);
+    SpriteRenderer &wheel = Show(Quarters(), {-6, -2}), &edge = Show(Quarters(), {9.6f, 4.4f});
+    Image& shade = Make("{name: Dim, like: widgets/Shade}", &canvas).Need<Image>();
+    Make("{name: Badge, rect: {size: [200, 200]}, with: {Image: {color: '#00FF0088'}}}", &canvas);
+    const auto frames = [&](bool holds) {
+        shade.holdsBeneath = holds;
+        std::vector<std::pair<Picture, double>> shown;
+        for (int turn = 0; turn < 6; ++turn) {
+            wheel.Object().SetAngle(turn * 11.f);
+            edge.Object().SetAngle(turn * -17.f);
+            Picture picture = TheGraphics().CaptureScreen();
+            shown.emplace_back(std::move(picture), TheGraphics().PixelsFilled());
+        }
+        return shown;
+    };
+    const auto plain = frames(false), held = frames(true);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(MostApart(held[i].first, plain[i].first), 2);
+        // The first three frames draw as usual, and the third keeps the picture.
+        if (i >= 3) {
+            EXPECT_LT(held[i].second, plain[i].second / 2);
+        }
     }
 }
 

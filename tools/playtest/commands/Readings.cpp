@@ -43,9 +43,10 @@ std::string AtlasLevels(Script&, Detail name) {
     return to_string(TheGraphics().TextureLevels(*atlas));
 }
 
-// A still scene under a holding shade is drawn as usual, then into its picture, and only shown from the third on.
+// A still scene under a holding shade is drawn as usual twice, then once more to be kept as a picture on the way, and
+// only shown from the fourth on.
 double ScreensOf(double (Graphics::*pixels)() const) {
-    for (int drawing = 0; drawing < 3; ++drawing) TheGraphics().CaptureScreen();
+    for (int drawing = 0; drawing < 4; ++drawing) TheGraphics().CaptureScreen();
     const Vec2 screen = App().ScreenSize();
     return (TheGraphics().*pixels)() / (screen.x * screen.y);
 }
