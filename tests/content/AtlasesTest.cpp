@@ -22,10 +22,10 @@ const std::vector<std::string> loaders{"loading", "loading_cn"};
 
 // A run shows a second hero on a reward card, and the language can change at home.
 const std::map<std::string, std::vector<Choice>> atlasesOfScenes{
-    {"first", {{{"ui", "title"}}, {loaders, 1}}},
-    {"before-comic", {{{"ui", "title", "comic"}}, {loaders, 1}}},
-    {"comic", {{{"ui", "title", "comic"}}, {loaders, 1}}},
-    {"home", {{{"ui", "home", "rewards"}}, {heroes}, {loaders}}},
+    {"first", {{{"ui", "menus", "title"}}, {loaders, 1}}},
+    {"before-comic", {{{"ui", "menus", "title", "comic"}}, {loaders, 1}}},
+    {"comic", {{{"ui", "menus", "title", "comic"}}, {loaders, 1}}},
+    {"home", {{{"ui", "menus", "home", "rewards"}}, {heroes}, {loaders}}},
     {"run",
      {{{"ui", "run", "powerup", "rewards", "title"}},
       {{"farm", "canyon", "marsh", "foundry"}, 1},

@@ -68,6 +68,20 @@ TEST_F(ScreenshotTest, InAWindowTheRunsPictureIsWhatItsCameraDrewThere) {
     EXPECT_GT(Difference(saved, Picture(drawn.size)), 20);  // Not blank.
 }
 
+// Each is a screenful, and the end screens take seconds to come in.
+TEST_F(ScreenshotTest, TheRunsPixelsGoIntoTheSharePictureAsSoonAsItsPictureIsShown) {
+    DrawInAWindow();
+    EnterRun(0);
+    Frames(2);
+    HiResScreenShots::Instance().TakeHiResShot();
+    TheGraphics().DrawScreen();
+    Frames(2);
+    EXPECT_FALSE(SimpleCameraController::Instance().cameraScreenshot->Object().IsActive());
+    ASSERT_TRUE(HiResScreenShotsEx::Instance().IsWritten());
+    EXPECT_FALSE(HiResScreenShots::Instance().TakePixels());
+    EXPECT_EQ(Picture::Load(HiResScreenShotsEx::ScreenShotName()).value().size, (PixelSize{1280, 720}));
+}
+
 TEST_F(ScreenshotTest, TheSharePictureIsWhatTheWindowShowedWithTheLogoAsItsCameraWouldDrawIt) {
     DrawInAWindow();
     EnterRun(0);

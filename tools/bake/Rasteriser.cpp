@@ -1,6 +1,7 @@
 #include "Rasteriser.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -149,6 +150,44 @@ std::optional<Box> CoreBox(const Bitmap& bitmap) {
     return best;
 }
 
+/// How far in from each corner of the kept box, along both of its sides, nothing shows, with all that filtering at a
+/// mipmap reads around it: bottom left, bottom right, top right, top left, in pixels. A cut is at most half the box's
+/// shorter side, so that the cuts leave a convex shape.
+std::array<int, 4> CornerCuts(const Bitmap& bitmap, Box kept, int level) {
+    // A texel of the mipmap holds a square of the picture as wide as this, and filtering reads a texel each way.
+    const int reach = 2 << level;
+    const int width = kept.right - kept.left, height = kept.bottom - kept.top;
+    std::array<int, 4> cuts;
+    cuts.fill(std::min(width, height) / 2);
+    for (int y = kept.top; y < kept.bottom; ++y)
+        for (int x = kept.left; x < kept.right; ++x) {
+            if (!bitmap.At(x, y)[Bitmap::alpha]) continue;
+            const int left = x - kept.left, right = kept.right - 1 - x, top = y - kept.top,
+                      bottom = kept.bottom - 1 - y;
+            const int near[] = {left + bottom, right + bottom, right + top, left + top};
+            for (std::size_t i = 0; i < cuts.size(); ++i) cuts[i] = std::min(cuts[i], near[i] - 2 * reach);
+        }
+    for (int& cut : cuts) cut = std::max(cut, 0);
+    return cuts;
+}
+
+/// How far from the middle of the picture nothing shows, with all that filtering at a mipmap reads around it, in
+/// pixels: the hole of a ring.
+double Hollow(const Bitmap& bitmap, int level) {
+    const int reach = 2 << level;
+    const double middleX = bitmap.width / 2.0, middleY = bitmap.height / 2.0;
+    double nearest = std::min(middleX, middleY);
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (!bitmap.At(x, y)[Bitmap::alpha]) continue;
+            // The point of the pixel nearest to the middle.
+            const double dx = std::max({x - middleX, middleX - (x + 1), 0.0});
+            const double dy = std::max({y - middleY, middleY - (y + 1), 0.0});
+            nearest = std::min(nearest, std::hypot(dx, dy));
+        }
+    return std::max(nearest - reach, 0.0);
+}
+
 /// Slices and tiles are measured from the sides of the rectangle, so those sides stay.
 Box KeptBox(const Bitmap& bitmap, const SpriteSource& sprite) {
     const Box ink = InkBox(bitmap, sprite);
@@ -182,6 +221,12 @@ AtlasFile::Entry EntryFor(const SpriteSource& sprite, const Bitmap& whole, Box k
     // An opaque sprite is opaque all over, and a tile's pieces are cut where it repeats.
     if (const std::optional<Box> core = sprite.opaque || sprite.tiles ? std::nullopt : CoreBox(whole))
         entry.core = {x(core->left), y(core->bottom), x(core->right), y(core->top)};
+    for (int level = 0; level < AtlasFile::levelCount && !sprite.opaque; ++level) {
+        const std::array<int, 4> cuts = CornerCuts(whole, kept, level);
+        for (std::size_t i = 0; i < cuts.size(); ++i)
+            entry.cuts[level][i] = units(sprite.width * cuts[i] / whole.width);
+        entry.hollow[level] = units(sprite.width * Hollow(whole, level) / whole.width);
+    }
     sprite.name.copy(entry.name, sprite.name.size());
     return entry;
 }

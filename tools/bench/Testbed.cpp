@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "bench/Gauges.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/render/DrawRecord.h"
@@ -52,7 +53,7 @@ void Testbed::RunFrame(float seconds) {
     if (frame % framesPerDrawing == 0) Draw(paints);
     const double cost = Milliseconds() - start;
     (paints ? costs.whole : costs.unpainted).Add(cost);
-    Log(cost, logic, paints);
+    Log(cost, logic, paints, paints ? Look() : "");
     ++frame;
     afterFrame();
 }
@@ -61,20 +62,48 @@ void Testbed::RunFrame(float seconds) {
 // filled in how many calls, and how many of them it blended, sampled and chose among mipmaps: in software the pixels
 // are most of a frame's cost, and unlike a time they do not depend on what else the machine is doing. The same drawing
 // takes half as long again while other work on the machine contends for its memory, so the counts tell whether two
-// frames that differ in time drew differently.
-void Testbed::Log(double cost, double logic, bool paints) {
+// frames that differ in time drew differently. Then the memory resident after it and the most that has been so far, in
+// MiB, which tells the frame that sets the peak.
+void Testbed::Log(double cost, double logic, bool paints, std::string_view looked) {
     if (!log.is_open()) return;
     const int scene = TheScenes().Current();
     const auto& names = TheScenes().Names();
     const int built = TheGraphics().ProgramsBuiltInPlay(), read = TheGraphics().AtlasesReadWhenDrawn();
-    log << fmt::format("{} {:.3f} {} {} {} {} {:.3f} {:.3f} {} {:.3f} {:.3f} {:.3f}\n", frame, cost,
+    log << fmt::format("{} {:.3f} {} {} {} {} {:.3f} {:.3f} {} {:.3f} {:.3f} {:.3f} {:.1f} {:.1f}{}\n", frame, cost,
                        scene >= 0 && scene < std::ssize(names) ? names[scene] : "-", built - wasBuilt, read - wasRead,
                        paints ? "painted" : "unpainted", logic, TheGraphics().PixelsFilled() / 1e6,
                        TheGraphics().DrawCalls(), TheGraphics().PixelsBlended() / 1e6,
-                       TheGraphics().PixelsSampled() / 1e6, TheGraphics().PixelsMipmapped() / 1e6)
+                       TheGraphics().PixelsSampled() / 1e6, TheGraphics().PixelsMipmapped() / 1e6, ResidentMiB(),
+                       PeakResidentMiB(), looked)
         << std::flush;
     wasBuilt = built;
     wasRead = read;
+}
+
+// A change to drawing must keep the picture: one run keeps its frames, and a later one is held against them.
+std::string Testbed::Look() {
+    const char* keep = std::getenv("FRAME_SHOTS");
+    const char* against = std::getenv("FRAME_AGAINST");
+    if (!keep && !against) return "";
+    screen.MakeCurrent();
+    Picture picture(screenSize);
+    glReadPixels(0, 0, screenSize.width, screenSize.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < screenSize.height / 2; ++y)
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + screenSize.width,
+                         &picture.At(0, screenSize.height - 1 - y));
+    if (keep && !picture.SavePng(fmt::format("{}/{}.png", keep, frame)))
+        throw std::runtime_error("cannot keep a frame");
+    if (!against) return "";
+    const std::optional<Picture> before = Picture::Load(fmt::format("{}/{}.png", against, frame));
+    if (!before || before->size != picture.size) return " missing";
+    int most = 0, apart = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const Pixel a = picture.pixels[i], b = before->pixels[i];
+        const int worst = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        most = std::max(most, worst);
+        apart += worst > 2;
+    }
+    return fmt::format(" {} {}", most, apart);
 }
 
 void Testbed::Draw(bool paints) {

@@ -48,7 +48,11 @@ private:
     void RunFrame(float seconds);
     void Draw(bool paints);
 
-    void Log(double cost, double logic, bool paints);
+    /// `looked` is what `Look` found.
+    void Log(double cost, double logic, bool paints, std::string_view looked);
+    /// Keeps the frame's picture in FRAME_SHOTS, and holds it against the one kept in FRAME_AGAINST: the most that a
+    /// channel of a pixel is off, and how many pixels are off by more than two.
+    std::string Look();
 
     OffscreenContext screen;
     Script script;

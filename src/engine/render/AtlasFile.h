@@ -7,7 +7,7 @@
 /// from the top down. Nothing is compressed, so loading is one copy. The bake tool shares this header.
 namespace AtlasFile {
 
-inline constexpr std::uint32_t signature = 0x324c5441;  // "ATL2"
+inline constexpr std::uint32_t signature = 0x334c5441;  // "ATL3"
 inline constexpr int levelCount = 3;
 inline constexpr int bytesPerPixel = 4;
 inline constexpr std::size_t nameCapacity = 64;
@@ -36,6 +36,12 @@ struct Entry {
     /// A rectangle inside which every pixel that drawing could read, at any mipmap, is opaque; empty when the sprite
     /// has none worth drawing apart.
     Sides core;
+    /// By the mipmap drawn from: how far in from each corner of the ink, along both of its sides, a cut across the
+    /// corner leaves out only what shows nothing, with all that filtering there reads around it: bottom left, bottom
+    /// right, top right, top left.
+    float cuts[levelCount][4] = {};
+    /// By the mipmap drawn from: how far from the middle of the authored rectangle nothing shows, as in a ring.
+    float hollow[levelCount] = {};
 };
 
 inline std::size_t LevelBytes(const Header& header, int level) {

@@ -1,5 +1,6 @@
 #include "engine/render/AtlasReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,13 @@ Rect ToRect(AtlasFile::Sides sides) {
     return {{sides.left, sides.bottom}, {sides.right, sides.top}};
 }
 
+std::array<std::array<float, 4>, 3> CutsOf(const AtlasFile::Entry& entry) {
+    static_assert(AtlasFile::levelCount == 3);
+    std::array<std::array<float, 4>, 3> cuts;
+    for (std::size_t level = 0; level < cuts.size(); ++level) std::ranges::copy(entry.cuts[level], cuts[level].begin());
+    return cuts;
+}
+
 Sprite ToSprite(const AtlasFile::Entry& entry, const std::shared_ptr<const Texture>& texture) {
     const Vec2 page(texture->Size().width, texture->Size().height);
     const Vec2 bottomLeft(entry.x, entry.y + entry.height), topRight(entry.x + entry.width, entry.y);
@@ -33,7 +41,9 @@ Sprite ToSprite(const AtlasFile::Entry& entry, const std::shared_ptr<const Textu
                    .opaque = entry.opaque != 0,
                    .opaqueMiddle = entry.opaqueMiddle != 0,
                    .clearMiddle = entry.clearMiddle != 0,
-                   .core = ToRect(entry.core)});
+                   .core = ToRect(entry.core),
+                   .cuts = CutsOf(entry),
+                   .hollow = {entry.hollow[0], entry.hollow[1], entry.hollow[2]}});
 }
 
 }  // namespace

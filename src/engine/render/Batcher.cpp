@@ -1,6 +1,7 @@
 #include "engine/render/Batcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -36,8 +37,23 @@ float AreaOf(std::span<const Batcher::Corner> shape) {
     return std::abs(twice) / 2;
 }
 
+/// Three corners of a shape that span the most of it. A shape cut to the target may repeat a corner, or have three in
+/// a line, and the texels that a step passes over are measured across a triangle that has some area: the texture lies
+/// evenly over the whole shape, so any such triangle of it gives the same.
+std::array<Batcher::Corner, 3> Spanning(std::span<const Batcher::Corner> shape) {
+    std::size_t widest = 1;
+    float most = -1;
+    for (std::size_t i = 1; i + 1 < shape.size(); ++i) {
+        const Vec2 a = shape[i].position - shape[0].position, b = shape[i + 1].position - shape[0].position;
+        if (const float area = std::abs(a.x * b.y - a.y * b.x); area > most)
+            std::tie(most, widest) = std::pair(area, i);
+    }
+    return {shape[0], shape[widest], shape[widest + 1]};
+}
+
 /// Whether a step of one pixel, across or up, passes over so many texels that it needs a mipmap.
-bool IsShrunk(std::span<const Batcher::Corner> shape, PixelSize texture) {
+bool IsShrunk(std::span<const Batcher::Corner> whole, PixelSize texture) {
+    const std::array shape = Spanning(whole);
     const Vec2 size(texture.width, texture.height);
     const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
     const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
@@ -46,12 +62,14 @@ bool IsShrunk(std::span<const Batcher::Corner> shape, PixelSize texture) {
 }
 
 /// The mipmap that the sampler would choose for every pixel of a shrunk shape, or none when that is not sure. An even
-/// shape steps the same texels at every pixel, and so has one level of detail. A renderer may measure a step by its
-/// length, its longest side or the sum of its sides, which differ for a turned shape, and take its logarithm exactly
-/// or, in software, from the bits of the number, which gives up to a tenth less. All must give the same mipmap, with a
-/// little to spare.
-std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> shape, PixelSize texture) {
+/// shape steps the same texels at every pixel, and so has one level of detail. The sampler measures a step by its
+/// length, and takes its logarithm exactly or, in software, from the bits of the number, which gives up to a tenth
+/// less: both must give the same mipmap, with a little to spare. A renderer that measures a turned step by its longest
+/// side or the sum of its sides may choose the next mipmap for it, a picture a step sharper or softer, which the trail
+/// of a turning figure would otherwise read pixel by pixel.
+std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSize texture) {
     constexpr float bias = -0.6f, spare = 0.01f;  // The bias is the sprite shaders' own.
+    const std::array shape = Spanning(whole);
     const Vec2 size(texture.width, texture.height);
     const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
     const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
@@ -59,23 +77,23 @@ std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> shape, PixelSiz
     if (std::abs(across) < 1) return std::nullopt;
     // The texels passed in a step of one pixel to the right, and one up.
     const Vec2 right = (alongA * b.y - alongB * a.y) / across, up = (alongB * a.x - alongA * b.x) / across;
-    const float byLength = std::max(glm::length(right), glm::length(up));
-    const float bySide = std::max({std::abs(right.x), std::abs(right.y), std::abs(up.x), std::abs(up.y)});
-    const float bySum = std::max(std::abs(right.x) + std::abs(right.y), std::abs(up.x) + std::abs(up.y));
+    const float texels = std::max(glm::length(right), glm::length(up));
     const auto fromBits = [](float texels) {
         int exponent = 0;
         const float mantissa = std::frexp(texels, &exponent) * 2;
         return static_cast<float>(exponent - 1) + mantissa - 1;
     };
-    const auto levelAt = [](float lod) { return std::max(std::ceil(lod + 0.5f) - 1, 0.f); };
+    // Beyond the last mipmap, every level of detail reads the last.
+    const auto levelAt = [](float lod) {
+        return std::clamp(std::ceil(lod + 0.5f) - 1, 0.f, static_cast<float>(AtlasFile::levelCount - 1));
+    };
     std::optional<float> chosen;
-    for (const float texels : {byLength, bySide, bySum})
-        for (const float lod : {std::log2(texels) + bias, fromBits(texels) + bias})
-            for (const float near : {lod - spare, lod + spare}) {
-                if (chosen && *chosen != levelAt(near)) return std::nullopt;
-                chosen = levelAt(near);
-            }
-    return std::min(static_cast<int>(*chosen), AtlasFile::levelCount - 1);
+    for (const float lod : {std::log2(texels) + bias, fromBits(texels) + bias})
+        for (const float near : {lod - spare, lod + spare}) {
+            if (chosen && *chosen != levelAt(near)) return std::nullopt;
+            chosen = levelAt(near);
+        }
+    return static_cast<int>(*chosen);
 }
 
 bool IsUntinted(const Batcher::Corner& corner) {
@@ -578,10 +596,10 @@ void Batcher::Append(Batch& batch, std::span<const Corner> shape, const Texture*
     for (Batch* later = &batch + 1; later != batches.data() + batches.size(); ++later) later->firstIndex += count;
 }
 
-Batcher::Veil Batcher::LayShades(const Veil& over, bool beneath) {
+Batcher::Veil Batcher::LayShades(const Veil& over, bool beneath, int fromBatch, std::size_t fromCorner) {
     Veil veil = over;
     std::size_t end = corners.size();
-    for (auto shade = shades.rbegin(); shade != shades.rend(); ++shade) {
+    for (auto shade = shades.rbegin(); shade != shades.rend() && shade->batch >= fromBatch; ++shade) {
         const std::optional<Veil> both = shade->veil.Under(veil);
         if (!both || (!both->IsFlat() && !(beneath && IsEvenBefore(shade->cornersBefore)))) continue;
         Lay(veil, shade->cornersBefore, end);
@@ -589,8 +607,10 @@ Batcher::Veil Batcher::LayShades(const Veil& over, bool beneath) {
         end = shade->cornersBefore;
         batches.erase(batches.begin() + shade->batch);
         extents.erase(extents.begin() + shade->batch);
+        // A shade beneath a hold lies in the held picture by its colours instead.
+        if (shade->batch < heldBatches) --heldBatches;
     }
-    Lay(veil, 0, end);
+    Lay(veil, fromCorner, end);
     shades.clear();
     return veil;
 }

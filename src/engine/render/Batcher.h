@@ -122,8 +122,9 @@ public:
     /// Lays each shade into the colours of the corners before it, and `over` into all of them, and drops the shades'
     /// batches. A shade that changes across the target stays drawn unless all beneath it shares a colour shape by
     /// shape, and so must what `beneath` stands for. Returns what then lies over the target's own colour beneath the
-    /// first shape.
-    Veil LayShades(const Veil& over, bool beneath);
+    /// first shape. Only the shades from the batch `fromBatch` on are laid, and only into the corners from
+    /// `fromCorner` on, as over a held picture that keeps those before.
+    Veil LayShades(const Veil& over, bool beneath, int fromBatch = 0, std::size_t fromCorner = 0);
     /// Whether each shape among the corners before `end` has one colour in all its corners.
     bool IsEvenBefore(std::size_t end) const;
 

@@ -56,7 +56,9 @@ public:
     /// The draw calls that the list comes to.
     const Batcher& Batches() const { return batcher; }
     /// See `Batcher::LayShades`; nothing may be added after it.
-    Batcher::Veil LayShades(const Batcher::Veil& over, bool beneath) { return batcher.LayShades(over, beneath); }
+    Batcher::Veil LayShades(const Batcher::Veil& over, bool beneath, int fromBatch = 0, std::size_t fromCorner = 0) {
+        return batcher.LayShades(over, beneath, fromBatch, fromCorner);
+    }
 
 private:
     void Emit(const Texture* texture, std::span<const Vertex> corners, const Paint& paint, bool opaque);

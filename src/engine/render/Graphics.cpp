@@ -58,10 +58,6 @@ bool IsBent(const Camera* camera) {
     return post && post->IsEnabled();
 }
 
-bool Holds(const DrawList& list) {
-    return list.Batches().HeldBatches() >= 0;
-}
-
 }  // namespace
 
 Graphics::Graphics() = default;
@@ -380,9 +376,21 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     }
     // Whether the held picture is shown must be known before the shades are laid, which change what it compares.
     const std::size_t heldAt = first > 0 || !mayHold ? cameras.size() : StillHeld(cameras);
-    LeaveOutHidden(cameras, first);
-    LayShades(cameras, first, heldAt < cameras.size());
-    for (std::size_t i = heldAt < cameras.size() ? DrawHeld(target, cameras, heldAt) : first; i < cameras.size(); ++i) {
+    const bool holds = heldAt < cameras.size();
+    if (holds && (!held || held->Size() != target.size)) {
+        held = Texture::CreateTarget(target.size);
+        isHeldDrawn = false;
+    }
+    // The picture is first kept as it is drawn, for a copy, as long as no shade over it is laid into its colours.
+    const bool keeps = holds && !isHeldDrawn && !IsShadedOver(heldAt);
+    LeaveOutHidden(cameras, first, holds);
+    LayShades(cameras, first, holds && !keeps ? heldAt : cameras.size());
+    std::size_t i = first;
+    if (keeps)
+        i = DrawAndKeep(target, cameras, heldAt);
+    else if (holds)
+        i = DrawHeld(target, cameras, heldAt);
+    for (; i < cameras.size(); ++i) {
         DrawCamera(target, *cameras[i], lists[i].Batches(), i == first, veils[i]);
         if (!target.texture && !handovers.empty()) HandOver(*cameras[i]);
     }
@@ -403,10 +411,9 @@ std::size_t Graphics::FirstSeen(std::span<const Camera* const> cameras) const {
 // over it, by it or by the cameras after it, as long as they all draw straight into the target: a post effect would
 // move those pixels, a handover wants a camera's own, and a held picture would keep the holes. Nor need any other
 // shape, such as the rays behind a hero.
-void Graphics::LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first) {
+void Graphics::LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first, bool holds) {
     const auto seen = std::span(lists).subspan(first, cameras.size() - first);
-    if (seen.empty() || !handovers.empty() || std::ranges::any_of(cameras, IsBent) || std::ranges::any_of(seen, Holds))
-        return;
+    if (seen.empty() || !handovers.empty() || std::ranges::any_of(cameras, IsBent) || holds) return;
     hidden.clear();
     for (std::size_t i = seen.size(); i-- > 0;) {
         seen[i].LeaveOutUnder(hidden);
@@ -418,17 +425,24 @@ void Graphics::LeaveOutHidden(std::span<const Camera* const> cameras, std::size_
     seen.front().LeaveOut(hidden);
 }
 
-// A shade costs a blended screenful, where laying it into the colours of what it covers costs nothing. A held picture
-// that is shown would change under a veil that changes, a post effect bends what lies under a veil and a handover wants
-// a camera's own colours, so they keep their shades drawn. A hold that is not shown, as while its shade fades, lets
-// them be laid.
-void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t first, bool showsHeld) {
+// A shade costs a blended screenful, where laying it into the colours of what it covers costs nothing. A post effect
+// bends what lies under a veil and a handover wants a camera's own colours, so they keep their shades drawn. A held
+// picture that is shown keeps the shades beneath it drawn into it, and takes those over it into its own colours, as
+// one more shape. A hold that is not shown, as while its shade fades, lets all be laid.
+void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t first, std::size_t shownAt) {
     veils.assign(cameras.size(), {});
+    heldVeil = {};
     const auto seen = std::span(lists).subspan(first, cameras.size() - first);
     const auto shaded = [](const DrawList& list) { return !list.Batches().Shades().empty(); };
-    if (std::ranges::none_of(seen, shaded) || !handovers.empty() ||
-        std::ranges::any_of(cameras.subspan(first), IsBent) || showsHeld)
+    if (std::ranges::none_of(seen, shaded) || !handovers.empty() || std::ranges::any_of(cameras.subspan(first), IsBent))
         return;
+    if (shownAt < cameras.size()) {
+        Batcher::Veil over;
+        for (std::size_t i = cameras.size(); i-- > shownAt + 1;) over = veils[i] = lists[i].LayShades(over, false);
+        const Batcher& holder = lists[shownAt].Batches();
+        heldVeil = lists[shownAt].LayShades(over, false, holder.HeldBatches(), holder.HeldCorners());
+        return;
+    }
     // A veil that changes across the screen turns a clear into a drawn shape, which could not leave a clear colour.
     const bool clearsOpaque = std::ranges::all_of(
         cameras.subspan(first), [](const Camera* camera) { return !camera->background || camera->background->a >= 1; });
@@ -440,8 +454,117 @@ void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t fir
         over = veils[i] = lists[i].LayShades(over, i == first ? clearsOpaque : even[i - 1]);
 }
 
-// What moves under a hold is drawn as usual, since drawing it into the picture as well would cost a copy more each
-// frame: the picture is drawn when it has stood still for one frame, and shown while it stays so.
+namespace {
+
+/// Of the screen, the most that may change under a hold that is kept: mending the picture there and showing it must
+/// cost less than drawing all beneath it again.
+constexpr float mendedShare = 1 / 3.f;
+/// How many parts of the picture are mended apart, each drawn through all beneath; more are joined.
+constexpr std::size_t mendedParts = 8;
+/// How far a change may shift the triangles after it in its draw call, such as a wheel cut by the screen's edge into
+/// more or fewer corners as it turns.
+constexpr std::size_t shiftedTriangles = 64;
+
+using Triangle = std::array<Batcher::Corner, 3>;
+
+bool IsSameState(const Batcher::Batch& a, const Batcher::Batch& b) {
+    return a.textures == b.textures && a.textureCount == b.textureCount && a.blended == b.blended &&
+           a.mipmapped == b.mipmapped && a.shrunk == b.shrunk && a.levels == b.levels && a.plain == b.plain;
+}
+
+/// The parts of a target that changed, joined where they touch, since one drawing of all beneath each costs its
+/// triangles.
+class Changes {
+public:
+    void Add(const Triangle& triangle) {
+        Rect bounds{triangle[0].position, triangle[0].position};
+        for (const Batcher::Corner& corner : triangle) bounds = bounds.Union({corner.position, corner.position});
+        // With all that filtering and the rasterizer's rounding reach of it.
+        bounds = bounds.Grown({2, 2});
+        for (auto part = parts.begin(); part != parts.end();)
+            if (part->Overlaps(bounds)) {
+                bounds = bounds.Union(*part);
+                part = parts.erase(part);
+            } else {
+                ++part;
+            }
+        parts.push_back(bounds);
+    }
+
+    /// None when they are too many or too large to be worth mending.
+    std::optional<std::vector<Rect>> Within(PixelSize target) {
+        if (parts.size() > mendedParts) {
+            Rect all = parts.front();
+            for (const Rect& part : parts) all = all.Union(part);
+            parts = {all};
+        }
+        const Rect screen{{0, 0}, {static_cast<float>(target.width), static_cast<float>(target.height)}};
+        float area = 0;
+        for (Rect& part : parts) {
+            part = part.Intersection(screen);
+            area += part.IsEmpty() ? 0 : part.Width() * part.Height();
+        }
+        if (area > mendedShare * screen.Width() * screen.Height()) return std::nullopt;
+        std::erase_if(parts, [](const Rect& part) { return part.IsEmpty(); });
+        return std::move(parts);
+    }
+
+private:
+    std::vector<Rect> parts;
+};
+
+}  // namespace
+
+// Where two drawings beneath a hold are alike, in the same draw calls in the same states, their triangles in the same
+// order but here and there, the parts where their triangles differ say where the picture has changed.
+std::optional<std::vector<Rect>> Graphics::Changed(const std::vector<Beneath>& now, const std::vector<Beneath>& before,
+                                                   PixelSize target) {
+    if (now.size() != before.size()) return std::nullopt;
+    Changes changes;
+    for (std::size_t camera = 0; camera < now.size(); ++camera) {
+        const Beneath &a = before[camera], &b = now[camera];
+        if (a.background != b.background || a.covers != b.covers || a.batches.size() != b.batches.size())
+            return std::nullopt;
+        for (std::size_t batch = 0; batch < a.batches.size(); ++batch) {
+            const auto triangles = [](const Beneath& drawn, const Batcher::Batch& call) {
+                std::vector<Triangle> all;
+                for (int i = call.firstIndex; i + 2 < call.firstIndex + call.indexCount; i += 3)
+                    all.push_back({drawn.corners[drawn.indices[i]], drawn.corners[drawn.indices[i + 1]],
+                                   drawn.corners[drawn.indices[i + 2]]});
+                return all;
+            };
+            const std::vector<Triangle> was = triangles(a, a.batches[batch]), is = triangles(b, b.batches[batch]);
+            // A call in another state, such as one that mixes in another texture, changed all it draws.
+            const bool isAlike = IsSameState(a.batches[batch], b.batches[batch]);
+            std::size_t i = 0, j = 0;
+            while (isAlike && i < was.size() && j < is.size()) {
+                if (was[i] == is[j]) {
+                    ++i, ++j;
+                    continue;
+                }
+                // The nearest pair that is alike again, if one is near.
+                std::optional<std::pair<std::size_t, std::size_t>> again;
+                for (std::size_t apart = 1; !again && apart <= 2 * shiftedTriangles; ++apart)
+                    for (std::size_t skipped = 0; skipped <= apart && !again; ++skipped) {
+                        const std::size_t ii = i + skipped, jj = j + apart - skipped;
+                        if (skipped <= shiftedTriangles && apart - skipped <= shiftedTriangles && ii < was.size() &&
+                            jj < is.size() && was[ii] == is[jj])
+                            again = std::pair(ii, jj);
+                    }
+                const auto [toI, toJ] = again.value_or(std::pair(was.size(), is.size()));
+                for (; i < toI; ++i) changes.Add(was[i]);
+                for (; j < toJ; ++j) changes.Add(is[j]);
+            }
+            for (; i < was.size(); ++i) changes.Add(was[i]);
+            for (; j < is.size(); ++j) changes.Add(is[j]);
+        }
+    }
+    return changes.Within(target);
+}
+
+// What moves much under a hold is drawn as usual, since drawing it into the picture as well would cost a copy more
+// each frame: the picture is kept once what lies beneath has stood still for two frames, or changed only in small
+// parts, such as a wheel that turns, and shown while it stays so, mended where it changes.
 std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
     std::size_t at = cameras.size();
     for (std::size_t i = cameras.size(); i-- > 0 && at == cameras.size();)
@@ -450,6 +573,7 @@ std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
     if (at == cameras.size() || !handovers.empty() || std::ranges::any_of(cameras.first(at + 1), IsBent)) {
         held = nullptr;
         lastBeneath.clear();
+        alikeFrames = 0;
         return cameras.size();
     }
 
@@ -467,26 +591,59 @@ std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
         each.batches.assign(shapes.batches.begin(),
                             shapes.batches.begin() + (isPart ? shapes.HeldBatches() : shapes.batches.size()));
     }
+    mended.clear();
     const bool isStill = beneath == lastBeneath;
+    std::optional<std::vector<Rect>> changed;
+    if (!isStill) changed = Changed(beneath, lastBeneath, clearing);
     std::swap(beneath, lastBeneath);
-    if (!isStill) {
+    if (!isStill && !changed) {
         isHeldDrawn = false;
+        alikeFrames = 0;
         return cameras.size();
     }
+    // What changes much every other frame would be kept for nothing each time.
+    if (++alikeFrames < 2 && !isHeldDrawn) return cameras.size();
+    if (changed) mended = std::move(*changed);
     return at;
+}
+
+// Laid into the colours of what lies beneath, a shade over the held picture would be kept in it.
+bool Graphics::IsShadedOver(std::size_t at) const {
+    const Batcher& holder = lists[at].Batches();
+    const auto isOver = [&](const Batcher::Shade& shade) { return shade.batch >= holder.HeldBatches(); };
+    if (std::ranges::any_of(holder.Shades(), isOver)) return true;
+    return std::any_of(lists.begin() + static_cast<std::ptrdiff_t>(at) + 1, lists.end(),
+                       [](const DrawList& list) { return !list.Batches().Shades().empty(); });
+}
+
+// The frame that first keeps the picture draws it as usual, and copies it on the way, for little more than a frame
+// without it.
+std::size_t Graphics::DrawAndKeep(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at) {
+    for (std::size_t i = 0; i < at; ++i) DrawCamera(target, *cameras[i], lists[i].Batches(), i == 0, veils[i]);
+    const Batcher& shapes = lists[at].Batches();
+    DrawRenderers(*cameras[at], shapes, at == 0 ? std::optional(Color::black) : std::nullopt, shapes.HeldBatches(),
+                  veils[at]);
+    device->CopyFor(ShockwaveRing::Whole(target.size), *held);
+    isHeldDrawn = true;
+    device->Draw(shapes, shapes.HeldBatches());
+    return at + 1;
 }
 
 std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at) {
     const Batcher& shapes = lists[at].Batches();
-    if (!held || held->Size() != target.size) {
-        held = Texture::CreateTarget(target.size);
-        isHeldDrawn = false;
-    }
-    if (!isHeldDrawn) {
+    if (!isHeldDrawn || !mended.empty()) {
         const DrawTarget picture{held.get(), target.size};
+        const auto drawBeneath = [&] {
+            for (std::size_t i = 0; i < at; ++i) DrawCamera(picture, *cameras[i], lists[i].Batches(), i == 0);
+            DrawRenderers(*cameras[at], shapes, at == 0 ? std::optional(Color::black) : std::nullopt,
+                          shapes.HeldBatches());
+        };
         device->Aim(picture);
-        for (std::size_t i = 0; i < at; ++i) DrawCamera(picture, *cameras[i], lists[i].Batches(), i == 0);
-        DrawRenderers(*cameras[at], shapes, at == 0 ? std::optional(Color::black) : std::nullopt, shapes.HeldBatches());
+        if (!isHeldDrawn) drawBeneath();
+        for (const Rect& part : isHeldDrawn ? mended : std::vector<Rect>{}) {
+            device->Clip(part);
+            drawBeneath();
+        }
         device->Aim(target);
         isHeldDrawn = true;
     }
@@ -499,6 +656,7 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
                                        {{0, height}, {0, 0}, white, {}}};
     heldLayer.Begin(target.size);
     heldLayer.Add(held.get(), corners, true);
+    heldLayer.LayShades(heldVeil, false);
     device->Draw(heldLayer);
     device->Draw(shapes, shapes.HeldBatches());
     return at + 1;

@@ -121,10 +121,19 @@ private:
     /// The camera whose held picture may be shown, or the count of cameras when none may.
     std::size_t StillHeld(std::span<const Camera* const> cameras);
     std::size_t DrawHeld(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at);
+    /// Draws as usual, keeping what lies beneath the hold on its way; returns the first camera that is still to be
+    /// drawn.
+    std::size_t DrawAndKeep(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at);
+    /// Whether a shade lies over what the camera `at` holds.
+    bool IsShadedOver(std::size_t at) const;
+    /// The parts of a target of that size where the shapes beneath a hold changed, or none if they changed much.
+    static std::optional<std::vector<Rect>> Changed(const std::vector<Beneath>& now, const std::vector<Beneath>& before,
+                                                    PixelSize target);
     /// Leaves out of what the camera `first` starts with what the opaque rectangles of it and the later ones hide.
-    void LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first);
-    /// Lays the shades of the cameras from `first` into the colours beneath them, unless something needs them drawn.
-    void LayShades(std::span<const Camera* const> cameras, std::size_t first, bool showsHeld);
+    void LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first, bool holds);
+    /// Lays the shades of the cameras from `first` into the colours beneath them, unless something needs them drawn;
+    /// only those over the hold of the camera `shownAt`, if that is shown.
+    void LayShades(std::span<const Camera* const> cameras, std::size_t first, std::size_t shownAt);
     void PrepareScene(std::span<const Camera* const> cameras);
     /// While a scene loads, frees the atlases that only the cameras before `first` drew.
     void DropHidden(std::size_t first, std::size_t count);
@@ -146,6 +155,7 @@ private:
     std::shared_ptr<Texture> beforeEffect;
     std::vector<DrawList> lists;       ///< One for each camera that is drawn.
     std::vector<Batcher::Veil> veils;  ///< Over the colour that each camera's target starts with.
+    Batcher::Veil heldVeil;            ///< Over the held picture that is shown.
     std::vector<Rect> hidden;
     std::unique_ptr<DrawRecord> record;
     std::unique_ptr<ProgramBuilder> builder;
@@ -161,6 +171,8 @@ private:
     std::vector<Beneath> beneath, lastBeneath;  ///< This frame's and the last, camera by camera.
     std::shared_ptr<Texture> held;              ///< The picture of `lastBeneath`, once that has been drawn into it.
     bool isHeldDrawn = false;
+    int alikeFrames = 0;       ///< How many frames in a row what lies beneath the hold has changed little, if at all.
+    std::vector<Rect> mended;  ///< Of the held picture, where what lies beneath has changed since it was drawn.
     Batcher heldLayer;
     Batcher clearLayer;
     PixelSize clearing;  ///< The size of what is drawn into.

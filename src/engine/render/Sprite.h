@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,12 @@ struct SpriteData {
     bool clearMiddle = false;   ///< Of a sliced sprite, such as a frame: its middle piece shows nothing.
     /// A part of the authored rectangle that has no holes, wherever it is drawn; empty when there is none.
     Rect core;
+    /// By the mipmap drawn from: how far in from each corner of the ink, along both of its sides, it shows nothing, so
+    /// that those corners need not be drawn: bottom left, bottom right, top right, top left.
+    std::array<std::array<float, 4>, 3> cuts{};
+    /// By the mipmap drawn from: how far from the middle of `bounds` it shows nothing, so that a ring's middle need not
+    /// be drawn.
+    std::array<float, 3> hollow{};
 };
 
 /// A handle that is cheap to copy; it is false when it holds no sprite. Content gives a sprite by name, and code asks

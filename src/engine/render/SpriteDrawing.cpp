@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -23,12 +26,146 @@ Rect Map(Rect part, Rect from, Rect to) {
     return {Map(part.min, from, to), Map(part.max, from, to)};
 }
 
-/// Stretches `piece`, a part of the sprite's rectangle, over `area`.
+/// Leaving out what shows nothing costs the corners of another shape or two: in software each costs the tiles along
+/// its edges, which is more than a sprite smaller than this on the target saves.
+constexpr float leastCutPixels = 5000;
+
+/// A convex outline in the sprite's own space, held without allocating.
+class Outline {
+public:
+    static constexpr std::size_t capacity = DrawList::maxCorners;
+
+    void Add(Vec2 point) {
+        if (count < capacity && (count == 0 || (point != points[count - 1] && point != points[0])))
+            points[count++] = point;
+    }
+    std::span<const Vec2> Points() const { return std::span(points).first(count); }
+
+    /// Keeps what lies on the side of the line through `on` that `inwards` points to. A corner made on the line is
+    /// found the same way from either side of it, so that pieces cut apart there meet without a seam.
+    void Keep(Vec2 on, Vec2 inwards) {
+        const auto depth = [&](Vec2 point) { return glm::dot(point - on, inwards); };
+        Outline kept;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = points[i], to = points[(i + 1) % count];
+            const float fromDepth = depth(from), toDepth = depth(to);
+            if (fromDepth >= 0) kept.Add(from);
+            if ((fromDepth < 0) != (toDepth < 0) && fromDepth != 0 && toDepth != 0) {
+                const bool forwards = std::tie(from.x, from.y) < std::tie(to.x, to.y);
+                const Vec2 start = forwards ? from : to, end = forwards ? to : from;
+                const float startDepth = forwards ? fromDepth : toDepth, endDepth = forwards ? toDepth : fromDepth;
+                kept.Add(Mix(start, end, startDepth / (startDepth - endDepth)));
+            }
+        }
+        *this = kept.count >= 3 ? kept : Outline();
+    }
+
+    /// Leaves out the cut corners of `ink`, in the order of `SpriteData::cuts`.
+    void CutCorners(Rect ink, const std::array<float, 4>& cuts) {
+        const auto [bottomLeft, bottomRight, topRight, topLeft] = cuts;
+        if (bottomLeft > 0) Keep({ink.min.x + bottomLeft, ink.min.y}, {1, 1});
+        if (bottomRight > 0) Keep({ink.max.x - bottomRight, ink.min.y}, {-1, 1});
+        if (topRight > 0) Keep({ink.max.x - topRight, ink.max.y}, {-1, -1});
+        if (topLeft > 0) Keep({ink.min.x + topLeft, ink.max.y}, {1, -1});
+    }
+
+private:
+    std::array<Vec2, capacity> points{};
+    std::size_t count = 0;
+};
+
+Outline OutlineOf(Rect rectangle) {
+    Outline outline;
+    for (const Vec2 point :
+         {rectangle.min, Vec2(rectangle.max.x, rectangle.min.y), rectangle.max, Vec2(rectangle.min.x, rectangle.max.y)})
+        outline.Add(point);
+    return outline;
+}
+
+/// Draws an outline that lies in `piece`, a part of the sprite's rectangle, stretched with it over `area`.
+void DrawOutline(DrawList& list, const Sprite& sprite, const Affine& toWorld, const Outline& outline, Rect piece,
+                 Rect area, const Paint& paint, bool opaque) {
+    std::array<Vertex, Outline::capacity> corners;
+    const std::span<const Vec2> points = outline.Points();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        corners[i] = {toWorld * Map(points[i], piece, area), Map(points[i], sprite->ink, sprite->uv)};
+    list.Polygon(sprite->texture.get(), std::span(corners).first(points.size()), paint, opaque);
+}
+
+/// How many pixels of the target `area` covers.
+float PixelsOf(const DrawList& list, const Affine& toWorld, Rect area) {
+    const Vec2 drawn = area.Size() * list.PixelsPerUnit();
+    return std::abs(drawn.x * drawn.y * toWorld.Determinant());
+}
+
+/// The smallest mipmap that drawing `piece` of the sprite over `area` could read: a sampler chooses by the texels that
+/// a step of a pixel passes over, which a renderer may measure along the sides of the step, up to a root of two more
+/// than its length.
+std::size_t DeepestLevel(const DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect piece, Rect area) {
+    constexpr float bias = -0.6f, spare = 0.1f;  // The bias is the sprite shaders' own.
+    const Vec2 texels = sprite->uv.Size() / sprite->ink.Size() * piece.Size() *
+                        Vec2(sprite->texture->Size().width, sprite->texture->Size().height);
+    const Vec2 pixels = Vec2(glm::length(toWorld.x), glm::length(toWorld.y)) * area.Size() * list.PixelsPerUnit();
+    const Vec2 each = glm::abs(texels) / pixels;
+    const float lod = std::log2(std::max(each.x, each.y) * std::numbers::sqrt2_v<float>) + bias + spare;
+    const float level = std::ceil(lod + 0.5f) - 1;
+    return !(level < 2) ? 2 : level > 0 ? static_cast<std::size_t>(level) : 0;
+}
+
+/// Stretches `piece`, a part of the sprite's rectangle, over `area`, without the corners of the sprite that show
+/// nothing.
 void DrawPiece(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect piece, Rect area, const Paint& paint,
                bool opaque) {
     const Rect ink = piece.Intersection(sprite->ink);
     if (ink.IsEmpty()) return;
-    list.Quad(sprite->texture.get(), toWorld, Map(ink, piece, area), Map(ink, sprite->ink, sprite->uv), paint, opaque);
+    if (opaque || sprite->cuts[0] == std::array<float, 4>{} || PixelsOf(list, toWorld, area) < leastCutPixels)
+        return list.Quad(sprite->texture.get(), toWorld, Map(ink, piece, area), Map(ink, sprite->ink, sprite->uv),
+                         paint, opaque);
+    Outline outline = OutlineOf(ink);
+    outline.CutCorners(sprite->ink, sprite->cuts[DeepestLevel(list, sprite, toWorld, piece, area)]);
+    if (outline.Points().size() >= 3) DrawOutline(list, sprite, toWorld, outline, piece, area, paint, opaque);
+}
+
+/// A ring drawn at its own size as eight pieces around its hole, and so without it, when the hole is worth that.
+bool DrawRing(DrawList& list, const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
+    // A hole smaller than this share of the rectangle's shorter half saves less than its pieces cost.
+    constexpr float leastHollowShare = 0.4f;
+    const Rect bounds = sprite->bounds, ink = sprite->ink;
+    if (sprite->opaque || PixelsOf(list, toWorld, bounds) < leastCutPixels) return false;
+    const std::size_t level = DeepestLevel(list, sprite, toWorld, bounds, bounds);
+    const Vec2 middle = bounds.At({0.5f, 0.5f});
+    const float room =
+        std::min({middle.x - ink.min.x, middle.y - ink.min.y, ink.max.x - middle.x, ink.max.y - middle.y});
+    const float hollow = std::min(sprite->hollow[level], room);
+    if (!(hollow >= leastHollowShare * std::min(bounds.Size().x, bounds.Size().y) / 2)) return false;
+    constexpr float half = std::numbers::sqrt2_v<float> / 2;
+    constexpr std::array<Vec2, 8> ways{
+        {{1, 0}, {half, half}, {0, 1}, {-half, half}, {-1, 0}, {-half, -half}, {0, -1}, {half, -half}}};
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    // Where each way meets the hole, and the side of the ink.
+    std::array<Vec2, 8> inner, outer;
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        const Vec2 way = ways[i];
+        inner[i] = middle + way * hollow;
+        float reach = std::numeric_limits<float>::infinity();
+        if (way.x != 0) reach = std::min(reach, ((way.x > 0 ? ink.max.x : ink.min.x) - middle.x) / way.x);
+        if (way.y != 0) reach = std::min(reach, ((way.y > 0 ? ink.max.y : ink.min.y) - middle.y) / way.y);
+        outer[i] = middle + way * reach;
+    }
+    const Vec2 inkCorners[] = {ink.min, {ink.max.x, ink.min.y}, ink.max, {ink.min.x, ink.max.y}};
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        const std::size_t next = (i + 1) % ways.size();
+        Outline outline;
+        outline.Add(inner[i]);
+        outline.Add(outer[i]);
+        for (const Vec2 corner : inkCorners)
+            if (cross(ways[i], corner - middle) > 0 && cross(corner - middle, ways[next]) > 0) outline.Add(corner);
+        outline.Add(outer[next]);
+        outline.Add(inner[next]);
+        outline.CutCorners(ink, sprite->cuts[level]);
+        if (outline.Points().size() >= 3) DrawOutline(list, sprite, toWorld, outline, bounds, bounds, paint, false);
+    }
+    return true;
 }
 
 /// The four lines each way that cut a rectangle into nine.
@@ -166,11 +303,11 @@ Grid SlicesOf(const Sprite& sprite) {
 }  // namespace
 
 void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
-    if (!sprite) return;
+    if (!sprite || DrawRing(list, sprite, toWorld, paint)) return;
     // A ring shows nothing in its middle, which is much of its rectangle: its borders alone give the same picture.
     if (sprite->clearMiddle) return DrawSliced(list, sprite, toWorld, sprite->bounds, paint);
     if (!sprite->core.IsEmpty()) return DrawStretched(list, sprite, toWorld, sprite->bounds, paint);
-    list.Quad(sprite->texture.get(), toWorld, sprite->ink, sprite->uv, paint, sprite->opaque);
+    DrawPiece(list, sprite, toWorld, sprite->bounds, sprite->bounds, paint, sprite->opaque);
 }
 
 void DrawStretched(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect area, const Paint& paint) {

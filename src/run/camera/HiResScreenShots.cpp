@@ -9,6 +9,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/widgets/Image.h"
 #include "platform/Platform.h"
+#include "run/camera/SimpleCameraController.h"
 
 AUTHORABLE(HiResScreenShots);
 AUTHORABLE(HiResScreenShotsEx);
@@ -88,10 +89,11 @@ void SavedShot::Take(const Camera& camera, std::string path, bool whenShown) {
     whenShown ? TheGraphics().CaptureWhenShown(camera, std::move(write)) : write(camera.Capture(), nullptr);
 }
 
-void SavedShot::Make(std::function<Picture()> make, std::string path) {
+void SavedShot::Make(std::function<std::optional<Picture>()> make, std::string path) {
     std::promise<Shown> made;
     made.set_value({nullptr, std::async(std::launch::async, [make = std::move(make), path = std::move(path)] {
-                                 return File{Save(make(), path), {}};
+                                 const std::optional<Picture> picture = make();
+                                 return File{picture && Save(*picture, path), {}};
                              }).share()});
     shown = made.get_future().share();
 }
@@ -102,6 +104,14 @@ bool SavedShot::IsShown() const {
 
 bool SavedShot::IsWritten() const {
     return IsShown() && shown.get().file.get().saved;
+}
+
+bool SavedShot::IsSettled() const {
+    return IsShown() && shown.get().file.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::function<bool()> SavedShot::Saving() const {
+    return [file = shown.get().file] { return file.get().saved; };
 }
 
 Sprite SavedShot::Written() const {
@@ -127,6 +137,15 @@ void HiResScreenShots::OnStart() {
     Listen(MsgType::Screenshot, &HiResScreenShots::TakeHiResShot);
 }
 
+void HiResScreenShots::OnLateFrame() {
+    if (shareAsked || !shot.IsShown()) return;
+    shareAsked = true;
+    // The share camera's object has been active only if the share picture is made.
+    const SimpleCameraController* cameras = SimpleCameraController::Existing();
+    if (cameras && cameras->cameraScreenshot && !HiResScreenShotsEx::Existing())
+        cameras->cameraScreenshot->Object().SetActive(true);
+}
+
 void HiResScreenShots::TakeHiResShot() {
     if (shot.IsTaken() || !currCamera) return;
     shot.Take(*currCamera, ScreenShotName(), true);
@@ -146,6 +165,11 @@ void HiResScreenShotsEx::OnCreate() {
     Singleton::OnCreate();
     Listen(MsgType::Screenshot, &HiResScreenShotsEx::TakeHiResShot);
     ReadLogo();
+}
+
+void HiResScreenShotsEx::OnEnable() {
+    // The run's picture is in its file by the time that the end screen shows it, not when the share picture is made.
+    if (HiResScreenShots::Instance().IsSettled()) image->SetSprite(HiResScreenShots::Instance().Screenshot());
 }
 
 void HiResScreenShotsEx::OnLateFrame() {
@@ -174,16 +198,20 @@ Rect HiResScreenShotsEx::LogoInPixels() {
 
 void HiResScreenShotsEx::TakeHiResShot() {
     HiResScreenShots& run = HiResScreenShots::Instance();
-    const Sprite runSprite = run.Screenshot();
-    if (shot.IsTaken() || !runSprite) return;
+    if (shot.IsTaken() || !run.IsShown()) return;
     std::shared_ptr<Picture> shown = run.TakePixels();
     if (!shown) return;
     ReadLogo();  // The language may have changed since the scene began.
     logo->SetSprite(logoSprite);
-    image->SetSprite(runSprite);
     shot.Make(
-        [shown = std::move(shown), logo = logoPixels, where = LogoInPixels()]() mutable {
-            // Once the run's picture is in its file, nothing else holds its pixels, and the logo goes onto them.
+        [shown = std::move(shown), saved = run.Saving(), logo = logoPixels,
+         where = LogoInPixels()]() mutable -> std::optional<Picture> {
+            // Only a run's picture that is in its file is shared. Once it is, nothing else holds its pixels, and the
+            // logo goes onto them.
+            if (!saved()) {
+                shown = nullptr;
+                return std::nullopt;
+            }
             Picture picture = shown.use_count() == 1 ? std::move(*shown) : *shown;
             shown = nullptr;
             Lay(picture, logo.get(), where);

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "core/base/Singleton.h"
 #include "engine/render/Sprite.h"
@@ -17,13 +18,17 @@ public:
     /// What the camera draws now, or `whenShown` in the next frame that is shown, which costs no drawing of its own.
     /// Its sprite and its pixels are kept.
     void Take(const Camera& camera, std::string path, bool whenShown);
-    /// A picture that `make` puts together on a thread of its own. Only its file is kept.
-    void Make(std::function<Picture()> make, std::string path);
+    /// A picture that `make` puts together on a thread of its own, or none. Only its file is kept.
+    void Make(std::function<std::optional<Picture>()> make, std::string path);
     bool IsTaken() const { return shown.valid(); }
     /// Whether the frame with the picture has been drawn.
     bool IsShown() const;
     /// Waits for the file. Whether this very picture is in it; false while its frame is still to be drawn.
     bool IsWritten() const;
+    /// Whether its file is done with, written or not, without waiting.
+    bool IsSettled() const;
+    /// Once shown: waits, on whichever thread calls it, for the file, and tells whether this very picture is in it.
+    std::function<bool()> Saving() const;
     /// Waits for the file. Empty unless this very picture is in it and was taken, or while its frame is still to be
     /// drawn.
     Sprite Written() const;
@@ -58,19 +63,28 @@ public:
     void TakeHiResShot();
     /// Empty when none was taken, or it could not be written.
     Sprite Screenshot() const { return shot.Written(); }
+    /// Whether the picture is shown, and then whether its file is done with, without waiting.
+    bool IsShown() const { return shot.IsShown(); }
+    bool IsSettled() const { return shot.IsSettled(); }
+    std::function<bool()> Saving() const { return shot.Saving(); }
     /// What the window showed, without a trip through the file, for the share picture to be made from; null until
     /// that frame is shown, and once handed over.
     std::shared_ptr<Picture> TakePixels() { return shot.TakePixels(); }
 
 private:
     void OnStart() override;
+    /// Once the picture is shown, has the share picture made from its pixels at once, so that they are not kept
+    /// while the end screens come in.
+    void OnLateFrame() override;
 
     Ref<Camera> currCamera;
     SavedShot shot;
+    bool shareAsked = false;
 };
 
 /// The picture to share: the run's with the logo. It is composed in the frame in which its camera's object is
-/// activated, which it then switches off again. It is put together from what the window showed, off the frame.
+/// activated, which it then switches off again: as soon as the run's picture is shown, and again by the end screen,
+/// which then finds it made. It is put together from what the window showed, off the frame.
 class HiResScreenShotsEx : public Singleton<HiResScreenShotsEx> {
 public:
     static void Describe(Type<HiResScreenShotsEx>& type);
@@ -83,6 +97,7 @@ public:
 private:
     /// Registers itself: its object stays inactive until a shot, where no lookup would find it.
     void OnCreate() override;
+    void OnEnable() override;
     void OnLateFrame() override;
     /// The logo's pixels are read from its atlas while the scene loads, so that no frame waits for the disk.
     void ReadLogo();

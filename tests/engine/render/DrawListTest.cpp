@@ -115,7 +115,7 @@ TEST_F(DrawListTest, ShapesWithoutTextureJoinACallWithOneOnlyWhileTheyAreFew) {
 }
 
 // A shape shrunk evenly is read from the one mipmap that the sampler would choose for each of its pixels, which costs
-// no more than a picture at its own size; only where renderers could choose differently is the choice left to them.
+// no more than a picture at its own size; only where the sampler could choose differently is the choice left to it.
 TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneThatEachPixelWouldChoose) {
     struct Case {
         float texelsAPixel, degrees;
@@ -126,9 +126,10 @@ TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneTha
         {2, 0, false, false, 0},     // The full picture.
         {4, 0, true, false, 1},      // Halved twice: the half-size mipmap, less the bias.
         {3.5f, 5, true, false, 1},   // Turned a little, and measured alike.
-        {4, 45, true, true, 0},      // Turned so far that renderers measure it apart.
+        {3.5f, 45, true, false, 1},  // Turned so far that renderers may measure it apart, but by its length.
         {2.177f, 0, true, true, 0},  // Close to where the full picture gives way.
         {16, 0, true, false, 2},     // Beyond the smallest.
+        {16, 45, true, false, 2},    // Turned, and beyond the smallest however it is measured.
     };
     const auto detailed = Texture::CreateTarget({200, 200});
     for (const Case& each : cases) {
@@ -144,16 +145,35 @@ TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneTha
     }
 }
 
-// A call chooses among mipmaps for all of its pixels once one of its shapes must, so a scrap turned in a blast is drawn
-// apart from the larger shapes at their own size about it, which share a call of their own.
+// A shape cut to the edge of the target may come with two corners all but the same, whose rounding is all that lies
+// between them. Measured across those, a shape at its own size looked shrunk without end, and a whole atlas came with
+// mipmaps for it.
+TEST_F(DrawListTest, AShapeIsMeasuredAcrossCornersThatSpanSomeOfIt) {
+    const auto detailed = Texture::CreateTarget({200, 200});
+    // Two texels a pixel, which the full picture shows.
+    const Vertex nearlyRepeated[] = {
+        {{1, 1}, {0, 0}}, {{5, 1}, {0.4f, 0}}, {{5, 1.00001f}, {0.4f, 0.0001f}}, {{5, 5}, {0.4f, 0.4f}}};
+    const Vertex nearlyInLine[] = {
+        {{1, 1}, {0, 0}}, {{3, 1}, {0.2f, 0}}, {{5, 1.00001f}, {0.4f, 0.0001f}}, {{5, 5}, {0.4f, 0.4f}}};
+    for (const std::span<const Vertex> shape : {std::span(nearlyRepeated), std::span(nearlyInLine)}) {
+        list.Begin(view, {100, 100});
+        list.Polygon(detailed.get(), shape);
+        ASSERT_EQ(Batches().size(), 1u);
+        EXPECT_FALSE(list.Batches().Shrinks(*detailed));
+        EXPECT_FALSE(Batches()[0].mipmapped);
+    }
+}
+
+// A call chooses among mipmaps for all of its pixels once one of its shapes must, so a scrap of debris in a blast is
+// drawn apart from the larger shapes at their own size about it, which share a call of their own.
 TEST_F(DrawListTest, AShapeThatChoosesAmongMipmapsTakesNoLargerShapesIntoItsCall) {
     const auto detailed = Texture::CreateTarget({200, 200});
-    const auto add = [&](Vec2 at, float degrees, float size) {
-        list.Quad(detailed.get(), Affine::From(at, degrees), {{0, 0}, {size, size}}, {{0, 0}, {0.1f, 0.1f}});
+    const auto add = [&](Vec2 at, float size, float span) {
+        list.Quad(detailed.get(), Affine::From(at), {{0, 0}, {size, size}}, {{0, 0}, {span, span}});
     };
-    add({1, 1}, 0, 2);      // A texel a pixel.
-    add({5, 5}, 45, 0.5f);  // Four, turned so far that renderers measure it apart.
-    add({1, 6}, 0, 2);
+    add({1, 1}, 2, 0.1f);         // A texel a pixel.
+    add({5, 5}, 0.5f, 0.05443f);  // So near where the full picture gives way that the sampler could choose either.
+    add({1, 6}, 2, 0.1f);
     ASSERT_EQ(Batches().size(), 2u);
     EXPECT_FALSE(Batches()[0].mipmapped);
     EXPECT_NEAR(Batches()[0].pixels, 800, 0.01);

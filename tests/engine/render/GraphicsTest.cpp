@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <numbers>
 
 #include <GLES3/gl3.h>
 
@@ -7,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/InstanceRenderer.h"
 #include "engine/render/PostEffect.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/scene/Scenes.h"
@@ -278,6 +280,51 @@ TEST_F(GraphicsTest, ARingIsDrawnWithoutItsClearMiddleAndLooksTheSame) {
     EXPECT_NEAR(TheGraphics().PixelsFilled(), filled - 30 * 30, 2);
 }
 
+TEST_F(GraphicsTest, WhatIsRoundIsDrawnWithoutItsClearCornersAndHoleAndLooksTheSame) {
+    // Both are 18 pixels round, with a shade of 128 in them: the ring from 12 pixels out.
+    const auto picture = [](float hole) {
+        Picture picture({40, 40});
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (const float out = glm::length(Vec2(x + 0.5f, y + 0.5f) - Vec2(20, 20)); out < 18 && out > hole)
+                    picture.At(x, y) = Pixel{0, 100, 0, 128};
+        return picture;
+    };
+    // Grown to 72 pixels, or shown small as in a crowd, where it is not worth cutting.
+    struct Case {
+        float hole, hollow, scale, saved;
+    };
+    constexpr float corners = 4 * 18 * 18 / 2.f, hole = 2 * std::numbers::sqrt2_v<float> * 18 * 18;
+    for (const auto& [inside, hollow, scale, saved] :
+         {Case{0, 0, 1.8f, corners}, Case{12, 1, 1.8f, corners + hole}, Case{12, 1, 1, 0}}) {
+        SCOPED_TRACE(fmt::format("a hole of {} at {}", inside, scale));
+        SpriteData round = *Sprite::FromPicture(picture(inside), 10).operator->();
+        SpriteRenderer& renderer = Show(Sprite(round));
+        // Turned and faded, as a particle is.
+        renderer.Object().SetLocalAngle(30);
+        renderer.Object().SetLocalScale(scale);
+        renderer.color.a = 0.7f;
+        const Picture usual = TheGraphics().CaptureScreen();
+        const double filled = TheGraphics().PixelsFilled();
+
+        round.cuts[0] = {1, 1, 1, 1};
+        round.hollow[0] = hollow;
+        renderer.sprite = Sprite(round);
+        // Its pieces may sample a texel a shade apart where they meet.
+        const Picture cut = TheGraphics().CaptureScreen();
+        for (std::size_t i = 0; i < cut.pixels.size(); ++i) ASSERT_THAT(cut.pixels[i], Looks(usual.pixels[i]));
+        EXPECT_NEAR(TheGraphics().PixelsFilled(), filled - saved, 4);
+        renderer.Object().Destroy();
+    }
+
+    // Baked: how round the coin is, and the hole of the shock wave's ring, which must stay clear at every mipmap.
+    const Sprite coin = TheSprites().Named("coin"), ring = TheSprites().Named("shock-ring");
+    for (const float cut : coin->cuts[0]) EXPECT_GT(cut, coin.Size().x / 10);
+    EXPECT_GT(ring->hollow[2], ring.Size().x / 5);
+    EXPECT_LT(ring->hollow[2], ring->hollow[0]);
+    EXPECT_LT(ring->hollow[0], ring.Size().x * 0.55f / 2);
+}
+
 TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCamerasBeforeIt) {
     constexpr double screen = 200 * 100, square = 20 * 20;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
@@ -429,7 +476,6 @@ int MostApart(const Picture& a, const Picture& b) {
 
 // A scene in the world and a badge over a shade in the interface.
 TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhatMovesIsNot) {
-    constexpr double screen = 200 * 100;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
     SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
     SpriteRenderer& scene = Show(Quarters());
@@ -443,19 +489,20 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhat
     };
     const auto [plain, plainPixels] = shown(false);
 
-    // The first frame does not know yet that nothing moves, so it lays the shade into the colours beneath as if nothing
-    // were held, as it does while a shade fades. The second draws the picture, with the shade drawn into it; the third
-    // only shows it.
+    // The first two frames do not know yet that nothing moves, so they lay the shade into the colours beneath as if
+    // nothing were held, as while a shade fades. The third draws as usual too, and keeps a copy of the picture on its
+    // way; the fourth only shows it.
     const auto [first, firstPixels] = shown(true);
     EXPECT_NEAR(firstPixels, plainPixels, 1);
     EXPECT_LE(MostApart(first, plain), 2);
-    const double held[] = {firstPixels, shown(true).second, shown(true).second}, drawn = plainPixels + screen;
-    EXPECT_GT(held[1], drawn);
-    EXPECT_LE(held[2], drawn - screen);
+    const double held[] = {firstPixels, shown(true).second, shown(true).second, shown(true).second};
+    EXPECT_NEAR(held[1], plainPixels, 1);
+    EXPECT_NEAR(held[2], plainPixels, 1);
+    EXPECT_LT(held[3], plainPixels - 1000);
     EXPECT_LE(MostApart(shown(true).first, plain), 2);
 
     badge.Need<RectTransform>().SetAnchoredPosition({30, 0});
-    EXPECT_NEAR(shown(true).second, held[2], 1);
+    EXPECT_NEAR(shown(true).second, held[3], 1);
     const Picture overMoved = shown(true).first;
     EXPECT_LE(MostApart(overMoved, shown(false).first), 2);
     EXPECT_GT(MostApart(overMoved, plain), 100);
@@ -471,6 +518,37 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhat
         for (int i = 0; i < 3; ++i) frames.push_back(shown(true).first);
         const Picture wanted = shown(false).first;
         for (const Picture& frame : frames) EXPECT_LE(MostApart(frame, wanted), 2);
+    }
+}
+
+// Beneath a holding shade, layers over all the screen and two wheels that turn, one of them cut by the screen's edge
+// into more or fewer corners as it turns.
+TEST_F(GraphicsTest, WhatChangesOnlyInSmallPartsUnderAHoldingShadeIsMendedThereInTheHeldPicture) {
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
+    for (const Vec2 at : {Vec2(-4, 3), Vec2(3, -2), Vec2(0, 0)}) Show(Quarters(), at).Object().SetLocalScale(10);
+    SpriteRenderer &wheel = Show(Quarters(), {-6, -2}), &edge = Show(Quarters(), {9.6f, 4.4f});
+    Image& shade = Make("{name: Dim, like: widgets/Shade}", &canvas).Need<Image>();
+    Make("{name: Badge, rect: {size: [200, 200]}, with: {Image: {color: '#00FF0088'}}}", &canvas);
+    const auto frames = [&](bool holds) {
+        shade.holdsBeneath = holds;
+        std::vector<std::pair<Picture, double>> shown;
+        for (int turn = 0; turn < 6; ++turn) {
+            wheel.Object().SetAngle(turn * 11.f);
+            edge.Object().SetAngle(turn * -17.f);
+            Picture picture = TheGraphics().CaptureScreen();
+            shown.emplace_back(std::move(picture), TheGraphics().PixelsFilled());
+        }
+        return shown;
+    };
+    const auto plain = frames(false), held = frames(true);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(MostApart(held[i].first, plain[i].first), 2);
+        // The first three frames draw as usual, and the third keeps the picture.
+        if (i >= 3) {
+            EXPECT_LT(held[i].second, plain[i].second / 2);
+        }
     }
 }
 

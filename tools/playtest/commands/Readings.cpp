@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/audio/Mixer.h"
+#include "engine/base/BuildInfo.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -32,9 +34,19 @@ std::string TextAt(Script&, Detail path) {
     return Joined(texts);
 }
 
-// A still scene under a holding shade is drawn as usual, then into its picture, and only shown from the third on.
+/// How many levels of an atlas, by its folder's name, the device holds once a frame is drawn: 0 while it holds none.
+std::string AtlasLevels(Script&, Detail name) {
+    TheGraphics().CaptureScreen();
+    const std::string file = fmt::format("{}/art/{}.atlas", BuildInfo::BakedFolder(), name);
+    const std::shared_ptr<const Texture> atlas = TheSprites().Atlas(file);
+    if (!atlas) throw std::runtime_error(fmt::format("no atlas {}", name));
+    return to_string(TheGraphics().TextureLevels(*atlas));
+}
+
+// A still scene under a holding shade is drawn as usual twice, then once more to be kept as a picture on the way, and
+// only shown from the fourth on.
 double ScreensOf(double (Graphics::*pixels)() const) {
-    for (int drawing = 0; drawing < 3; ++drawing) TheGraphics().CaptureScreen();
+    for (int drawing = 0; drawing < 4; ++drawing) TheGraphics().CaptureScreen();
     const Vec2 screen = App().ScreenSize();
     return (TheGraphics().*pixels)() / (screen.x * screen.y);
 }
@@ -60,6 +72,7 @@ const bool added = AddReadings({
     {"pixels", [](Script&, Detail) { return to_string(ScreensOf(&Graphics::PixelsFilled)); }},
     {"blended", [](Script&, Detail) { return to_string(ScreensOf(&Graphics::PixelsBlended)); }},
     {"mipmapped", [](Script&, Detail) { return to_string(ScreensOf(&Graphics::PixelsMipmapped)); }},
+    {"atlas", AtlasLevels},
 });
 
 }  // namespace

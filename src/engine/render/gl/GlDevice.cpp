@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 
 #include <fmt/core.h>
@@ -102,12 +103,23 @@ void GlDevice::Aim(DrawTarget next) {
     }
     glViewport(target.left, target.bottom, target.size.width, target.size.height);
     glScissor(target.left, target.bottom, target.size.width, target.size.height);
+    clipped.reset();
+}
+
+void GlDevice::Clip(Rect area) {
+    const int left = std::clamp(static_cast<int>(std::floor(area.min.x)), 0, target.size.width);
+    const int right = std::clamp(static_cast<int>(std::ceil(area.max.x)), left, target.size.width);
+    const int bottom = std::clamp(static_cast<int>(std::floor(area.min.y)), 0, target.size.height);
+    const int top = std::clamp(static_cast<int>(std::ceil(area.max.y)), bottom, target.size.height);
+    glScissor(target.left + left, target.bottom + (target.texture ? target.size.height - top : bottom), right - left,
+              top - bottom);
+    clipped = static_cast<double>(right - left) * (top - bottom);
 }
 
 void GlDevice::Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    pixelsFilled += static_cast<double>(target.size.width) * target.size.height;
+    pixelsFilled += clipped.value_or(static_cast<double>(target.size.width) * target.size.height);
 }
 
 void GlDevice::Upload(const Batcher& shapes) {
@@ -183,12 +195,14 @@ void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) 
         const std::size_t offset = batch.firstIndex * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
         ++drawCalls;
-        pixelsFilled += batch.pixels;
-        if (batch.blended) pixelsBlended += batch.pixels;
-        if (state.program != DrawState::Program::colour) pixelsSampled += batch.pixels;
-        if (batch.mipmapped) pixelsMipmapped += batch.pixels;
+        // Within a clip, at most all of it.
+        const double pixels = std::min<double>(batch.pixels, clipped.value_or(batch.pixels));
+        pixelsFilled += pixels;
+        if (batch.blended) pixelsBlended += pixels;
+        if (state.program != DrawState::Program::colour) pixelsSampled += pixels;
+        if (batch.mipmapped) pixelsMipmapped += pixels;
         if (state.program != DrawState::Program::colour && state.program != DrawState::Program::plain)
-            pixelsTinted += batch.pixels;
+            pixelsTinted += pixels;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -25,6 +26,9 @@ public:
 
     /// Directs the calls below to a target. Nothing outside its part is touched.
     void Aim(DrawTarget next);
+    /// Keeps the calls below, until the next aim, inside a part of the target, in whole pixels from its bottom left as
+    /// shapes are placed.
+    void Clip(Rect area);
     void Clear(Color color);
     /// Draws the batches from `first` up to `last`, or to the end.
     void Draw(const Batcher& shapes, std::size_t first = 0, std::size_t last = SIZE_MAX);
@@ -81,6 +85,7 @@ private:
     float Upwards() const { return target.texture ? -1 : 1; }
 
     DrawTarget target;
+    std::optional<double> clipped;  ///< The pixels of the part that the calls are kept inside, if not all of it.
     GlFramebuffer framebuffer, copyFramebuffer;
     GlVertexArray layout;
     GlBuffer corners, indices;
