@@ -115,7 +115,9 @@ DrawRecord::DrawRecord(std::string path, const std::string& shippedFile) : file(
 }
 
 void DrawRecord::Note(const std::string& scene, const DrawState& state, bool opens) {
-    changed |= Add(scenes[scene], state, opens);
+    if (!Add(scenes[scene], state, opens)) return;
+    changed = true;
+    standIns.erase(scene);
 }
 
 void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing,
@@ -127,6 +129,7 @@ void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atla
         shrunk.insert(kept.shrunk.begin(), kept.shrunk.end());
     }
     changed |= kept.atlases != atlases || kept.shrunk != shrunk;
+    standIns.erase(scene);
     kept.atlases = std::move(atlases);
     kept.shrunk = std::move(shrunk);
 }
@@ -137,7 +140,9 @@ const DrawRecord::Scene* DrawRecord::Of(const std::string& scene) const {
     if (own != scenes.end() && shown.contains(scene)) {
         if (!isFirstLaunch || found == shipped.end()) return &own->second;
         // A scene shown twice in the first sitting, such as the run of the tutorial and then of the first level,
-        // draws the second time what the first did not, such as the cards at the level's end.
+        // draws the second time what the first did not, such as the cards at the level's end. Loaders ask each
+        // frame, so the two are joined once for each change to this machine's.
+        if (const auto joined = standIns.find(scene); joined != standIns.end()) return &joined->second;
         Scene& both = standIns[scene] = own->second;
         for (const DrawState& state : found->second.states) Add(both, state, false);
         both.atlases.insert(found->second.atlases.begin(), found->second.atlases.end());

@@ -84,7 +84,8 @@ private:
     Scenes scenes, shipped;
     std::set<std::string, std::less<>> shown;  ///< The scenes of `scenes` that have had their atlases written down.
     std::vector<DrawState> shippedStates;      ///< In the order of its lines.
-    mutable Scenes standIns;  ///< What `Of` gives of a scene in the first launch, this machine's and the shipped.
+    mutable Scenes
+        standIns;  ///< What `Of` gives of a scene in the first launch, this machine's and the shipped, joined.
     bool isFirstLaunch = false;
     bool changed = false;
 };
