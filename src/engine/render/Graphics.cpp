@@ -467,6 +467,24 @@ constexpr std::size_t shiftedTriangles = 64;
 
 using Triangle = std::array<Batcher::Corner, 3>;
 
+/// The triangles of one draw call, read where they lie rather than copied, since a hold compares them every frame.
+template <class Drawn>
+class Triangles {
+public:
+    Triangles(const Drawn& drawn, const Batcher::Batch& call) : drawn(drawn), call(call) {}
+
+    std::size_t size() const { return static_cast<std::size_t>(call.indexCount / 3); }
+    Triangle operator[](std::size_t k) const {
+        const std::size_t first = static_cast<std::size_t>(call.firstIndex) + 3 * k;
+        return {drawn.corners[drawn.indices[first]], drawn.corners[drawn.indices[first + 1]],
+                drawn.corners[drawn.indices[first + 2]]};
+    }
+
+private:
+    const Drawn& drawn;
+    const Batcher::Batch& call;
+};
+
 bool IsSameState(const Batcher::Batch& a, const Batcher::Batch& b) {
     return a.textures == b.textures && a.textureCount == b.textureCount && a.blended == b.blended &&
            a.mipmapped == b.mipmapped && a.shrunk == b.shrunk && a.levels == b.levels && a.plain == b.plain;
@@ -526,14 +544,7 @@ std::optional<std::vector<Rect>> Graphics::Changed(const std::vector<Beneath>& n
         if (a.background != b.background || a.covers != b.covers || a.batches.size() != b.batches.size())
             return std::nullopt;
         for (std::size_t batch = 0; batch < a.batches.size(); ++batch) {
-            const auto triangles = [](const Beneath& drawn, const Batcher::Batch& call) {
-                std::vector<Triangle> all;
-                for (int i = call.firstIndex; i + 2 < call.firstIndex + call.indexCount; i += 3)
-                    all.push_back({drawn.corners[drawn.indices[i]], drawn.corners[drawn.indices[i + 1]],
-                                   drawn.corners[drawn.indices[i + 2]]});
-                return all;
-            };
-            const std::vector<Triangle> was = triangles(a, a.batches[batch]), is = triangles(b, b.batches[batch]);
+            const Triangles was{a, a.batches[batch]}, is{b, b.batches[batch]};
             // A call in another state, such as one that mixes in another texture, changed all it draws.
             const bool isAlike = IsSameState(a.batches[batch], b.batches[batch]);
             std::size_t i = 0, j = 0;
