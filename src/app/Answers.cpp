@@ -1,9 +1,14 @@
 #include "app/Answers.h"
 
+#include <fmt/format.h>
+
 #include "actors/hero/HeroAnswers.h"
 #include "core/analytics/LogManager.h"
+#include "core/configs/LevelConfig.h"
 #include "core/rules/Achievements.h"
+#include "core/rules/Constants.h"
 #include "core/rules/Levels.h"
+#include "engine/render/Graphics.h"
 #include "missions/combo/ComboManager.h"
 #include "missions/model/MissionAnswers.h"
 #include "missions/tutorial/TutorialEventManager.h"
@@ -30,6 +35,17 @@ void AnswerTheRules() {
     };
     App().Use<Achievements>().earned = SocialManager::Earned;
     App().Use<ChannelEvents>().tell = AndroidSdkManager::Hear;
+}
+
+// A run is drawn in its chapter's world, and the endless level in all of them in turn.
+void AnswerTheDrawing() {
+    TheGraphics().kindOf = [](int scene) -> std::string {
+        if (scene != MyDebug::NormalSceneIndex) return "";
+        if (MyDebug::IsEndlessLevel()) return "endless";
+        const GameManager* game = GameManager::Existing();
+        const LevelConfig* level = game ? MyDebug::GetLevelConfig(game->levelIndex + 1) : nullptr;
+        return fmt::format("chapter{}", level ? level->chapter : 0);  // The tutorial's is the first.
+    };
 }
 
 void AnswerTheHero() {
@@ -85,6 +101,7 @@ void AnswerTheServices() {
 
 void AnswerTheEarlierFolders() {
     AnswerTheRules();
+    AnswerTheDrawing();
     AnswerTheHero();
     AnswerTheMissions();
     AnswerTheServices();

@@ -1,14 +1,22 @@
+#include <array>
 #include <chrono>
 #include <thread>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
+#include "core/rules/Constants.h"
+#include "core/rules/Levels.h"
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
+#include "engine/base/BuildInfo.h"
 #include "engine/render/DrawRecord.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "run/background/BackgroundController.h"
 #include "run/flow/GameManager.h"
+#include "run/level/LevelManager.h"
 #include "screens/run/UIStart.h"
 #include "support/RunScreensTest.h"
 #include "ui/panels/UILoading.h"
@@ -124,6 +132,45 @@ TEST_F(DrawnLoading, OnceTheScenesHaveBeenShownTheirLoadersPrepareAllThatTheirPl
     PlayARun();
     EXPECT_EQ(programsWaitedFor, 0);
     EXPECT_EQ(atlasesWaitedFor, 0);
+}
+
+// The endless level shows every world in turn, and a story level only its own: after the endless one, the loader of
+// a level shown before reads what that level drew, and no other world's art.
+TEST_F(DrawnLoading, AStoryLevelAfterTheEndlessOneHoldsNoOtherWorldsArt) {
+    const auto holds = [](std::string_view world) {
+        const std::string file = fmt::format("{}/art/{}.atlas", BuildInfo::BakedFolder(), world);
+        return TheGraphics().TextureLevels(*TheSprites().Atlas(file)) > 0;
+    };
+    const std::array otherWorlds{"canyon", "marsh", "foundry"};
+    LaunchHome();
+    PlayARun();
+    GameManager::Instance().levelIndex = MyDebug::endlessLevelIndex;
+    LeaveFor(MyDebug::NormalSceneIndex);
+    DrawnFrames(90);
+    UIStart::Instance()->OnTap();
+    for (const char* world : otherWorlds) {
+        LevelManager::Instance().CurrBackground()->Hide();  // As a stage ends.
+        LevelManager::Instance().ToNextBackground();
+        DrawnFrames(30);
+        ASSERT_TRUE(holds(world));
+    }
+    LeaveFor(MyDebug::HomeSceneIndex);
+    DrawnFrames(90);
+
+    GameManager::Instance().levelIndex = 0;
+    UI().loading->SetSceneIndex(MyDebug::NormalSceneIndex);
+    UI().loading->Object().SetActive(true);
+    while (TheScenes().Current() != MyDebug::NormalSceneIndex) {
+        DrawnFrames(1);
+        for (const char* world : otherWorlds) ASSERT_FALSE(holds(world)) << world << " under the loader";
+    }
+    atlasesWaitedFor = 0;  // The loader's own picture.
+    DrawnFrames(90);
+    UIStart::Instance()->OnTap();
+    DrawnFrames(90);
+    EXPECT_TRUE(holds("farm"));
+    EXPECT_EQ(atlasesWaitedFor, 0) << "its own were read ahead";
+    for (const char* world : otherWorlds) EXPECT_FALSE(holds(world)) << world;
 }
 
 // The driver builds its program for copying out of the window anew in every process, and a shockwave's copy would wait

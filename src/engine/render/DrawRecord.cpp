@@ -32,6 +32,18 @@ bool Add(DrawRecord::Scene& scene, const DrawState& state, bool opens) {
     return true;
 }
 
+/// What a showing of the scene is named for; the kind of it follows the mark.
+constexpr char kindMark = ':';
+
+std::string_view SceneOf(std::string_view showing) {
+    return showing.substr(0, showing.find(kindMark));
+}
+
+void AddAtlases(DrawRecord::Scene& into, const DrawRecord::Scene& from) {
+    into.atlases.insert(from.atlases.begin(), from.atlases.end());
+    into.shrunk.insert(from.shrunk.begin(), from.shrunk.end());
+}
+
 }  // namespace
 
 std::string DrawState::ToText() const {
@@ -106,51 +118,101 @@ std::string DrawRecord::ShippedAtlasFolder() {
     return BuildInfo::BakedFolder() + "/";
 }
 
+std::string DrawRecord::Showing(std::string_view scene, std::string_view kind) {
+    return kind.empty() ? std::string(scene) : fmt::format("{}{}{}", scene, kindMark, kind);
+}
+
 DrawRecord::DrawRecord(std::string path, const std::string& shippedFile) : file(std::move(path)), scenes(Read(file)) {
-    for (const auto& [name, scene] : scenes) shown.insert(name);
+    for (const auto& [name, scene] : scenes) {
+        shown.insert(name);
+        shown.insert(std::string(SceneOf(name)));
+    }
     isFirstLaunch = scenes.empty();
     if (shippedFile.empty()) return;
     shipped = Read(shippedFile, &shippedStates);
     if (shipped.empty()) Log::Warning("{} holds no draws", shippedFile);
 }
 
-void DrawRecord::Note(const std::string& scene, const DrawState& state, bool opens) {
-    if (!Add(scenes[scene], state, opens)) return;
+void DrawRecord::Note(const std::string& showing, const DrawState& state, bool opens) {
+    if (!Add(scenes[std::string(SceneOf(showing))], state, opens)) return;
     changed = true;
-    standIns.erase(scene);
+    views.clear();
 }
 
-void DrawRecord::SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing,
+void DrawRecord::SetAtlases(const std::string& showing, std::set<std::string> atlases, bool wholeShowing,
                             std::set<std::string> shrunk) {
-    Scene& kept = scenes[scene];
-    shown.insert(scene);
+    Scene& kept = scenes[showing];
+    shown.insert(showing);
+    shown.insert(std::string(SceneOf(showing)));
     if (!wholeShowing) {
         atlases.insert(kept.atlases.begin(), kept.atlases.end());
         shrunk.insert(kept.shrunk.begin(), kept.shrunk.end());
     }
     changed |= kept.atlases != atlases || kept.shrunk != shrunk;
-    standIns.erase(scene);
+    views.clear();
     kept.atlases = std::move(atlases);
     kept.shrunk = std::move(shrunk);
+    // What a record from before the scene had kinds gave for all of them is no longer asked for.
+    const auto scene = scenes.find(SceneOf(showing));
+    if (scene != scenes.end() && scene->first != showing && !scene->second.atlases.empty()) {
+        scene->second.atlases.clear();
+        scene->second.shrunk.clear();
+        changed = true;
+    }
 }
 
-const DrawRecord::Scene* DrawRecord::Of(const std::string& scene) const {
-    const auto own = scenes.find(scene);
-    const auto found = shipped.find(scene);
-    if (own != scenes.end() && shown.contains(scene)) {
-        if (!isFirstLaunch || found == shipped.end()) return &own->second;
+std::optional<DrawRecord::Scene> DrawRecord::Kept(const std::string& name) const {
+    const auto own = scenes.find(name);
+    const auto found = shipped.find(name);
+    if (own != scenes.end() && shown.contains(name)) {
+        if (!isFirstLaunch || found == shipped.end()) return own->second;
         // A scene shown twice in the first sitting, such as the run of the tutorial and then of the first level,
-        // draws the second time what the first did not, such as the cards at the level's end. Loaders ask each
-        // frame, so the two are joined once for each change to this machine's.
-        if (const auto joined = standIns.find(scene); joined != standIns.end()) return &joined->second;
-        Scene& both = standIns[scene] = own->second;
+        // draws the second time what the first did not, such as the cards at the level's end.
+        Scene both = own->second;
         for (const DrawState& state : found->second.states) Add(both, state, false);
-        both.atlases.insert(found->second.atlases.begin(), found->second.atlases.end());
-        both.shrunk.insert(found->second.shrunk.begin(), found->second.shrunk.end());
-        return &both;
+        AddAtlases(both, found->second);
+        return both;
     }
-    if (found != shipped.end()) return &found->second;
-    return own == scenes.end() ? nullptr : &own->second;
+    if (found != shipped.end()) return found->second;
+    if (own != scenes.end()) return own->second;
+    return std::nullopt;
+}
+
+std::optional<DrawRecord::Scene> DrawRecord::Common(std::string_view scene) const {
+    std::optional<Scene> common;
+    std::set<std::string, std::less<>> kinds;
+    for (const Scenes* record : {&scenes, &shipped})
+        for (const auto& [name, each] : *record)
+            if (name != scene && SceneOf(name) == scene) kinds.insert(name);
+    for (const std::string& kind : kinds) {
+        const std::optional<Scene> drawn = Kept(kind);
+        if (!common) {
+            common = drawn;
+            continue;
+        }
+        std::erase_if(common->atlases, [&](const std::string& atlas) { return !drawn->atlases.contains(atlas); });
+        std::erase_if(common->shrunk, [&](const std::string& atlas) { return !drawn->shrunk.contains(atlas); });
+    }
+    return common;
+}
+
+// Loaders ask each frame, so what stands for a showing is put together once for each change to the record.
+const DrawRecord::Scene* DrawRecord::Of(const std::string& showing) const {
+    if (const auto made = views.find(showing); made != views.end()) return &made->second;
+    const std::string scene(SceneOf(showing));
+    std::optional<Scene> view = Kept(scene);
+    if (scene != showing) {
+        std::optional<Scene> kind = Kept(showing);
+        if (!kind) kind = Common(scene);
+        // Without any, a record from before its scene had kinds stands for each of them.
+        if (kind) {
+            if (!view) view.emplace();
+            view->atlases = std::move(kind->atlases);
+            view->shrunk = std::move(kind->shrunk);
+        }
+    }
+    if (!view) return nullptr;
+    return &(views[showing] = std::move(*view));
 }
 
 std::vector<DrawState> DrawRecord::ForAFirstLaunch() const {

@@ -38,7 +38,9 @@ struct DrawState {
 };
 
 /// What each scene drew, kept in a file from one launch to the next, so that the loader before a scene can build its
-/// programs and read its atlases while nothing of it shows.
+/// programs and read its atlases while nothing of it shows. A scene whose art turns on what the game chose for it,
+/// such as the world of a run, is shown as one of its kinds, named as `run:chapter1`: each kind keeps the atlases of
+/// its own last showing, and all of them the scene's states, since they draw alike.
 class DrawRecord {
 public:
     struct Scene {
@@ -59,17 +61,20 @@ public:
     static std::string Shipped();
     /// The records name the atlases in here from here on, since the game may be built anywhere.
     static std::string ShippedAtlasFolder();
+    /// The name of a showing of that kind of the scene; of the scene alone for none.
+    static std::string Showing(std::string_view scene, std::string_view kind);
 
     /// Keeps the state after those that the scene drew before, unless it has drawn it already; one that opens a
     /// showing goes among its opening states.
-    void Note(const std::string& scene, const DrawState& state, bool opens = false);
-    /// What a showing of the scene drew replaces what the last one drew, unless it was cut short, when it adds.
-    void SetAtlases(const std::string& scene, std::set<std::string> atlases, bool wholeShowing = true,
+    void Note(const std::string& showing, const DrawState& state, bool opens = false);
+    /// What a showing drew replaces what the last one of its kind drew, unless it was cut short, when it adds.
+    void SetAtlases(const std::string& showing, std::set<std::string> atlases, bool wholeShowing = true,
                     std::set<std::string> shrunk = {});
     /// Null before the scene has been drawn, unless the game came with a record of it, which stands in until a
     /// showing of the scene has ended: until then this machine's record knows none of its atlases. While this machine
-    /// has drawn nothing before, it stands beside that record for the rest of the launch.
-    const Scene* Of(const std::string& scene) const;
+    /// has drawn nothing before, it stands beside that record for the rest of the launch. A kind of the scene that has
+    /// not been shown yet has the atlases that every kind of it shown so far drew.
+    const Scene* Of(const std::string& showing) const;
     /// While this machine has drawn nothing, the states of the shipped record, each once and in its order, since its
     /// driver has built none of their programs. Empty after: the driver has kept what was drawn, and the loaders
     /// build the rest.
@@ -78,14 +83,19 @@ public:
     void Save();
 
 private:
+    /// Those of `Of`, as this machine's record, the shipped or both stand for them.
+    std::optional<Scene> Kept(const std::string& name) const;
+    /// The atlases that every kind of the scene drew in its last showing, if any has been shown.
+    std::optional<Scene> Common(std::string_view scene) const;
+
     std::string file;
     using Scenes = std::map<std::string, Scene, std::less<>>;
 
     Scenes scenes, shipped;
-    std::set<std::string, std::less<>> shown;  ///< The scenes of `scenes` that have had their atlases written down.
-    std::vector<DrawState> shippedStates;      ///< In the order of its lines.
-    mutable Scenes
-        standIns;  ///< What `Of` gives of a scene in the first launch, this machine's and the shipped, joined.
+    /// The scenes, and kinds of them, of `scenes` that have had their atlases written down.
+    std::set<std::string, std::less<>> shown;
+    std::vector<DrawState> shippedStates;  ///< In the order of its lines.
+    mutable Scenes views;                  ///< What `Of` gave for each showing since the record last changed.
     bool isFirstLaunch = false;
     bool changed = false;
 };

@@ -197,6 +197,10 @@ int Graphics::AtlasesReadWhenDrawn() const {
     return device ? device->textures.atlasesReadWhenDrawn : 0;
 }
 
+std::string Graphics::ShowingOf(int scene) const {
+    return DrawRecord::Showing(NameOf(scene), kindOf ? kindOf(scene) : "");
+}
+
 /// The scene that is loading or about to, or else the one that is showing, and whether it is loading. A scene may
 /// load itself anew.
 std::pair<int, bool> Graphics::SceneToPrepare() const {
@@ -211,7 +215,7 @@ void Graphics::Prepare(bool leavingShown) {
     const auto scene = SceneToPrepare();
     // What every process builds anew goes under the first loader, and not into a frame that shows the screen.
     if (scene.second && isFirstFrameOut && !ownContext) device->WarmCopy();
-    const DrawRecord::Scene* recorded = record && scene != prepared ? record->Of(NameOf(scene.first)) : nullptr;
+    const DrawRecord::Scene* recorded = record && scene != prepared ? record->Of(ShowingOf(scene.first)) : nullptr;
     if (!recorded) return;
     const double start = Milliseconds();
     const auto hasTime = [&] { return Milliseconds() - start < preparingMilliseconds; };
@@ -255,7 +259,7 @@ void Graphics::Prepare(bool leavingShown) {
 void Graphics::Learn() {
     const std::vector<DrawState> states = device->TakeNewStates();
     if (showing.empty()) {
-        showing = NameOf(TheScenes().Current());
+        showing = ShowingOf(TheScenes().Current());
         shownSince = Time::Now();
     }
     if (!record || showing.empty()) return;
@@ -264,7 +268,7 @@ void Graphics::Learn() {
 }
 
 bool Graphics::IsReadyToShow(int scene) const {
-    const DrawRecord::Scene* recorded = builder && record ? record->Of(NameOf(scene)) : nullptr;
+    const DrawRecord::Scene* recorded = builder && record ? record->Of(ShowingOf(scene)) : nullptr;
     if (!recorded) return true;
     return std::ranges::none_of(std::span(recorded->states).first(recorded->opening),
                                 [&](const DrawState& state) { return builder->IsBuilding(state); });
@@ -309,7 +313,7 @@ int Graphics::TextureLevels(const Texture& texture) const {
 void Graphics::DropAtlas(const Texture& atlas) {
     // The scene that loads would only read it again.
     const auto [scene, loading] = SceneToPrepare();
-    const DrawRecord::Scene* next = loading && record ? record->Of(NameOf(scene)) : nullptr;
+    const DrawRecord::Scene* next = loading && record ? record->Of(ShowingOf(scene)) : nullptr;
     if (next && next->atlases.contains(atlas.AtlasPath())) return;
     if (device) Device().textures.Drop(atlas);
 }
@@ -324,7 +328,7 @@ void Graphics::PrepareScene(std::span<const Camera* const> cameras) {
                 if (batch.shrunk[t]) device->textures.ExpectShrunk(*batch.textures[t]);
             }
     // And what the scene showed last time, which its loader may have read ahead.
-    if (const DrawRecord::Scene* recorded = record ? record->Of(NameOf(TheScenes().Current())) : nullptr)
+    if (const DrawRecord::Scene* recorded = record ? record->Of(ShowingOf(TheScenes().Current())) : nullptr)
         for (const std::string& file : recorded->atlases) shown.insert(TheSprites().Atlas(file).get());
     device->textures.DropAtlasesBut(shown);
     beforeEffect = nullptr;
@@ -335,7 +339,7 @@ void Graphics::PrepareScene(std::span<const Camera* const> cameras) {
 // that, an atlas that both scenes draw would be read again, so all stays.
 void Graphics::DropHidden(std::size_t first, std::size_t count) {
     const auto [scene, loading] = SceneToPrepare();
-    const DrawRecord::Scene* next = loading && record ? record->Of(NameOf(scene)) : nullptr;
+    const DrawRecord::Scene* next = loading && record ? record->Of(ShowingOf(scene)) : nullptr;
     if (!next) return;
     std::set<const Texture*> kept;
     for (std::size_t i = first; i < count; ++i)

@@ -53,6 +53,10 @@ public:
 
     /// Makes a camera's capture one blank pixel, for play that nobody watches.
     bool skipsCameraCaptures = false;
+    /// The kind of showing that the scene would have now, where its art turns on what the game chose, such as a
+    /// run's world; empty where it does not. Each kind keeps a record of the atlases that it drew, so that its loader
+    /// reads those and not what another kind of the scene showed.
+    std::function<std::string(int scene)> kindOf;
 
     /// How many the last drawing took.
     int DrawCalls() const;
@@ -164,6 +168,8 @@ private:
     std::string showing;  ///< The scene that the record is kept for.
     float shownSince = 0;
     std::pair<int, bool> SceneToPrepare() const;
+    /// What the record keeps the scene's showing under.
+    std::string ShowingOf(int scene) const;
 
     int expected = -1;
     std::pair<int, bool> prepared{-1, false};  ///< As the scene to prepare is given, once it has all it drew last time.

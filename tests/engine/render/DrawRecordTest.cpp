@@ -78,6 +78,34 @@ TEST(DrawRecord, KeepsWhichAtlasesWereDrawnShrunk) {
     EXPECT_TRUE(record.Of("home")->shrunk.empty()) << "only the last whole showing counts";
 }
 
+// A run of the endless level draws every world's art, and one of a story level its own world's: the loader of each
+// reads what that kind of run drew, and one never shown what every kind drew. All draw alike.
+TEST(DrawRecord, EachKindOfAScenesShowingsKeepsItsOwnAtlases) {
+    const TemporaryFolder folder;
+    const std::string file = folder.File("draws");
+    using Atlases = std::set<std::string>;
+    {
+        DrawRecord record(file);
+        record.Note("run:endless", shockwave);
+        record.SetAtlases("run:endless", {"/art/run.atlas", "/art/farm.atlas", "/art/canyon.atlas"});
+        record.Note("run:chapter1", tinted);
+        record.SetAtlases("run:chapter1", {"/art/run.atlas", "/art/canyon.atlas"}, true, {"/art/canyon.atlas"});
+        record.SetAtlases("run:chapter2", {"/art/run.atlas", "/art/marsh.atlas"});
+        record.Save();
+    }
+    const DrawRecord record(file);
+    EXPECT_EQ(record.Of("run:chapter1")->atlases, (Atlases{"/art/canyon.atlas", "/art/run.atlas"}));
+    EXPECT_EQ(record.Of("run:chapter1")->shrunk, Atlases{"/art/canyon.atlas"});
+    EXPECT_EQ(record.Of("run:chapter0")->atlases, Atlases{"/art/run.atlas"});
+    EXPECT_TRUE(record.Of("run:chapter0")->shrunk.empty());
+    for (const std::string showing : {"run", "run:endless", "run:chapter0"})
+        EXPECT_EQ(record.Of(showing)->states, (std::vector{shockwave, tinted})) << showing;
+
+    const std::string before = folder.Write("before", "run atlas /art/canyon.atlas\n");
+    EXPECT_EQ(DrawRecord(before).Of("run:chapter0")->atlases, Atlases{"/art/canyon.atlas"})
+        << "a record from before the scene had kinds stands for each";
+}
+
 // A loader lets its scene show once what the scene draws first has been built.
 TEST(DrawRecord, KeepsWhatTheScenesShowingsOpenWithFirst) {
     const TemporaryFolder folder;
