@@ -63,10 +63,11 @@ bool IsShrunk(std::span<const Batcher::Corner> whole, PixelSize texture) {
 
 /// The mipmap that the sampler would choose for every pixel of a shrunk shape, or none when that is not sure. An even
 /// shape steps the same texels at every pixel, and so has one level of detail. The sampler measures a step by its
-/// length, and takes its logarithm exactly or, in software, from the bits of the number, which gives up to a tenth
-/// less: both must give the same mipmap, with a little to spare. A renderer that measures a turned step by its longest
-/// side or the sum of its sides may choose the next mipmap for it, a picture a step sharper or softer, which the trail
-/// of a turning figure would otherwise read pixel by pixel.
+/// length, and in software takes its logarithm from the bits of the number, which gives up to a tenth less than the
+/// exact one: that must give one mipmap with a little to spare. The stars of a run's interface are drawn at 2.18 texels
+/// a pixel, between the two, and were chosen pixel by pixel in every frame. A renderer that takes the logarithm
+/// exactly, or measures a turned step by its longest side or the sum of its sides, may choose the next mipmap, a
+/// picture a step softer or sharper.
 std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSize texture) {
     constexpr float bias = -0.6f, spare = 0.01f;  // The bias is the sprite shaders' own.
     const std::array shape = Spanning(whole);
@@ -87,13 +88,9 @@ std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSiz
     const auto levelAt = [](float lod) {
         return std::clamp(std::ceil(lod + 0.5f) - 1, 0.f, static_cast<float>(AtlasFile::levelCount - 1));
     };
-    std::optional<float> chosen;
-    for (const float lod : {std::log2(texels) + bias, fromBits(texels) + bias})
-        for (const float near : {lod - spare, lod + spare}) {
-            if (chosen && *chosen != levelAt(near)) return std::nullopt;
-            chosen = levelAt(near);
-        }
-    return static_cast<int>(*chosen);
+    const float lod = fromBits(texels) + bias;
+    if (levelAt(lod - spare) != levelAt(lod + spare)) return std::nullopt;
+    return static_cast<int>(levelAt(lod));
 }
 
 bool IsUntinted(const Batcher::Corner& corner) {

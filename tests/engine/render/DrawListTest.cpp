@@ -123,13 +123,14 @@ TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneTha
         int level;
     };
     const Case cases[] = {
-        {2, 0, false, false, 0},     // The full picture.
-        {4, 0, true, false, 1},      // Halved twice: the half-size mipmap, less the bias.
-        {3.5f, 5, true, false, 1},   // Turned a little, and measured alike.
-        {3.5f, 45, true, false, 1},  // Turned so far that renderers may measure it apart, but by its length.
-        {2.177f, 0, true, true, 0},  // Close to where the full picture gives way.
-        {16, 0, true, false, 2},     // Beyond the smallest.
-        {16, 45, true, false, 2},    // Turned, and beyond the smallest however it is measured.
+        {2, 0, false, false, 0},       // The full picture.
+        {4, 0, true, false, 1},        // Halved twice: the half-size mipmap, less the bias.
+        {3.5f, 5, true, false, 1},     // Turned a little, and measured alike.
+        {3.5f, 45, true, false, 1},    // Turned so far that renderers may measure it apart, but by its length.
+        {2.177f, 0, false, false, 0},  // Where the full picture gives way by the exact logarithm, but not in software.
+        {2.2f, 0, true, true, 0},      // So near where it gives way in software that the sampler could choose either.
+        {16, 0, true, false, 2},       // Beyond the smallest.
+        {16, 45, true, false, 2},      // Turned, and beyond the smallest however it is measured.
     };
     const auto detailed = Texture::CreateTarget({200, 200});
     for (const Case& each : cases) {
@@ -171,8 +172,8 @@ TEST_F(DrawListTest, AShapeThatChoosesAmongMipmapsTakesNoLargerShapesIntoItsCall
     const auto add = [&](Vec2 at, float size, float span) {
         list.Quad(detailed.get(), Affine::From(at), {{0, 0}, {size, size}}, {{0, 0}, {span, span}});
     };
-    add({1, 1}, 2, 0.1f);         // A texel a pixel.
-    add({5, 5}, 0.5f, 0.05443f);  // So near where the full picture gives way that the sampler could choose either.
+    add({1, 1}, 2, 0.1f);       // A texel a pixel.
+    add({5, 5}, 0.5f, 0.055f);  // So near where the full picture gives way that the sampler could choose either.
     add({1, 6}, 2, 0.1f);
     ASSERT_EQ(Batches().size(), 2u);
     EXPECT_FALSE(Batches()[0].mipmapped);
