@@ -68,9 +68,11 @@ void UILoading::OnStart() {
 
 void UILoading::CheckLoad() {
     if (!isLoader) {
-        // A tutorial ends in the loader of its own scene, which would read the picture again while it is drawn.
+        // The comic leads on by itself in a few seconds, and a tutorial ends in the loader of its own scene: their
+        // loaders would read the picture again while it is drawn.
         const RunAnswers& run = RunAnswers::Get();
-        if (!run.isTutorial || !run.isTutorial()) TheGraphics().DropAtlas(*screenImage->GetSprite()->texture);
+        const bool leadsOn = IsScene(MyDebug::ComicSceneIndex) || (run.isTutorial && run.isTutorial());
+        if (!leadsOn) TheGraphics().DropAtlas(*screenImage->GetSprite()->texture);
         return Object().SetActive(false);
     }
     const RunAnswers& run = RunAnswers::Get();
