@@ -94,7 +94,8 @@ std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSiz
 }
 
 bool IsUntinted(const Batcher::Corner& corner) {
-    return corner.multiply == Pixel{255, 255, 255, 255} && corner.add.r + corner.add.g + corner.add.b == 0;
+    return corner.multiply == Pixel{255, 255, 255, 255} && corner.add.r + corner.add.g + corner.add.b == 0 &&
+           corner.echo == 0;
 }
 
 /// A rectangle along the axes with four corners, give or take what cutting it to the target left: the largest one
@@ -449,6 +450,7 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     const bool shrunk = !fixed;
     const int level = fixed.value_or(0);
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
+    const bool echoed = texture && shape[0].echo != 0;
     const Rect bounds = BoundsOf(shape);
     if (opaque && shape.size() == 4 && pixels >= bounds.Size().x * bounds.Size().y - 0.5f)
         opaqueRectangles.push_back(bounds);
@@ -470,7 +472,8 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     if (texture && !NumberOf(*batch, texture)) batch->textures[batch->textureCount++] = texture;
     if (shrunk || level > 0) batch->shrunk[NumberOf(*batch, texture) - 1] = true;
     if (texture) batch->levels[NumberOf(*batch, texture) - 1] = level;
-    batch->plain &= plain && batch->textureCount == 1;
+    batch->echoed |= echoed;
+    batch->plain &= plain && batch->textureCount == 1 && !batch->echoed;
     batch->pixels += pixels;
     if (!texture) batch->untextured += pixels;
     extent.placed.push_back(static_cast<int>(placed.size()));

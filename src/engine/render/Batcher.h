@@ -25,7 +25,9 @@ public:
         Vec2 position;  ///< In pixels from the bottom left.
         Vec2 uv;
         Pixel multiply;
-        Pixel add;  ///< Its alpha counts the batch's textures from 1; 0 stands for plain white.
+        Pixel add;       ///< Its alpha counts the batch's textures from 1; 0 stands for plain white.
+        float echo = 0;  ///< See `Paint::echo` and `Paint::echoSpan`.
+        Vec2 echoSpan{0, 0};
 
         bool operator==(const Corner&) const = default;
     };
@@ -41,6 +43,8 @@ public:
         /// By texture: the mipmap that all of it is drawn from, in a batch that is not `mipmapped`.
         std::array<int, maxTextures> levels{};
         bool plain = true;  ///< All of it shows one texture as it is, which a quicker shader can do.
+        /// Something in it reads its texture twice (`Paint::echo`), which takes a shader of its own.
+        bool echoed = false;
         int firstIndex = 0, indexCount = 0;
         float pixels = 0;  ///< How many it fills.
         /// How many of those belong to shapes without texture, which are read from a texture for nothing once the

@@ -81,6 +81,8 @@ bool DrawList::Pack(std::span<const Vertex> corners, const Paint& paint, std::sp
     for (std::size_t i = 0; i < corners.size(); ++i) {
         into[i].position = (corners[i].position - clips.front().min) * toPixels;
         into[i].uv = corners[i].uv;
+        into[i].echo = paint.echo;
+        into[i].echoSpan = paint.echoSpan;
         Colour(into[i], corners[i].color * paint.color, paint);
         opaque = opaque && into[i].multiply.a == UINT8_MAX;
     }

@@ -19,20 +19,27 @@ TextMesh::TextMesh(const ShapedText& text, const TextLayout& layout, const TextS
 }
 
 void TextMesh::Draw(DrawList& list, const Affine& toWorld, const TextStyle& style, const TextEffects& effects) const {
-    const auto draw = [&](const Quad& quad, Color color, float drop) {
+    // `echo` lays the quad again this far below itself, in ems, under it and in its colour.
+    const auto draw = [&](const Quad& quad, Color color, float drop, float echo) {
         if (quad.character >= effects.visibleCharacters) return;
         Vec2 origin = quad.origin - Vec2(0, drop * quad.size);
         if (quad.character < std::ssize(effects.offsets)) origin += effects.offsets[quad.character];
         const auto& [page, area, uv] = quad.picture;
-        list.Quad(page.get(), toWorld, {origin + area.min * quad.size, origin + area.max * quad.size}, uv, {color});
+        // Texture coordinates run downwards. The picture's clear edge lies half a texel inside its own.
+        const float down = echo * (uv.min.y - uv.max.y) / area.Height();
+        const float edge = 0.5f / static_cast<float>(page->Size().height);
+        list.Quad(page.get(), toWorld, {origin + (area.min - Vec2(0, echo)) * quad.size, origin + area.max * quad.size},
+                  {uv.min + Vec2(0, down), uv.max},
+                  {.color = color, .echo = down, .echoSpan = {uv.max.y + edge, uv.min.y - edge}});
     };
 
-    // Ink lies under the letters in several layers: fading it faster keeps a fading text from turning dark.
+    // Ink lies under the letters in several layers: fading it faster keeps a fading text from turning dark. The
+    // outline and its shadow share the colour, so each glyph lays both at once, and the order of ink does not show.
     const float alpha = effects.color.a;
     const Color ink = style.ink * Color{1, 1, 1, alpha * alpha};
-    if (style.shadow != 0) {
-        for (const Quad& quad : outlines.empty() ? letters : outlines) draw(quad, ink, style.shadow);
+    if (outlines.empty() && style.shadow != 0) {
+        for (const Quad& quad : letters) draw(quad, ink, style.shadow, 0);
     }
-    for (const Quad& quad : outlines) draw(quad, ink, 0);
-    for (const Quad& quad : letters) draw(quad, quad.color ? *quad.color * Color{1, 1, 1, alpha} : effects.color, 0);
+    for (const Quad& quad : outlines) draw(quad, ink, 0, style.shadow);
+    for (const Quad& quad : letters) draw(quad, quad.color ? *quad.color * Color{1, 1, 1, alpha} : effects.color, 0, 0);
 }

@@ -24,7 +24,7 @@ public:
     TextMesh(const ShapedText& text, const TextLayout& layout, const TextStyle& style, float pixelsPerUnit,
              GlyphAtlas& atlas);
 
-    /// All shadows, then all outlines, then all letters, so that no outline covers a neighbour.
+    /// All shadows and outlines, then all letters, so that no outline covers a neighbour.
     void Draw(DrawList& list, const Affine& toWorld, const TextStyle& style, const TextEffects& effects) const;
 
 private:

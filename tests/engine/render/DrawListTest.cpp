@@ -114,6 +114,27 @@ TEST_F(DrawListTest, ShapesWithoutTextureJoinACallWithOneOnlyWhileTheyAreFew) {
     EXPECT_NEAR(Batches()[1].pixels, 300, 0.01);
 }
 
+// The ink of labels reads its texture twice, which a call of the letters over it, plainly white, then does too rather
+// than take a call of its own.
+TEST_F(DrawListTest, AnEchoingShapeTakesTheCallOfItsTextureAndItsShaderWithIt) {
+    Add(0, small);
+    Add(0, small.Moved({2, 0}));
+    ASSERT_EQ(Batches().size(), 1u);
+    EXPECT_TRUE(Batches()[0].plain);
+    EXPECT_FALSE(Batches()[0].echoed);
+
+    Add(0, small.Moved({4, 0}), {.color = Color::black, .echo = 0.1f, .echoSpan = {0.2f, 0.8f}});
+    Add(0, small.Moved({4, 0}));
+    list.Fill({}, small.Moved({6, 0}), {Color::black});
+    ASSERT_EQ(Batches().size(), 1u);
+    EXPECT_TRUE(Batches()[0].echoed);
+    EXPECT_FALSE(Batches()[0].plain);
+    const auto& corners = list.Batches().corners;
+    EXPECT_EQ(corners[8].echo, 0.1f);
+    EXPECT_EQ(corners[11].echoSpan, Vec2(0.2f, 0.8f));
+    EXPECT_EQ(corners[12].echo, 0);
+}
+
 // A shape shrunk evenly is read from the one mipmap that the sampler would choose for each of its pixels, which costs
 // no more than a picture at its own size; only where the sampler could choose differently is the choice left to it.
 TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneThatEachPixelWouldChoose) {

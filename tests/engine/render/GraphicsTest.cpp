@@ -5,6 +5,7 @@
 
 #include "engine/render/AtlasReader.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/InstanceRenderer.h"
 #include "engine/render/PostEffect.h"
@@ -700,6 +701,62 @@ TEST_F(GraphicsTest, GlyphsComeOutWhiteOfTheirCoverageFromAByteAPixel) {
         EXPECT_THAT(At(0.6f, y), Looks(Pixel{128, 128, 179, 255}));
     }
     EXPECT_EQ(TheGraphics().TextureBytes(), 21 * 20 + 200 * 100 * 4);  // With the screen that was captured
+}
+
+namespace {
+
+/// A glyph's picture in ink, and under it the same again lower down: as two quads, or as one that echoes.
+class InkLayers : public Renderer {
+public:
+    InkLayers(std::shared_ptr<Texture> page, bool echoes) : page(std::move(page)), echoes(echoes) {}
+
+    void Draw(DrawList& list) override {
+        const Rect area{{0.13f, -1.07f}, {2.13f, 2.43f}}, uv{{0, 22 / 40.f}, {1, 8 / 40.f}};
+        const Color ink{0.23f, 0.11f, 0.2f, 0.8f};
+        if (!echoes) {
+            list.Quad(page.get(), {}, area.Moved({0, -drop}), uv, {ink});
+            list.Quad(page.get(), {}, area, uv, {ink});
+            return;
+        }
+        const float down = 6 / 40.f;  // The drop, in the texture's rows.
+        list.Quad(page.get(), {}, {area.min - Vec2(0, drop), area.max}, {uv.min + Vec2(0, down), uv.max},
+                  {.color = ink, .echo = down, .echoSpan = {8.5f / 40, 21.5f / 40}});
+    }
+
+private:
+    static constexpr float drop = 1.5f;
+    std::shared_ptr<Texture> page;
+    bool echoes;
+};
+
+}  // namespace
+
+// The picture takes rows 8 to 21 of its page, clear at its edges, with others close above and below it, as in an
+// atlas of glyphs; its drop is less than its height, so that the two layers overlap.
+TEST_F(GraphicsTest, AnEchoLaysTheSameInkAsTwoLayersAndReadsNothingBeyondItsPicture) {
+    const PixelSize size{8, 40};
+    const std::shared_ptr<Texture> page = Texture::CreateCoverage(size);
+    std::vector<std::uint8_t> coverage;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            coverage.push_back(y < 7 || y > 22 ? 255 : y > 8 && y < 21 && x > 0 && x < 7 ? 30 + 17 * (y - 9) : 0);
+    page->WriteCoverage(0, 0, size, coverage);
+
+    auto& layers = TheWorld().Create("Layers").Add<InkLayers>(page, false);
+    const Picture wanted = TheGraphics().CaptureScreen();
+    EXPECT_EQ(TheGraphics().DrawCalls(), 1);
+    layers.Object().SetActive(false);
+    TheWorld().Create("Echo").Add<InkLayers>(page, true);
+    const Picture drawn = TheGraphics().CaptureScreen();
+    EXPECT_EQ(TheGraphics().DrawCalls(), 1);
+
+    int inked = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            ASSERT_THAT(drawn.At(x, y), Looks(wanted.At(x, y))) << x << ", " << y;
+            inked += wanted.At(x, y) != sky;
+        }
+    EXPECT_GT(inked, 200);
 }
 
 TEST_F(GraphicsTest, AnAtlasIsLoadedWhenItIsDrawnAndDroppedForASceneThatDoesNotShowIt) {

@@ -69,6 +69,7 @@ GlDevice::GlDevice()
     : spritePrograms{SpriteProgram(1), SpriteProgram(2), SpriteProgram(3)},
       plainProgram(Shaders::spriteVertex, Shaders::plainFragment),
       colourProgram(Shaders::spriteVertex, Shaders::colourFragment),
+      echoProgram(Shaders::echoVertex, Shaders::echoFragment),
       shockwaveProgram(ShockwaveProgram()) {
     KeepTexturesOffTheHeap();
     glBindVertexArray(layout);
@@ -78,6 +79,8 @@ GlDevice::GlDevice()
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Corner, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Corner, multiply));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Corner, add));
+    DescribeAttribute(4, 1, GL_FLOAT, offsetof(Corner, echo));
+    DescribeAttribute(5, 2, GL_FLOAT, offsetof(Corner, echoSpan));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);  // So that a clear stays inside the target's part.
@@ -155,6 +158,7 @@ DrawState GlDevice::StateOf(const Batcher::Batch& batch) const {
     DrawState state{.blended = batch.blended, .mipmapped = batch.mipmapped, .intoTexture = target.texture != nullptr};
     const int textureCount = std::max(batch.textureCount, 1);
     state.program = batch.textureCount == 0 ? DrawState::Program::colour
+                    : batch.echoed          ? DrawState::Program::echo
                     : batch.plain           ? DrawState::Program::plain
                                             : DrawState::Program(textureCount - 1);
     for (int unit = 0; unit < batch.textureCount; ++unit)
@@ -172,6 +176,7 @@ void GlDevice::UseSpriteProgram(DrawState::Program which, int textureCount) {
     textureCount = std::max(textureCount, 1);
     const GlProgram& program = which == DrawState::Program::plain    ? plainProgram
                                : which == DrawState::Program::colour ? colourProgram
+                               : which == DrawState::Program::echo   ? echoProgram
                                                                      : spritePrograms[static_cast<int>(which)];
     program.Use();
     if (which != DrawState::Program::colour) glUniform1iv(program.Uniform("textures"), textureCount, units);

@@ -101,5 +101,6 @@ private:
     std::array<GlProgram, Batcher::maxTextures> spritePrograms;
     GlProgram plainProgram;
     GlProgram colourProgram;
+    GlProgram echoProgram;
     GlProgram shockwaveProgram;
 };

@@ -62,6 +62,51 @@ void main() {
     color = multiply + vec4(add.rgb, 0.0);
 })";
 
+/// The sprite's, with a second place to read the texture, `echo` higher up in it, and the rows that hold what it reads.
+inline constexpr const char* echoVertex = R"(
+uniform vec4 toClip;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerMultiply;
+layout(location = 3) in vec4 cornerAdd;
+layout(location = 4) in float cornerEcho;
+layout(location = 5) in vec2 cornerSpan;
+out vec2 uv;
+out vec2 echoUv;
+flat out float echoed;
+flat out vec2 span;
+out vec4 multiply;
+out vec4 add;
+
+void main() {
+    uv = cornerUv;
+    echoUv = cornerUv - vec2(0.0, cornerEcho);
+    echoed = cornerEcho != 0.0 ? 1.0 : 0.0;
+    span = cornerEcho != 0.0 ? cornerSpan : vec2(-2.0, 2.0);
+    multiply = cornerMultiply;
+    add = vec4(cornerAdd.rgb, cornerAdd.a * 255.0);
+    gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
+})";
+
+/// A texture of coverage, or plain white, and for a shape with an echo that coverage again, the echo under the first in
+/// the same colour, as two sprites drawn one after the other would leave them: over a pixel each covers a share of
+/// what the other leaves.
+inline constexpr const char* echoFragment = R"(
+uniform sampler2D textures[1];
+in vec2 uv;
+in vec2 echoUv;
+flat in float echoed;
+flat in vec2 span;
+in vec4 multiply;
+in vec4 add;
+out vec4 color;
+
+void main() {
+    float near = mix(1.0, texture(textures[0], vec2(uv.x, min(uv.y, span.y)), -0.6).a, float(add.a > 0.5));
+    float far = texture(textures[0], vec2(echoUv.x, max(echoUv.y, span.x)), -0.6).a * echoed;
+    color = (multiply + vec4(add.rgb, 0.0)) * (near + far - multiply.a * near * far);
+})";
+
 /// For shapes given in pixels from the bottom left of the target. `viewport` runs from (0, 0) there to (1, 1).
 inline constexpr const char* viewportVertex = R"(
 uniform vec4 toClip;
