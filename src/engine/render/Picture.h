@@ -31,6 +31,9 @@ struct Picture {
     [[nodiscard]] bool SavePng(const std::string& file) const;
     [[nodiscard]] bool SaveJpeg(const std::string& file) const;
 
+    /// Half as large each way, rounded up, each pixel the mean of the two by two that it stands for.
+    Picture Halved() const;
+
     bool Empty() const { return pixels.empty(); }
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
