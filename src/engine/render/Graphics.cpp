@@ -170,15 +170,10 @@ void Graphics::HandOver(const Camera& camera) {
             std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.size.width,
                              &picture.At(0, picture.size.height - 1 - y));
         // Whatever shows the picture shows this, sent to the device now, so that no copy of its pixels waits for that.
-        std::shared_ptr<Texture> shown;
-        if (handover->halved) {
-            const Picture half = picture.Halved();
-            shown = Texture::CreateTarget(half.size);
-            device->textures.Fill(*shown, half);
-        } else {
-            shown = Texture::CreateTarget(picture.size);
-            device->textures.Fill(*shown, picture);
-        }
+        const PixelSize whole = picture.size;
+        const PixelSize size = handover->halved ? PixelSize{(whole.width + 1) / 2, (whole.height + 1) / 2} : whole;
+        std::shared_ptr<Texture> shown = Texture::CreateTarget(size);
+        handover->halved ? device->textures.FillHalved(*shown, picture) : device->textures.Fill(*shown, picture);
         auto done = std::move(handover->done);
         handover = handovers.erase(handover);
         done(std::move(picture), std::move(shown));
