@@ -60,7 +60,11 @@ TEST_F(ScreenshotTest, InAWindowTheRunsPictureIsWhatItsCameraDrewThere) {
     ASSERT_TRUE(HiResScreenShots::Instance().Screenshot());
     // What shows it is a copy that the device made before anything drew it, so no copy of its pixels waits to be
     // sent there.
-    EXPECT_EQ(TheGraphics().TextureLevels(*HiResScreenShots::Instance().Screenshot()->texture), 1);
+    const Sprite shown = HiResScreenShots::Instance().Screenshot();
+    EXPECT_EQ(TheGraphics().TextureLevels(*shown->texture), 1);
+    // The end screen shows it at about a third of its size, so the device holds it at half.
+    EXPECT_EQ(shown->texture->Size(), (PixelSize{640, 360}));
+    EXPECT_EQ(shown->bounds.Size(), Vec2(12.8f, 7.2f));
     const Picture drawn = TheWorld().Find("MainCamera")->Need<Camera>().Capture();
     const Picture saved = Picture::Load(HiResScreenShots::ScreenShotName()).value();
     ASSERT_EQ(saved.size, drawn.size);

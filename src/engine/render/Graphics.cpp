@@ -129,9 +129,10 @@ Picture Graphics::Capture(std::span<const Camera* const> cameras) {
     return device->Read();
 }
 
-void Graphics::CaptureWhenShown(const Camera& camera, std::function<void(Picture, std::shared_ptr<Texture>)> done) {
+void Graphics::CaptureWhenShown(const Camera& camera, bool halved,
+                                std::function<void(Picture, std::shared_ptr<Texture>)> done) {
     if (skipsCameraCaptures || ownContext || !context) return done(Capture(camera), nullptr);
-    handovers.push_back({&camera, std::move(done)});
+    handovers.push_back({&camera, halved, std::move(done)});
 }
 
 void Graphics::Remember(bool wholeShowing) {
@@ -169,8 +170,10 @@ void Graphics::HandOver(const Camera& camera) {
             std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.size.width,
                              &picture.At(0, picture.size.height - 1 - y));
         // Whatever shows the picture shows this, sent to the device now, so that no copy of its pixels waits for that.
-        std::shared_ptr<Texture> shown = Texture::CreateTarget(picture.size);
-        device->textures.Fill(*shown, picture);
+        const PixelSize whole = picture.size;
+        const PixelSize size = handover->halved ? PixelSize{(whole.width + 1) / 2, (whole.height + 1) / 2} : whole;
+        std::shared_ptr<Texture> shown = Texture::CreateTarget(size);
+        handover->halved ? device->textures.FillHalved(*shown, picture) : device->textures.Fill(*shown, picture);
         auto done = std::move(handover->done);
         handover = handovers.erase(handover);
         done(std::move(picture), std::move(shown));

@@ -44,9 +44,11 @@ public:
     /// What the camera sees, as large as the screen.
     Picture Capture(const Camera& camera);
     /// Hands over what `camera` draws into the window in the next frame that is shown, before the cameras after it
-    /// draw over it, so that nothing is drawn twice; and a texture of it that is already on the device. Without a
-    /// window the picture is captured at once, and there is no texture.
-    void CaptureWhenShown(const Camera& camera, std::function<void(Picture, std::shared_ptr<Texture>)> done);
+    /// draw over it, so that nothing is drawn twice; and a texture of it that is already on the device, half as large
+    /// each way when `halved`, for a picture that is never shown at more than half its size. Without a window the
+    /// picture is captured at once, and there is no texture.
+    void CaptureWhenShown(const Camera& camera, bool halved,
+                          std::function<void(Picture, std::shared_ptr<Texture>)> done);
 
     /// Frees an atlas before its scene ends. It is read again if it is drawn again.
     void DropAtlas(const Texture& atlas);
@@ -93,6 +95,7 @@ public:
 private:
     struct Handover {
         const Camera* camera;
+        bool halved;
         std::function<void(Picture, std::shared_ptr<Texture>)> done;
     };
 

@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -52,4 +53,25 @@ bool Picture::SavePng(const std::string& file) const {
 
 bool Picture::SaveJpeg(const std::string& file) const {
     return Save(*this, file, stbi_write_jpg_to_func, jpegQuality);
+}
+
+Picture Picture::Halved(int first, int count) const {
+    const int rows = (size.height + 1) / 2;
+    first = std::clamp(first, 0, rows);
+    Picture half({(size.width + 1) / 2, std::min(count, rows - first)});
+    // An odd edge stands for its last row or column alone, as a texture clamps there.
+    for (int y = 0; y < half.size.height; ++y) {
+        const int top = 2 * (first + y), bottom = std::min(top + 1, size.height - 1);
+        for (int x = 0; x < half.size.width; ++x) {
+            const int left = 2 * x, right = std::min(left + 1, size.width - 1);
+            const Pixel four[] = {At(left, top), At(right, top), At(left, bottom), At(right, bottom)};
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                int sum = 2;
+                for (const Pixel& pixel : four) sum += pixel.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
 }

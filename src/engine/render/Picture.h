@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ struct Picture {
     /// These replace the file in one step and return whether that worked. They may run on any thread.
     [[nodiscard]] bool SavePng(const std::string& file) const;
     [[nodiscard]] bool SaveJpeg(const std::string& file) const;
+
+    /// Half as large each way, rounded up, each pixel the mean of the two by two that it stands for: all of its rows,
+    /// or `count` from `first`.
+    Picture Halved(int first = 0, int count = INT_MAX) const;
 
     bool Empty() const { return pixels.empty(); }
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.width + x]; }

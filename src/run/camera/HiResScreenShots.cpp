@@ -86,7 +86,8 @@ void SavedShot::Take(const Camera& camera, std::string path, bool whenShown) {
                        });
         promise->set_value({held, writing.share()});
     };
-    whenShown ? TheGraphics().CaptureWhenShown(camera, std::move(write)) : write(camera.Capture(), nullptr);
+    // The end screen shows the picture at about a third of its size: the share picture is made from its pixels.
+    whenShown ? TheGraphics().CaptureWhenShown(camera, true, std::move(write)) : write(camera.Capture(), nullptr);
 }
 
 void SavedShot::Make(std::function<std::optional<Picture>()> make, std::string path) {

@@ -595,7 +595,7 @@ TEST_F(GraphicsTest, AShockwaveDrawsOnlyItsRingAndBendsAsItWouldOverTheWholeScre
     PostEffect& post = camera.Object().Add<PostEffect>();
     const auto inWindow = [&] {
         Picture shown;
-        TheGraphics().CaptureWhenShown(camera, [&](Picture picture, auto) { shown = std::move(picture); });
+        TheGraphics().CaptureWhenShown(camera, false, [&](Picture picture, auto) { shown = std::move(picture); });
         TheGraphics().DrawScreen();
         return shown;
     };

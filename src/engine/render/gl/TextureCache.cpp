@@ -158,6 +158,15 @@ void TextureCache::Fill(const Texture& target, const Picture& picture) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void TextureCache::FillHalved(const Texture& target, const Picture& picture) {
+    Place(target);
+    for (int y = 0; y < target.Size().height; y += rowsAtOnce) {
+        const Picture rows = picture.Halved(y, rowsAtOnce);
+        Upload(0, 0, y, rows.size, rows.pixels.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void TextureCache::ExpectShrunk(const Texture& atlas) {
     if (!atlas.AtlasPath().empty()) shrunkAtlases.insert(atlas.AtlasPath());
 }

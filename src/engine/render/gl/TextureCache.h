@@ -33,6 +33,8 @@ public:
 
     /// Writes the whole of a texture from `CreateTarget` from a picture of its size, which the caller keeps.
     void Fill(const Texture& target, const Picture& picture);
+    /// The same from a picture twice its size each way, halved a few rows at a time.
+    void FillHalved(const Texture& target, const Picture& picture);
 
     /// Frees the copies of all other atlases. They come back from their files if they are drawn again.
     void DropAtlasesBut(const std::set<const Texture*>& kept);
