@@ -895,4 +895,16 @@ TEST_F(GraphicsTest, ACaptureSurvivesAFileAndAFailedWriteSaysSo) {
     EXPECT_FALSE(Picture::Load(file));
 }
 
+// What is drawn offscreen, as in the bench and the tests, costs and looks as it would in a window's screen, which
+// has eight bits a channel: the driver offers deeper screens first.
+TEST(OffscreenContext, DrawsIntoEightBitsAChannelAsAWindowsScreenHas) {
+    OffscreenContext screen({64, 36});
+    screen.MakeCurrent();
+    GLint bits[3]{};
+    for (int channel = 0; const GLenum name : {GL_RED_BITS, GL_GREEN_BITS, GL_BLUE_BITS})
+        glGetIntegerv(name, &bits[channel++]);
+    screen.Release();
+    EXPECT_THAT(bits, testing::Each(8));
+}
+
 }  // namespace

@@ -10,12 +10,23 @@ namespace {
 /// Big enough for any stand-in that is drawn to build a program.
 constexpr PixelSize siblingScreen{8, 8};
 
+/// Eight bits a channel, as a window's screen has: the driver lists deeper ones first.
 EGLConfig ScreenConfig(EGLDisplay display) {
     constexpr EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RED_SIZE, 8, EGL_NONE};
-    EGLConfig config = nullptr;
+    constexpr EGLint most = 64;
+    EGLConfig configs[most]{};
     EGLint count = 0;
-    eglChooseConfig(display, wanted, &config, 1, &count);
-    return count > 0 ? config : nullptr;
+    eglChooseConfig(display, wanted, configs, most, &count);
+    const auto sized = [display](EGLConfig config, EGLint channel) {
+        EGLint bits = 0;
+        eglGetConfigAttrib(display, config, channel, &bits);
+        return bits;
+    };
+    for (EGLint i = 0; i < count; ++i)
+        if (sized(configs[i], EGL_RED_SIZE) == 8 && sized(configs[i], EGL_GREEN_SIZE) == 8 &&
+            sized(configs[i], EGL_BLUE_SIZE) == 8)
+            return configs[i];
+    return count > 0 ? configs[0] : nullptr;
 }
 
 EGLSurface CreateScreen(EGLDisplay display, EGLConfig config, PixelSize size) {
