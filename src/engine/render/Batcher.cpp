@@ -322,12 +322,14 @@ void Batcher::Begin(PixelSize target) {
     placed.clear();
     heldBatches = -1;
     heldCorners = 0;
+    heldHiding = 0;
     opaqueRectangles.clear();
 }
 
 void Batcher::Hold() {
     heldBatches = static_cast<int>(batches.size());
     heldCorners = corners.size();
+    heldHiding = hiding.size();
 }
 
 std::size_t Batcher::HeldIndices() const {
@@ -406,6 +408,7 @@ void Batcher::Conceal(std::span<const Corner> shape) {
     placed.clear();
     heldBatches = -1;  // Nothing is left beneath to keep.
     heldCorners = 0;
+    heldHiding = 0;
 }
 
 // A cover that fades, such as a picture on a plain ground, shows that ground only through the picture: the two make
@@ -483,10 +486,10 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
 }
 
 // The parts left of the first shape join its batch where it stood, with its colours, their corners at the end, so the
-// corners of the shapes after it keep their places. A shade lays its veil into the corners before it, and a held
-// picture keeps the corners of what lies beneath, so neither may have the parts at the end: with them, all is drawn.
+// corners of the shapes after it keep their places. A shade lays its veil into the corners before it, so it may not
+// have the parts at the end: with it, all is drawn.
 void Batcher::LeaveOut(std::span<const Rect> hidden) {
-    if (!coveredByRectangle || hidden.empty() || !shades.empty() || heldBatches >= 0) return;
+    if (!coveredByRectangle || hidden.empty() || !shades.empty()) return;
     // A copy, since the parts' corners go into the same vector.
     const std::array<Corner, 4> whole{corners[0], corners[1], corners[2], corners[3]};
     if (!std::ranges::all_of(whole, [&](const Corner& corner) { return IsEven(corner, whole[0]); })) return;
@@ -521,7 +524,7 @@ void Batcher::LeaveOut(std::span<const Rect> hidden) {
 
 // A shape's pieces go at the end of the corners, and every batch's indices are laid anew, its shapes in their order.
 void Batcher::LeaveOutUnder(std::span<const Rect> later) {
-    if (!shades.empty() || heldBatches >= 0) return;
+    if (!shades.empty()) return;
     if (hiding.empty() && later.empty()) return;
     std::vector<std::vector<std::vector<Corner>>> pieces(placed.size());
     std::vector<std::pair<float, Rect>> over;

@@ -102,11 +102,14 @@ public:
     /// The opaque rectangles along the axes added since all before was hidden, in pixels: those large enough that
     /// leaving out what they hide is worth the shapes that it takes.
     std::span<const Rect> Hiding() const { return hiding; }
+    /// Those of them that lie beneath the last mark of `Hold`.
+    std::span<const Rect> HidingBeneath() const { return std::span(hiding).first(heldBatches < 0 ? 0 : heldHiding); }
     /// Leaves out of an opaque rectangle that fills the target, if the first shape is one, the parts that are to be
-    /// drawn over by these opaque ones. Nothing may be added after it.
+    /// drawn over by these opaque ones. Nothing may be added after it, nor may what lies beneath a hold be kept.
     void LeaveOut(std::span<const Rect> hidden);
     /// Leaves out of each other shape of one colour what the opaque rectangles of `Hiding` that came after it, and
-    /// `later` ones, are to draw over. Nothing may be added after it, and it comes before `LeaveOut`.
+    /// `later` ones, are to draw over. Nothing may be added after it, nor may what lies beneath a hold be kept, and it
+    /// comes before `LeaveOut`.
     void LeaveOutUnder(std::span<const Rect> later);
 
     /// Marks all added so far as what lies beneath, which may be kept as a still picture: nothing added later joins it.
@@ -177,5 +180,5 @@ private:
     std::vector<Rect> hiding;
     std::vector<Placed> placed;
     int heldBatches = -1;
-    std::size_t heldCorners = 0;
+    std::size_t heldCorners = 0, heldHiding = 0;
 };

@@ -390,7 +390,8 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     }
     // The picture is first kept as it is drawn, for a copy, as long as no shade over it is laid into its colours.
     const bool keeps = holds && !isHeldDrawn && !IsShadedOver(heldAt);
-    LeaveOutHidden(cameras, first, holds);
+    // A mended part is drawn over a picture kept in an earlier frame, so all beneath it is drawn whole there.
+    if (!holds || keeps) LeaveOutHidden(cameras, first, heldAt);
     LayShades(cameras, first, holds && !keeps ? heldAt : cameras.size());
     std::size_t i = first;
     if (keeps)
@@ -416,20 +417,24 @@ std::size_t Graphics::FirstSeen(std::span<const Camera* const> cameras) const {
 
 // The opaque picture that the first camera seen starts with need not be drawn where opaque rectangles are to be drawn
 // over it, by it or by the cameras after it, as long as they all draw straight into the target: a post effect would
-// move those pixels, a handover wants a camera's own, and a held picture would keep the holes. Nor need any other
-// shape, such as the rays behind a hero.
-void Graphics::LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first, bool holds) {
-    const auto seen = std::span(lists).subspan(first, cameras.size() - first);
-    if (seen.empty() || !handovers.empty() || std::ranges::any_of(cameras, IsBent) || holds) return;
+// move those pixels, and a handover wants a camera's own. Nor need any other shape, such as the rays behind a hero. A
+// picture that is kept would keep the holes under what lies over it, so then only what lies beneath it is left out,
+// and the camera that holds it keeps its shapes as they are.
+void Graphics::LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first, std::size_t heldAt) {
+    const bool holds = heldAt < cameras.size();
+    const auto seen = std::span(lists).subspan(first, (holds ? heldAt + 1 : cameras.size()) - first);
+    if (seen.empty() || !handovers.empty() || std::ranges::any_of(cameras, IsBent)) return;
+    const auto hiding = [&](std::size_t i) {
+        return holds && first + i == heldAt ? seen[i].Batches().HidingBeneath() : seen[i].Batches().Hiding();
+    };
     hidden.clear();
     for (std::size_t i = seen.size(); i-- > 0;) {
-        seen[i].LeaveOutUnder(hidden);
-        hidden.insert(hidden.end(), seen[i].Batches().Hiding().begin(), seen[i].Batches().Hiding().end());
+        if (!holds || first + i < heldAt) seen[i].LeaveOutUnder(hidden);
+        hidden.insert(hidden.end(), hiding(i).begin(), hiding(i).end());
     }
     hidden.clear();
-    for (const DrawList& list : seen)
-        hidden.insert(hidden.end(), list.Batches().Hiding().begin(), list.Batches().Hiding().end());
-    seen.front().LeaveOut(hidden);
+    for (std::size_t i = 0; i < seen.size(); ++i) hidden.insert(hidden.end(), hiding(i).begin(), hiding(i).end());
+    if (!holds || first < heldAt) seen.front().LeaveOut(hidden);
 }
 
 // A shade costs a blended screenful, where laying it into the colours of what it covers costs nothing. A post effect

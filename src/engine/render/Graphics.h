@@ -136,8 +136,9 @@ private:
     /// The parts of a target of that size where the shapes beneath a hold changed, or none if they changed much.
     static std::optional<std::vector<Rect>> Changed(const std::vector<Beneath>& now, const std::vector<Beneath>& before,
                                                     PixelSize target);
-    /// Leaves out of what the camera `first` starts with what the opaque rectangles of it and the later ones hide.
-    void LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first, bool holds);
+    /// Leaves out of what the camera `first` starts with what the opaque rectangles of it and the later ones hide; only
+    /// those beneath the hold of the camera `heldAt`, where a picture of them is kept.
+    void LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first, std::size_t heldAt);
     /// Lays the shades of the cameras from `first` into the colours beneath them, unless something needs them drawn;
     /// only those over the hold of the camera `shownAt`, if that is shown.
     void LayShades(std::span<const Camera* const> cameras, std::size_t first, std::size_t shownAt);

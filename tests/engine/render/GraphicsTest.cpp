@@ -522,6 +522,42 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhat
     }
 }
 
+// A still scene under a holding shade: a backdrop and a sprite in the world, and an opaque badge in the interface
+// beneath the shade.
+TEST_F(GraphicsTest, WhatOpaqueRectanglesBeneathAHoldHideIsLeftOutOfTheFrameThatKeepsThePicture) {
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    Picture stripes({4, 4});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            stripes.At(x, y) = {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 90, 255};
+    Show(Sprite::FromPicture(stripes, 0.2f)).sortingOrder = -1;
+    Show(Quarters()).Object().SetLocalScale(3);
+    SpriteRenderer& badge = ShowSquare(green);
+    badge.Object().SetLayer(1);
+    badge.Object().SetPosition({3.3f, -2.6f});
+    badge.Object().SetLocalScale(2);
+    SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
+    Image& shade = Make("{name: Dim, like: widgets/Shade}", &canvas).Need<Image>();
+    const auto shown = [&](bool holds) {
+        shade.holdsBeneath = holds;
+        Picture picture = TheGraphics().CaptureScreen();
+        return std::pair(std::move(picture), TheGraphics().PixelsFilled());
+    };
+    const auto [plain, plainPixels] = shown(false);
+
+    // The third frame keeps the picture on its way, and what the badge hides is in it, so it is left out all the same.
+    for (int frame = 0; frame < 5; ++frame) {
+        SCOPED_TRACE(frame);
+        const auto [picture, pixels] = shown(true);
+        EXPECT_LE(MostApart(picture, plain), 2);
+        if (frame < 3) {
+            EXPECT_NEAR(pixels, plainPixels, 1);
+        } else {
+            EXPECT_LT(pixels, plainPixels - 1000);
+        }
+    }
+}
+
 // Beneath a holding shade, layers over all the screen and two wheels that turn, one of them cut by the screen's edge
 // into more or fewer corners as it turns.
 TEST_F(GraphicsTest, WhatChangesOnlyInSmallPartsUnderAHoldingShadeIsMendedThereInTheHeldPicture) {
