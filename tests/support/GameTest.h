@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "app/Game.h"
 #include "core/state/RuntimeData.h"
 #include "support/EngineTest.h"
