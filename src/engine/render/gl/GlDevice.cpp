@@ -69,7 +69,7 @@ GlDevice::GlDevice()
     : spritePrograms{SpriteProgram(1), SpriteProgram(2), SpriteProgram(3)},
       plainProgram(Shaders::spriteVertex, Shaders::plainFragment),
       colourProgram(Shaders::spriteVertex, Shaders::colourFragment),
-      echoProgram(Shaders::echoVertex, Shaders::echoFragment),
+      echoProgram(fmt::format("#define ECHO{}", Shaders::spriteVertex), Shaders::echoFragment),
       shockwaveProgram(ShockwaveProgram()) {
     KeepTexturesOffTheHeap();
     glBindVertexArray(layout);

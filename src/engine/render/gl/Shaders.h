@@ -3,6 +3,8 @@
 /// GLSL sources, without their version line.
 namespace Shaders {
 
+/// With ECHO defined, a shape can read its texture a second time, `echo` higher up in it, within the rows that hold
+/// what it reads.
 inline constexpr const char* spriteVertex = R"(
 uniform vec4 toClip;
 layout(location = 0) in vec2 position;
@@ -12,12 +14,24 @@ layout(location = 3) in vec4 cornerAdd;
 out vec2 uv;
 out vec4 multiply;
 out vec4 add;
+#ifdef ECHO
+layout(location = 4) in float cornerEcho;
+layout(location = 5) in vec2 cornerSpan;
+out vec2 echoUv;
+flat out float echoed;
+flat out vec2 span;
+#endif
 
 void main() {
     uv = cornerUv;
     multiply = cornerMultiply;
     add = vec4(cornerAdd.rgb, cornerAdd.a * 255.0);
     gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
+#ifdef ECHO
+    echoUv = cornerUv - vec2(0.0, cornerEcho);
+    echoed = cornerEcho != 0.0 ? 1.0 : 0.0;
+    span = cornerEcho != 0.0 ? cornerSpan : vec2(-2.0, 2.0);
+#endif
 })";
 
 /// Needs TEXTURES defined. The bias keeps a mipmap until it is shrunk to about half, where it would start to shimmer.
@@ -60,32 +74,6 @@ out vec4 color;
 
 void main() {
     color = multiply + vec4(add.rgb, 0.0);
-})";
-
-/// The sprite's, with a second place to read the texture, `echo` higher up in it, and the rows that hold what it reads.
-inline constexpr const char* echoVertex = R"(
-uniform vec4 toClip;
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 cornerUv;
-layout(location = 2) in vec4 cornerMultiply;
-layout(location = 3) in vec4 cornerAdd;
-layout(location = 4) in float cornerEcho;
-layout(location = 5) in vec2 cornerSpan;
-out vec2 uv;
-out vec2 echoUv;
-flat out float echoed;
-flat out vec2 span;
-out vec4 multiply;
-out vec4 add;
-
-void main() {
-    uv = cornerUv;
-    echoUv = cornerUv - vec2(0.0, cornerEcho);
-    echoed = cornerEcho != 0.0 ? 1.0 : 0.0;
-    span = cornerEcho != 0.0 ? cornerSpan : vec2(-2.0, 2.0);
-    multiply = cornerMultiply;
-    add = vec4(cornerAdd.rgb, cornerAdd.a * 255.0);
-    gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
 })";
 
 /// A texture of coverage, or plain white, and for a shape with an echo that coverage again, the echo under the first in
