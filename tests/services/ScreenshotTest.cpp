@@ -13,15 +13,26 @@ class ScreenshotTest : public GameTest {
 protected:
     /// Takes both pictures in a new run scene, and tells whether the share menu opens.
     bool CanShareANewRun() {
-        EnterRun(0);
-        Frames(2);
-        HiResScreenShots::Instance().TakeHiResShot();
+        AskForTheRunsPicture();
         SimpleCameraController::Instance().cameraScreenshot->Object().SetActive(true);
         Frames();
         TheWorld().Create("Share").Add<UIShare>().DoShare();
         SceneObject* menu = TheWorld().Find("ShareMenu");
         if (menu) menu->Destroy();
         return menu != nullptr;
+    }
+
+    /// In a new run scene, as at the run's end.
+    void AskForTheRunsPicture() {
+        EnterRun(0);
+        Frames(2);
+        HiResScreenShots::Instance().TakeHiResShot();
+    }
+
+    void AskForTheRunsPictureInAWindow() {
+        static OffscreenContext& window = *new OffscreenContext({1280, 720});  // It must outlive every game.
+        TheGraphics().UseWindow(window);
+        AskForTheRunsPicture();
     }
 };
 
@@ -44,16 +55,8 @@ double Difference(const Picture& a, const Picture& b) {
     return sum / (3.0 * static_cast<double>(a.pixels.size()));
 }
 
-void DrawInAWindow() {
-    static OffscreenContext& window = *new OffscreenContext({1280, 720});  // It must outlive every game.
-    TheGraphics().UseWindow(window);
-}
-
 TEST_F(ScreenshotTest, InAWindowTheRunsPictureIsWhatItsCameraDrewThere) {
-    DrawInAWindow();
-    EnterRun(0);
-    Frames(2);
-    HiResScreenShots::Instance().TakeHiResShot();
+    AskForTheRunsPictureInAWindow();
     EXPECT_FALSE(HiResScreenShots::Instance().Screenshot());
 
     TheGraphics().DrawScreen();
@@ -74,10 +77,7 @@ TEST_F(ScreenshotTest, InAWindowTheRunsPictureIsWhatItsCameraDrewThere) {
 
 // Each is a screenful, and the end screens take seconds to come in.
 TEST_F(ScreenshotTest, TheRunsPixelsGoIntoTheSharePictureAsSoonAsItsPictureIsShown) {
-    DrawInAWindow();
-    EnterRun(0);
-    Frames(2);
-    HiResScreenShots::Instance().TakeHiResShot();
+    AskForTheRunsPictureInAWindow();
     TheGraphics().DrawScreen();
     Frames(2);
     EXPECT_FALSE(SimpleCameraController::Instance().cameraScreenshot->Object().IsActive());
@@ -87,10 +87,7 @@ TEST_F(ScreenshotTest, TheRunsPixelsGoIntoTheSharePictureAsSoonAsItsPictureIsSho
 }
 
 TEST_F(ScreenshotTest, TheSharePictureIsWhatTheWindowShowedWithTheLogoAsItsCameraWouldDrawIt) {
-    DrawInAWindow();
-    EnterRun(0);
-    Frames(2);
-    HiResScreenShots::Instance().TakeHiResShot();
+    AskForTheRunsPictureInAWindow();
     TheGraphics().DrawScreen();
     SceneObject& share = SimpleCameraController::Instance().cameraScreenshot->Object();
     share.SetActive(true);
