@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/render/Beneath.h"
 #include "engine/render/DrawList.h"
 
 class Camera;
@@ -99,17 +100,6 @@ private:
         std::function<void(Picture, std::shared_ptr<Texture>)> done;
     };
 
-    /// What one camera drew under a hold.
-    struct Beneath {
-        std::optional<Color> background;
-        bool covers = false;
-        std::vector<Batcher::Corner> corners;
-        std::vector<std::uint32_t> indices;
-        std::vector<Batcher::Batch> batches;
-
-        bool operator==(const Beneath&) const = default;
-    };
-
     void OnSceneUnloaded() override;
     void Prepare(bool leavingShown);
     void BuildAside();
@@ -133,9 +123,6 @@ private:
     std::size_t DrawAndKeep(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at);
     /// Whether a shade lies over what the camera `at` holds.
     bool IsShadedOver(std::size_t at) const;
-    /// The parts of a target of that size where the shapes beneath a hold changed, or none if they changed much.
-    static std::optional<std::vector<Rect>> Changed(const std::vector<Beneath>& now, const std::vector<Beneath>& before,
-                                                    PixelSize target);
     /// Leaves out of what the camera `first` starts with what the opaque rectangles of it and the later ones hide; only
     /// those beneath the hold of the camera `heldAt`, where a picture of them is kept.
     void LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first, std::size_t heldAt);
