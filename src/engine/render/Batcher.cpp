@@ -51,14 +51,28 @@ std::array<Batcher::Corner, 3> Spanning(std::span<const Batcher::Corner> shape) 
     return {shape[0], shape[widest], shape[widest + 1]};
 }
 
-/// Whether a step of one pixel, across or up, passes over so many texels that it needs a mipmap.
-bool IsShrunk(std::span<const Batcher::Corner> whole, PixelSize texture) {
+/// The texels that steps of one pixel to the right and one up pass over, each times `across`, the signed area of the
+/// parallelogram that the shape's spanning corners make.
+struct Steps {
+    Vec2 right, up;
+    float across;
+
+    /// Times `across`, the more of the two.
+    float Most() const { return std::max(glm::length(right), glm::length(up)); }
+};
+
+Steps StepsOf(std::span<const Batcher::Corner> whole, PixelSize texture) {
     const std::array shape = Spanning(whole);
     const Vec2 size(texture.width, texture.height);
     const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
     const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
-    const float texels = std::max(glm::length(alongA * b.y - alongB * a.y), glm::length(alongB * a.x - alongA * b.x));
-    return texels > mostTexelsUnshrunk * std::abs(a.x * b.y - a.y * b.x);
+    return {alongA * b.y - alongB * a.y, alongB * a.x - alongA * b.x, a.x * b.y - a.y * b.x};
+}
+
+/// Whether a step of one pixel, across or up, passes over so many texels that it needs a mipmap.
+bool IsShrunk(std::span<const Batcher::Corner> whole, PixelSize texture) {
+    const Steps steps = StepsOf(whole, texture);
+    return steps.Most() > mostTexelsUnshrunk * std::abs(steps.across);
 }
 
 /// The mipmap that the sampler would choose for every pixel of a shrunk shape, or none when that is not sure. An even
@@ -70,15 +84,9 @@ bool IsShrunk(std::span<const Batcher::Corner> whole, PixelSize texture) {
 /// picture a step softer or sharper.
 std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSize texture) {
     constexpr float bias = -0.6f, spare = 0.01f;  // The bias is the sprite shaders' own.
-    const std::array shape = Spanning(whole);
-    const Vec2 size(texture.width, texture.height);
-    const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
-    const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
-    const float across = a.x * b.y - a.y * b.x;
-    if (std::abs(across) < 1) return std::nullopt;
-    // The texels passed in a step of one pixel to the right, and one up.
-    const Vec2 right = (alongA * b.y - alongB * a.y) / across, up = (alongB * a.x - alongA * b.x) / across;
-    const float texels = std::max(glm::length(right), glm::length(up));
+    const Steps steps = StepsOf(whole, texture);
+    if (std::abs(steps.across) < 1) return std::nullopt;
+    const float texels = steps.Most() / std::abs(steps.across);
     const auto fromBits = [](float texels) {
         int exponent = 0;
         const float mantissa = std::frexp(texels, &exponent) * 2;
@@ -98,13 +106,18 @@ bool IsUntinted(const Batcher::Corner& corner) {
            corner.echo == 0;
 }
 
+Rect BoundsOf(std::span<const Batcher::Corner> shape) {
+    Rect bounds{shape[0].position, shape[0].position};
+    for (const Batcher::Corner& corner : shape) bounds = bounds.Union({corner.position, corner.position});
+    return bounds;
+}
+
 /// A rectangle along the axes with four corners, give or take what cutting it to the target left: the largest one
 /// inside it, or, `outside`, the smallest around it.
 std::optional<Rect> RectangleOf(std::span<const Batcher::Corner> shape, bool outside) {
     constexpr float nearly = 1 / 64.f;
     if (shape.size() != 4) return std::nullopt;
-    Rect bounds{shape[0].position, shape[0].position};
-    for (const Batcher::Corner& corner : shape) bounds = bounds.Union({corner.position, corner.position});
+    const Rect bounds = BoundsOf(shape);
     Rect inside = bounds;
     for (const Batcher::Corner& corner : shape) {
         const Vec2 at = corner.position;
@@ -200,12 +213,6 @@ std::optional<Batcher::Veil> VeilOf(std::span<const Batcher::Corner> shape) {
             if (std::abs(wanted[i] - found[i]) > 0.6f / UINT8_MAX) return std::nullopt;
     }
     return veil;
-}
-
-Rect BoundsOf(std::span<const Batcher::Corner> shape) {
-    Rect bounds{shape[0].position, shape[0].position};
-    for (const Batcher::Corner& corner : shape) bounds = bounds.Union({corner.position, corner.position});
-    return bounds;
 }
 
 /// Whether a shape has one colour, and texture coordinates that change evenly across it, so that any piece of it
