@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/render/AtlasFile.h"
+#include "engine/render/Shapes.h"
 
 namespace {
 
@@ -25,155 +25,9 @@ constexpr float smallestHiding = 1000;
 /// At most so many are left out of one shape, which is then cut into at most about four times as many pieces.
 constexpr std::size_t mostHoles = 4;
 
-/// Up to this many texels a pixel, the shader would choose the full picture anyway.
-constexpr float mostTexelsUnshrunk = 2.1f;
-
-float AreaOf(std::span<const Batcher::Corner> shape) {
-    float twice = 0;
-    for (std::size_t i = 2; i < shape.size(); ++i) {
-        const Vec2 a = shape[i - 1].position - shape[0].position, b = shape[i].position - shape[0].position;
-        twice += a.x * b.y - a.y * b.x;
-    }
-    return std::abs(twice) / 2;
-}
-
-/// Three corners of a shape that span the most of it. A shape cut to the target may repeat a corner, or have three in
-/// a line, and the texels that a step passes over are measured across a triangle that has some area: the texture lies
-/// evenly over the whole shape, so any such triangle of it gives the same.
-std::array<Batcher::Corner, 3> Spanning(std::span<const Batcher::Corner> shape) {
-    std::size_t widest = 1;
-    float most = -1;
-    for (std::size_t i = 1; i + 1 < shape.size(); ++i) {
-        const Vec2 a = shape[i].position - shape[0].position, b = shape[i + 1].position - shape[0].position;
-        if (const float area = std::abs(a.x * b.y - a.y * b.x); area > most)
-            std::tie(most, widest) = std::pair(area, i);
-    }
-    return {shape[0], shape[widest], shape[widest + 1]};
-}
-
-/// The texels that steps of one pixel to the right and one up pass over, each times `across`, the signed area of the
-/// parallelogram that the shape's spanning corners make.
-struct Steps {
-    Vec2 right, up;
-    float across;
-
-    /// Times `across`, the more of the two.
-    float Most() const { return std::max(glm::length(right), glm::length(up)); }
-};
-
-Steps StepsOf(std::span<const Batcher::Corner> whole, PixelSize texture) {
-    const std::array shape = Spanning(whole);
-    const Vec2 size(texture.width, texture.height);
-    const Vec2 a = shape[1].position - shape[0].position, b = shape[2].position - shape[0].position;
-    const Vec2 alongA = (shape[1].uv - shape[0].uv) * size, alongB = (shape[2].uv - shape[0].uv) * size;
-    return {alongA * b.y - alongB * a.y, alongB * a.x - alongA * b.x, a.x * b.y - a.y * b.x};
-}
-
-/// Whether a step of one pixel, across or up, passes over so many texels that it needs a mipmap.
-bool IsShrunk(std::span<const Batcher::Corner> whole, PixelSize texture) {
-    const Steps steps = StepsOf(whole, texture);
-    return steps.Most() > mostTexelsUnshrunk * std::abs(steps.across);
-}
-
-/// The mipmap that the sampler would choose for every pixel of a shrunk shape, or none when that is not sure. An even
-/// shape steps the same texels at every pixel, and so has one level of detail. The sampler measures a step by its
-/// length, and in software takes its logarithm from the bits of the number, which gives up to a tenth less than the
-/// exact one: that must give one mipmap with a little to spare. The stars of a run's interface are drawn at 2.18 texels
-/// a pixel, between the two, and were chosen pixel by pixel in every frame. A renderer that takes the logarithm
-/// exactly, or measures a turned step by its longest side or the sum of its sides, may choose the next mipmap, a
-/// picture a step softer or sharper.
-std::optional<int> FixedLevelOf(std::span<const Batcher::Corner> whole, PixelSize texture) {
-    constexpr float bias = -0.6f, spare = 0.01f;  // The bias is the sprite shaders' own.
-    const Steps steps = StepsOf(whole, texture);
-    if (std::abs(steps.across) < 1) return std::nullopt;
-    const float texels = steps.Most() / std::abs(steps.across);
-    const auto fromBits = [](float texels) {
-        int exponent = 0;
-        const float mantissa = std::frexp(texels, &exponent) * 2;
-        return static_cast<float>(exponent - 1) + mantissa - 1;
-    };
-    // Beyond the last mipmap, every level of detail reads the last.
-    const auto levelAt = [](float lod) {
-        return std::clamp(std::ceil(lod + 0.5f) - 1, 0.f, static_cast<float>(AtlasFile::levelCount - 1));
-    };
-    const float lod = fromBits(texels) + bias;
-    if (levelAt(lod - spare) != levelAt(lod + spare)) return std::nullopt;
-    return static_cast<int>(levelAt(lod));
-}
-
 bool IsUntinted(const Batcher::Corner& corner) {
     return corner.multiply == Pixel{255, 255, 255, 255} && corner.add.r + corner.add.g + corner.add.b == 0 &&
            corner.echo == 0;
-}
-
-Rect BoundsOf(std::span<const Batcher::Corner> shape) {
-    Rect bounds{shape[0].position, shape[0].position};
-    for (const Batcher::Corner& corner : shape) bounds = bounds.Union({corner.position, corner.position});
-    return bounds;
-}
-
-/// A rectangle along the axes with four corners, give or take what cutting it to the target left: the largest one
-/// inside it, or, `outside`, the smallest around it.
-std::optional<Rect> RectangleOf(std::span<const Batcher::Corner> shape, bool outside) {
-    constexpr float nearly = 1 / 64.f;
-    if (shape.size() != 4) return std::nullopt;
-    const Rect bounds = BoundsOf(shape);
-    Rect inside = bounds;
-    for (const Batcher::Corner& corner : shape) {
-        const Vec2 at = corner.position;
-        const bool left = at.x - bounds.min.x < nearly, bottom = at.y - bounds.min.y < nearly;
-        if (!left && bounds.max.x - at.x >= nearly) return std::nullopt;
-        if (!bottom && bounds.max.y - at.y >= nearly) return std::nullopt;
-        left ? inside.min.x = std::max(inside.min.x, at.x) : inside.max.x = std::min(inside.max.x, at.x);
-        bottom ? inside.min.y = std::max(inside.min.y, at.y) : inside.max.y = std::min(inside.max.y, at.y);
-    }
-    if (inside.IsEmpty()) return std::nullopt;
-    return outside ? bounds : inside;
-}
-
-/// What is left of `whole` outside all of `holes`, as rectangles that do not overlap, band by band from the bottom.
-std::vector<Rect> Outside(Rect whole, std::span<const Rect> holes) {
-    std::vector<float> edges{whole.min.y, whole.max.y};
-    for (const Rect& hole : holes)
-        for (const float y : {hole.min.y, hole.max.y})
-            if (y > whole.min.y && y < whole.max.y) edges.push_back(y);
-    std::ranges::sort(edges);
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::vector<Rect> parts;
-    std::vector<std::pair<float, float>> across;
-    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
-        const float bottom = edges[band], top = edges[band + 1];
-        across.clear();
-        for (const Rect& hole : holes)
-            if (hole.min.y <= bottom && hole.max.y >= top && hole.max.x > whole.min.x && hole.min.x < whole.max.x)
-                across.emplace_back(std::max(hole.min.x, whole.min.x), std::min(hole.max.x, whole.max.x));
-        std::ranges::sort(across);
-        float from = whole.min.x;
-        const auto keep = [&](float to) {
-            if (to > from) parts.push_back({{from, bottom}, {to, top}});
-        };
-        for (const auto& [left, right] : across) {
-            keep(left);
-            from = std::max(from, right);
-        }
-        keep(whole.max.x);
-    }
-    // A part that continues one in the band below, at the same width, makes one with it.
-    std::vector<Rect> joined;
-    for (const Rect& part : parts) {
-        const auto below = std::ranges::find_if(joined, [&](const Rect& other) {
-            return other.max.y == part.min.y && other.min.x == part.min.x && other.max.x == part.max.x;
-        });
-        if (below != joined.end())
-            below->max.y = part.max.y;
-        else
-            joined.push_back(part);
-    }
-    return joined;
-}
-
-bool IsEven(const Batcher::Corner& a, const Batcher::Corner& b) {
-    return a.multiply == b.multiply && a.add == b.add;
 }
 
 std::uint8_t ToByte(float value) {
@@ -213,69 +67,6 @@ std::optional<Batcher::Veil> VeilOf(std::span<const Batcher::Corner> shape) {
             if (std::abs(wanted[i] - found[i]) > 0.6f / UINT8_MAX) return std::nullopt;
     }
     return veil;
-}
-
-/// Whether a shape has one colour, and texture coordinates that change evenly across it, so that any piece of it
-/// looks as it did in the whole.
-bool IsPlain(std::span<const Batcher::Corner> shape) {
-    if (!std::ranges::all_of(shape, [&](const Batcher::Corner& corner) { return IsEven(corner, shape[0]); }))
-        return false;
-    if (shape.size() <= 3) return true;
-    const Vec2 origin = shape[0].position, a = shape[1].position - origin, b = shape[2].position - origin;
-    const float across = a.x * b.y - a.y * b.x;
-    if (std::abs(across) < 1) return false;
-    const Vec2 uvA = shape[1].uv - shape[0].uv, uvB = shape[2].uv - shape[0].uv;
-    for (const Batcher::Corner& corner : shape.subspan(3)) {
-        const Vec2 d = corner.position - origin;
-        const Vec2 uv =
-            shape[0].uv + uvA * ((d.x * b.y - d.y * b.x) / across) + uvB * ((a.x * d.y - a.y * d.x) / across);
-        if (glm::length(uv - corner.uv) > 1e-5f) return false;
-    }
-    return true;
-}
-
-/// Keeps what lies on the `side` (1 or -1) of the line where the coordinate `axis` is `limit`. The corners made on the
-/// line lie exactly on it, so that pieces cut apart there meet without a seam.
-std::vector<Batcher::Corner> Cut(std::span<const Batcher::Corner> shape, int axis, float limit, float side) {
-    std::vector<Batcher::Corner> kept;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        const Batcher::Corner &from = shape[i], &to = shape[(i + 1) % shape.size()];
-        const float fromDepth = (from.position[axis] - limit) * side, toDepth = (to.position[axis] - limit) * side;
-        if (fromDepth >= 0) kept.push_back(from);
-        if (fromDepth * toDepth < 0) {
-            const float t = fromDepth / (fromDepth - toDepth);
-            Batcher::Corner& made = kept.emplace_back(from);
-            made.position = Mix(from.position, to.position, t);
-            made.position[axis] = limit;
-            made.uv = Mix(from.uv, to.uv, t);
-        }
-    }
-    if (kept.size() < 3) kept.clear();
-    return kept;
-}
-
-/// What is left of a convex shape outside the rectangles, in convex pieces; none when that takes too many.
-std::optional<std::vector<std::vector<Batcher::Corner>>> Subtract(std::span<const Batcher::Corner> shape,
-                                                                  std::span<const Rect> holes) {
-    constexpr std::size_t mostPieces = 12;
-    std::vector<std::vector<Batcher::Corner>> pieces{{shape.begin(), shape.end()}}, next;
-    for (const Rect& hole : holes) {
-        next.clear();
-        for (const auto& piece : pieces) {
-            const Rect bounds = BoundsOf(piece);
-            if (bounds.Intersection(hole).IsEmpty()) {
-                next.push_back(piece);
-                continue;
-            }
-            const auto middle = Cut(Cut(piece, 0, hole.min.x, 1), 0, hole.max.x, -1);
-            for (auto part : {Cut(piece, 0, hole.min.x, -1), Cut(piece, 0, hole.max.x, 1),
-                              Cut(middle, 1, hole.min.y, -1), Cut(middle, 1, hole.max.y, 1)})
-                if (!part.empty() && AreaOf(part) > 0) next.push_back(std::move(part));
-        }
-        std::swap(pieces, next);
-        if (pieces.size() > mostPieces) return std::nullopt;
-    }
-    return pieces;
 }
 
 /// The texture's number in the batch, from 1; 0 when it is not there.
@@ -398,8 +189,8 @@ Batcher::Batch* Batcher::Choose(const Texture* texture, Rect bounds, float pixel
 void Batcher::Conceal(std::span<const Corner> shape) {
     if (shape.size() < 3) return;
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
-    if (const float pixels = AreaOf(shape); pixels < targetPixels - 0.5f) {
-        const std::optional<Rect> rectangle = RectangleOf(shape, false);
+    if (const float pixels = Shapes::AreaOf(shape); pixels < targetPixels - 0.5f) {
+        const std::optional<Rect> rectangle = Shapes::RectangleOf(shape, false);
         if (rectangle && pixels >= smallestHiding) hiding.push_back(*rectangle);
         return;
     }
@@ -444,24 +235,24 @@ std::span<const Batcher::Corner> Batcher::TakeShade(std::span<const Corner> shap
 }
 
 void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool opaque, bool holeless) {
-    const float pixels = AreaOf(shape);
+    const float pixels = Shapes::AreaOf(shape);
     if (!(pixels > 0)) return;
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
     const bool fillsTarget = pixels >= targetPixels - 0.5f;
     if (texture && holeless && !opaque && fillsTarget) shape = TakeShade(shape);
     if (opaque && fillsTarget) Conceal(shape);
-    const std::optional<Rect> rectangle = opaque ? RectangleOf(shape, fillsTarget) : std::nullopt;
+    const std::optional<Rect> rectangle = opaque ? Shapes::RectangleOf(shape, fillsTarget) : std::nullopt;
     if (rectangle && fillsTarget)
         coveredByRectangle = corners.empty();
     else if (rectangle && pixels >= smallestHiding && !IsHidden(*rectangle))
         hiding.push_back(*rectangle);
     const std::optional<int> fixed =
-        texture && IsShrunk(shape, texture->Size()) ? FixedLevelOf(shape, texture->Size()) : 0;
+        texture && Shapes::IsShrunk(shape, texture->Size()) ? Shapes::FixedLevelOf(shape, texture->Size()) : 0;
     const bool shrunk = !fixed;
     const int level = fixed.value_or(0);
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
     const bool echoed = texture && shape[0].echo != 0;
-    const Rect bounds = BoundsOf(shape);
+    const Rect bounds = Shapes::BoundsOf(shape);
     if (opaque && shape.size() == 4 && pixels >= bounds.Size().x * bounds.Size().y - 0.5f)
         opaqueRectangles.push_back(bounds);
     const std::optional<Veil> veil = texture || !fillsTarget ? std::nullopt : VeilOf(shape);
@@ -499,7 +290,7 @@ void Batcher::LeaveOut(std::span<const Rect> hidden) {
     if (!coveredByRectangle || hidden.empty() || !shades.empty()) return;
     // A copy, since the parts' corners go into the same vector.
     const std::array<Corner, 4> whole{corners[0], corners[1], corners[2], corners[3]};
-    if (!std::ranges::all_of(whole, [&](const Corner& corner) { return IsEven(corner, whole[0]); })) return;
+    if (!std::ranges::all_of(whole, [&](const Corner& corner) { return Shapes::IsEven(corner, whole[0]); })) return;
     const Vec2 origin = whole[0].position, a = whole[1].position - origin, b = whole[2].position - origin;
     const Vec2 uvA = whole[1].uv - whole[0].uv, uvB = whole[2].uv - whole[0].uv;
     const float across = a.x * b.y - a.y * b.x;
@@ -507,8 +298,8 @@ void Batcher::LeaveOut(std::span<const Rect> hidden) {
         const Vec2 d = point - origin;
         return whole[0].uv + uvA * ((d.x * b.y - d.y * b.x) / across) + uvB * ((a.x * d.y - a.y * d.x) / across);
     };
-    const Rect bounds = *RectangleOf(whole, true);
-    const std::vector<Rect> parts = Outside(bounds, hidden);
+    const Rect bounds = *Shapes::RectangleOf(whole, true);
+    const std::vector<Rect> parts = Shapes::Outside(bounds, hidden);
     Batch& batch = batches.front();
     const std::size_t shapeIndices = 6;
     added.clear();
@@ -541,9 +332,9 @@ void Batcher::LeaveOutUnder(std::span<const Rect> later) {
         const Placed& shape = placed[i];
         const std::span<const Corner> whole(corners.data() + shape.firstCorner, shape.cornerCount);
         // A small one, such as a coin, could not lose enough to be worth the look.
-        const float area = AreaOf(whole);
+        const float area = Shapes::AreaOf(whole);
         if (area < smallestHiding) continue;
-        const Rect bounds = BoundsOf(whole);
+        const Rect bounds = Shapes::BoundsOf(whole);
         over.clear();
         const auto consider = [&](const Rect& rectangle) {
             const Rect both = rectangle.Intersection(bounds);
@@ -552,16 +343,16 @@ void Batcher::LeaveOutUnder(std::span<const Rect> later) {
         };
         for (const Rect& rectangle : std::span(hiding).subspan(shape.hidingBefore)) consider(rectangle);
         for (const Rect& rectangle : later) consider(rectangle);
-        if (over.empty() || !IsPlain(whole)) continue;
+        if (over.empty() || !Shapes::IsPlain(whole)) continue;
         // Those that hide the most, since each costs pieces.
         std::ranges::sort(over, std::greater{}, &std::pair<float, Rect>::first);
         holes.clear();
         for (const auto& [area, rectangle] : std::span(over).first(std::min(over.size(), mostHoles)))
             holes.push_back(rectangle);
-        std::optional<std::vector<std::vector<Corner>>> left = Subtract(whole, holes);
+        std::optional<std::vector<std::vector<Corner>>> left = Shapes::Subtract(whole, holes);
         if (!left) continue;
         float kept = 0;
-        for (const auto& piece : *left) kept += AreaOf(piece);
+        for (const auto& piece : *left) kept += Shapes::AreaOf(piece);
         if (area - kept < smallestHiding / 2) continue;
         pieces[i] = std::move(*left);
         changed = true;
@@ -581,9 +372,9 @@ void Batcher::LeaveOutUnder(std::span<const Rect> later) {
                 fan(shape.firstCorner, shape.cornerCount);
                 continue;
             }
-            batch.pixels -= AreaOf(std::span(corners.data() + shape.firstCorner, shape.cornerCount));
+            batch.pixels -= Shapes::AreaOf(std::span(corners.data() + shape.firstCorner, shape.cornerCount));
             for (const auto& piece : pieces[id]) {
-                batch.pixels += AreaOf(piece);
+                batch.pixels += Shapes::AreaOf(piece);
                 const auto first = static_cast<std::uint32_t>(corners.size());
                 corners.insert(corners.end(), piece.begin(), piece.end());
                 fan(first, piece.size());
@@ -629,7 +420,8 @@ bool Batcher::IsEvenBefore(std::size_t end) const {
     for (const Batch& batch : batches)
         for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
             const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-            if (std::max({a, b, c}) < end && !(IsEven(corners[a], corners[b]) && IsEven(corners[a], corners[c])))
+            if (std::max({a, b, c}) < end &&
+                !(Shapes::IsEven(corners[a], corners[b]) && Shapes::IsEven(corners[a], corners[c])))
                 return false;
         }
     return true;
