@@ -58,6 +58,12 @@ bool IsBent(const Camera* camera) {
     return post && post->IsEnabled();
 }
 
+/// Whether the camera's picture is bent over the whole of what lies beneath it, rather than only in its ring, where it
+/// reads what the camera drew straight into the target.
+bool IsBentWhole(const Camera* camera) {
+    return IsBent(camera) && !(camera->background && camera->background->a >= 1);
+}
+
 }  // namespace
 
 Graphics::Graphics() = default;
@@ -416,24 +422,32 @@ std::size_t Graphics::FirstSeen(std::span<const Camera* const> cameras) const {
 }
 
 // The opaque picture that the first camera seen starts with need not be drawn where opaque rectangles are to be drawn
-// over it, by it or by the cameras after it, as long as they all draw straight into the target: a post effect would
-// move those pixels, and a handover wants a camera's own. Nor need any other shape, such as the rays behind a hero. A
-// picture that is kept would keep the holes under what lies over it, so then only what lies beneath it is left out,
-// and the camera that holds it keeps its shapes as they are.
+// over it, by it or by the cameras after it, as long as they all draw straight into the target: a post effect that
+// bends a camera's whole picture would move those pixels, and a handover wants a camera's own. Nor need any other
+// shape, such as the rays behind a hero. A shockwave's ring reads what its camera and those before it drew, before the
+// cameras after it draw, so what those later ones hide there is drawn. A picture that is kept would keep the holes
+// under what lies over it, so then only what lies beneath it is left out, and the camera that holds it keeps its
+// shapes as they are.
 void Graphics::LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first, std::size_t heldAt) {
     const bool holds = heldAt < cameras.size();
     const auto seen = std::span(lists).subspan(first, (holds ? heldAt + 1 : cameras.size()) - first);
-    if (seen.empty() || !handovers.empty() || std::ranges::any_of(cameras, IsBent)) return;
+    if (seen.empty() || !handovers.empty() || std::ranges::any_of(cameras, IsBentWhole)) return;
+    // The cameras up to the last one whose ring reads them, in `seen`.
+    std::size_t read = 0;
+    for (std::size_t i = first; i < cameras.size(); ++i)
+        if (IsBent(cameras[i])) read = i - first + 1;
     const auto hiding = [&](std::size_t i) {
         return holds && first + i == heldAt ? seen[i].Batches().HidingBeneath() : seen[i].Batches().Hiding();
     };
     hidden.clear();
     for (std::size_t i = seen.size(); i-- > 0;) {
+        if (i + 1 == read) hidden.clear();
         if (!holds || first + i < heldAt) seen[i].LeaveOutUnder(hidden);
         hidden.insert(hidden.end(), hiding(i).begin(), hiding(i).end());
     }
     hidden.clear();
-    for (std::size_t i = 0; i < seen.size(); ++i) hidden.insert(hidden.end(), hiding(i).begin(), hiding(i).end());
+    for (std::size_t i = 0; i < (read > 0 ? std::min(read, seen.size()) : seen.size()); ++i)
+        hidden.insert(hidden.end(), hiding(i).begin(), hiding(i).end());
     if (!holds || first < heldAt) seen.front().LeaveOut(hidden);
 }
 
@@ -574,7 +588,7 @@ void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher
         return DrawRenderers(camera, shapes, onBlack ? std::optional(Color::black) : std::nullopt, SIZE_MAX, veil);
 
     if (!beforeEffect || beforeEffect->Size() != target.size) beforeEffect = Texture::CreateTarget(target.size);
-    if (camera.background && camera.background->a >= 1) return DrawRing(target, camera, shapes, onBlack, veil, *post);
+    if (!IsBentWhole(&camera)) return DrawRing(target, camera, shapes, onBlack, veil, *post);
 
     // What lies beneath shows through the camera's picture, which must then be bent apart from it.
     if (onBlack) device->Clear(Color::black);

@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/InstanceRenderer.h"
 #include "engine/render/PostEffect.h"
+#include "engine/render/ShockwaveRing.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/OffscreenContext.h"
@@ -659,6 +660,37 @@ TEST_F(GraphicsTest, AShockwaveDrawsOnlyItsRingAndBendsAsItWouldOverTheWholeScre
         camera.background.reset();
         EXPECT_LE(MostApart(TheGraphics().CaptureScreen(), bent), 2);
     }
+}
+
+// A ring reads what its camera drew, so what that camera's own opaque square hides of the backdrop is left out; what
+// the interface's badge hides is drawn, since the badge comes only after the ring has read the picture.
+TEST_F(GraphicsTest, UnderAShockwaveWhatItsCamerasOpaqueRectanglesHideIsStillLeftOut) {
+    constexpr double screen = 200 * 100, square = 40 * 40;
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    Picture stripes({4, 4});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            stripes.At(x, y) = {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 90, 255};
+    Show(Sprite::FromPicture(stripes, 0.2f)).sortingOrder = -1;
+    SpriteRenderer& world = ShowSquare(red);
+    world.Object().SetPosition({-4.53f, 1.07f});
+    world.Object().SetLocalScale(2);
+    SpriteRenderer& badge = ShowSquare(green);
+    badge.Object().SetLayer(1);
+    badge.Object().SetPosition({3.3f, -2.6f});
+    badge.Object().SetLocalScale(2);
+    PostEffect& post = camera.Object().Add<PostEffect>();
+    // Across both squares.
+    post.effect = {.time = 0.5f, .center = {0.5f, 0.5f}};
+    const double ring = ShockwaveRing::Of({200, 100}, post.effect.center, post.effect.time).pixels;
+    camera.background = Color::black;
+    const Picture bent = TheGraphics().CaptureScreen();
+    EXPECT_NEAR(TheGraphics().PixelsFilled(), screen + square + ring, 1);
+    // Bent whole, over what it drew apart, with all of the backdrop.
+    camera.background.reset();
+    const Picture whole = TheGraphics().CaptureScreen();
+    EXPECT_GT(TheGraphics().PixelsFilled(), 2 * screen);
+    EXPECT_LE(MostApart(bent, whole), 2);
 }
 
 /// The textures that have been deleted but that a framebuffer still holds, which the driver keeps whole.
