@@ -11,7 +11,7 @@ namespace {
 constexpr double tolerance = 1;
 /// A part smaller than this share of the picture, or narrower than this many pixels, saves less than the pieces that
 /// drawing it apart takes.
-constexpr double leastShare = 0.01;
+constexpr double leastShare = 0.005;
 constexpr int narrowest = 16;
 constexpr int channels = 3;
 

@@ -23,6 +23,8 @@ constexpr int trimMargin = 2;
 constexpr int leastOpaqueAlpha = 128;
 /// How far around a part of a sprite its smallest mipmap reads, with filtering, in pixels of the full picture.
 constexpr int sampledAround = 8;
+/// How far around a part of a sprite filtering reads at its full size, in pixels.
+constexpr int sampledAroundUnshrunk = 2;
 /// A core smaller than this share of the sprite, or narrower than this many pixels, saves less than the pieces that
 /// drawing it apart takes.
 constexpr double leastCoreShare = 0.15;
@@ -200,7 +202,7 @@ AtlasFile::Entry EntryFor(const SpriteSource& sprite, const Bitmap& whole, Box k
     if (const std::optional<Box> core = sprite.opaque || sprite.tiles ? std::nullopt : CoreBox(whole))
         entry.core = {x(core->left), y(core->bottom), x(core->right), y(core->top)};
     if (sprite.opaque) {
-        const std::vector<EvenPart> evens = FindEvens(whole, sampledAround, AtlasFile::evenCount);
+        const std::vector<EvenPart> evens = FindEvens(whole, sampledAroundUnshrunk, AtlasFile::evenCount);
         for (std::size_t i = 0; i < evens.size(); ++i) {
             const Box box = evens[i].box;
             entry.evens[i].area = {x(box.left), y(box.bottom), x(box.right), y(box.top)};

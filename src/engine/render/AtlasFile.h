@@ -11,7 +11,7 @@ inline constexpr std::uint32_t signature = 0x344c5441;  // "ATL4"
 inline constexpr int levelCount = 3;
 inline constexpr int bytesPerPixel = 4;
 inline constexpr std::size_t nameCapacity = 64;
-inline constexpr int evenCount = 16;
+inline constexpr int evenCount = 24;
 
 struct Header {
     std::uint32_t signature = AtlasFile::signature;
@@ -23,8 +23,9 @@ struct Sides {
     float left = 0, bottom = 0, right = 0, top = 0;
 };
 
-/// A rectangle of a sprite across which its colour changes evenly, with all that filtering at any mipmap reads around
-/// it, as a sky does: so it may be drawn as that colour alone, without reading the texture.
+/// A rectangle of a sprite across which its colour changes evenly, with all that filtering at its full size reads
+/// around it, as a sky does: so where it is not shrunk it may be drawn as that colour alone, without reading the
+/// texture.
 struct Even {
     Sides area;
     /// Straight red, green and blue from 0 to 1 at its corners: bottom left, bottom right, top right, top left.

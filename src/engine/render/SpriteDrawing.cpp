@@ -114,13 +114,13 @@ std::size_t DeepestLevel(const DrawList& list, const Sprite& sprite, const Affin
 
 /// Where an opaque sprite fills the view, as a backdrop does, the parts of it whose colour changes evenly are drawn
 /// over it as that colour alone, which then hides it there: a pixel of colour costs under half of one read from a
-/// texture.
+/// texture. They are known at its full size, since a mipmap mixes in what lies beside them.
 void DrawEvens(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect piece, Rect area, const Paint& paint) {
     if (sprite->evens.empty() || paint.color.a < 1 || paint.additive || toWorld.x.y != 0 || toWorld.y.x != 0) return;
     const float nearly = 0.5f / list.PixelsPerUnit();
     const Rect drawn = toWorld.Bounds(Map(piece.Intersection(sprite->ink), piece, area)).Grown({nearly, nearly});
     const Rect view = list.Visible();
-    if (drawn.Intersection(view) != view) return;
+    if (drawn.Intersection(view) != view || DeepestLevel(list, sprite, toWorld, piece, area) > 0) return;
     for (const SpriteData::Even& even : sprite->evens) {
         const Rect part = even.area.Intersection(piece);
         if (part.IsEmpty() || PixelsOf(list, toWorld, Map(part, piece, area)) < leastCorePixels) continue;
