@@ -105,4 +105,13 @@ TEST_F(ContentAtlases, NoSceneNamesASpriteOfAnyOther) {
     }
 }
 
+// Most of a farm's sky and lawn is a gradient, which costs less than half as much drawn as colour as from the atlas.
+TEST_F(ContentAtlases, MuchOfTheHomeBackdropIsKnownToChangeEvenly) {
+    const Sprite backdrop = TheSprites().Find("home_backdrop");
+    ASSERT_TRUE(backdrop);
+    float even = 0;
+    for (const SpriteData::Even& part : backdrop->evens) even += part.area.Width() * part.area.Height();
+    EXPECT_GT(even / (backdrop.Size().x * backdrop.Size().y), 0.3f);
+}
+
 }  // namespace

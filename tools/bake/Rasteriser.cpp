@@ -11,6 +11,9 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include "Boxes.h"
+#include "Evens.h"
+
 namespace {
 
 constexpr int threadCount = 4;
@@ -20,14 +23,12 @@ constexpr int trimMargin = 2;
 constexpr int leastOpaqueAlpha = 128;
 /// How far around a part of a sprite its smallest mipmap reads, with filtering, in pixels of the full picture.
 constexpr int sampledAround = 8;
+/// How far around a part of a sprite filtering reads at its full size, in pixels.
+constexpr int sampledAroundUnshrunk = 2;
 /// A core smaller than this share of the sprite, or narrower than this many pixels, saves less than the pieces that
 /// drawing it apart takes.
 constexpr double leastCoreShare = 0.15;
 constexpr int narrowestCore = 16;
-
-struct Box {
-    int left, top, right, bottom;
-};
 
 [[noreturn]] void Fail(const SpriteSource& sprite, const std::string& problem) {
     throw std::runtime_error(fmt::format(R"({}: the sprite "{}" {})", sprite.place, sprite.name, problem));
@@ -120,32 +121,11 @@ std::vector<bool> SolidPixels(const Bitmap& bitmap) {
     return solid;
 }
 
-// The largest rectangle of solid pixels, found row by row over the heights of the solid columns that end there.
 std::optional<Box> CoreBox(const Bitmap& bitmap) {
     const int width = bitmap.width, height = bitmap.height;
-    const std::vector<bool> solid = SolidPixels(bitmap);
-    std::vector<int> heights(width + 1), rising;
-    std::optional<Box> best;
-    long bestArea = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) heights[x] = solid[y * width + x] ? heights[x] + 1 : 0;
-        rising.clear();
-        for (int x = 0; x <= width; ++x) {
-            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-                const int tall = heights[rising.back()];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                const long area = static_cast<long>(tall) * (x - left);
-                if (area > bestArea) {
-                    bestArea = area;
-                    best = Box{left, y + 1 - tall, x, y + 1};
-                }
-            }
-            rising.push_back(x);
-        }
-    }
-    if (!best || bestArea < leastCoreShare * width * height ||
-        std::min(best->right - best->left, best->bottom - best->top) < narrowestCore)
+    const std::optional<Box> best = LargestBox(SolidPixels(bitmap), width, height);
+    if (!best || best->Area() < leastCoreShare * width * height ||
+        std::min(best->Width(), best->Height()) < narrowestCore)
         return std::nullopt;
     return best;
 }
@@ -221,6 +201,15 @@ AtlasFile::Entry EntryFor(const SpriteSource& sprite, const Bitmap& whole, Box k
     // An opaque sprite is opaque all over, and a tile's pieces are cut where it repeats.
     if (const std::optional<Box> core = sprite.opaque || sprite.tiles ? std::nullopt : CoreBox(whole))
         entry.core = {x(core->left), y(core->bottom), x(core->right), y(core->top)};
+    if (sprite.opaque) {
+        const std::vector<EvenPart> evens = FindEvens(whole, sampledAroundUnshrunk, AtlasFile::evenCount);
+        for (std::size_t i = 0; i < evens.size(); ++i) {
+            const Box box = evens[i].box;
+            entry.evens[i].area = {x(box.left), y(box.bottom), x(box.right), y(box.top)};
+            for (std::size_t corner = 0; corner < evens[i].colors.size(); ++corner)
+                std::ranges::copy(evens[i].colors[corner], entry.evens[i].colors[corner]);
+        }
+    }
     for (int level = 0; level < AtlasFile::levelCount && !sprite.opaque; ++level) {
         const std::array<int, 4> cuts = CornerCuts(whole, kept, level);
         for (std::size_t i = 0; i < cuts.size(); ++i)

@@ -7,10 +7,11 @@
 /// from the top down. Nothing is compressed, so loading is one copy. The bake tool shares this header.
 namespace AtlasFile {
 
-inline constexpr std::uint32_t signature = 0x334c5441;  // "ATL3"
+inline constexpr std::uint32_t signature = 0x344c5441;  // "ATL4"
 inline constexpr int levelCount = 3;
 inline constexpr int bytesPerPixel = 4;
 inline constexpr std::size_t nameCapacity = 64;
+inline constexpr int evenCount = 24;
 
 struct Header {
     std::uint32_t signature = AtlasFile::signature;
@@ -20,6 +21,15 @@ struct Header {
 /// Sides in units, with y up.
 struct Sides {
     float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+/// A rectangle of a sprite across which its colour changes evenly, with all that filtering at its full size reads
+/// around it, as a sky does: so where it is not shrunk it may be drawn as that colour alone, without reading the
+/// texture.
+struct Even {
+    Sides area;
+    /// Straight red, green and blue from 0 to 1 at its corners: bottom left, bottom right, top right, top left.
+    float colors[4][3] = {};
 };
 
 struct Entry {
@@ -42,6 +52,8 @@ struct Entry {
     float cuts[levelCount][4] = {};
     /// By the mipmap drawn from: how far from the middle of the authored rectangle nothing shows, as in a ring.
     float hollow[levelCount] = {};
+    /// Of an opaque sprite, the largest parts whose colour changes evenly, those that are not empty first.
+    Even evens[evenCount] = {};
 };
 
 inline std::size_t LevelBytes(const Header& header, int level) {

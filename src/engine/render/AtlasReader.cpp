@@ -28,6 +28,20 @@ std::array<std::array<float, 4>, 3> CutsOf(const AtlasFile::Entry& entry) {
     return cuts;
 }
 
+std::vector<SpriteData::Even> EvensOf(const AtlasFile::Entry& entry) {
+    std::vector<SpriteData::Even> evens;
+    for (const AtlasFile::Even& even : entry.evens) {
+        const Rect area = ToRect(even.area);
+        if (area.IsEmpty()) break;
+        SpriteData::Even& each = evens.emplace_back(SpriteData::Even{area, {}});
+        for (std::size_t corner = 0; corner < each.colors.size(); ++corner) {
+            const auto& [r, g, b] = even.colors[corner];
+            each.colors[corner] = {r, g, b, 1};
+        }
+    }
+    return evens;
+}
+
 Sprite ToSprite(const AtlasFile::Entry& entry, const std::shared_ptr<const Texture>& texture) {
     const Vec2 page(texture->Size().width, texture->Size().height);
     const Vec2 bottomLeft(entry.x, entry.y + entry.height), topRight(entry.x + entry.width, entry.y);
@@ -43,7 +57,8 @@ Sprite ToSprite(const AtlasFile::Entry& entry, const std::shared_ptr<const Textu
                    .clearMiddle = entry.clearMiddle != 0,
                    .core = ToRect(entry.core),
                    .cuts = CutsOf(entry),
-                   .hollow = {entry.hollow[0], entry.hollow[1], entry.hollow[2]}});
+                   .hollow = {entry.hollow[0], entry.hollow[1], entry.hollow[2]},
+                   .evens = EvensOf(entry)});
 }
 
 }  // namespace

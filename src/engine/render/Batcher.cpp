@@ -153,10 +153,11 @@ bool Batcher::Suits(const Batch& batch, const Texture* texture, float pixels, bo
     return batch.textureCount + Mixes(batch, texture) <= 1;
 }
 
-// The pieces of an opaque part that was concealed whole need not be left out one by one as well.
+// The pieces of an opaque part that was concealed whole need not be left out one by one as well. What lies over any
+// other opaque shape, such as a sky drawn as colour, is left out of it.
 bool Batcher::IsHidden(Rect rectangle) const {
     constexpr float nearly = 1 / 64.f;
-    if (hiding.empty()) return false;
+    if (hiding.empty() || !lastConcealed) return false;
     const Rect last = hiding.back();
     return rectangle.min.x >= last.min.x - nearly && rectangle.min.y >= last.min.y - nearly &&
            rectangle.max.x <= last.max.x + nearly && rectangle.max.y <= last.max.y + nearly;
@@ -191,7 +192,10 @@ void Batcher::Conceal(std::span<const Corner> shape) {
     // Shapes arrive cut to the target, so a convex one as large as the target is all of it.
     if (const float pixels = Shapes::AreaOf(shape); pixels < targetPixels - 0.5f) {
         const std::optional<Rect> rectangle = Shapes::RectangleOf(shape, false);
-        if (rectangle && pixels >= smallestHiding) hiding.push_back(*rectangle);
+        if (rectangle && pixels >= smallestHiding) {
+            hiding.push_back(*rectangle);
+            lastConcealed = true;
+        }
         return;
     }
     shades.clear();
@@ -244,8 +248,10 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     const std::optional<Rect> rectangle = opaque ? Shapes::RectangleOf(shape, fillsTarget) : std::nullopt;
     if (rectangle && fillsTarget)
         coveredByRectangle = corners.empty();
-    else if (rectangle && pixels >= smallestHiding && !IsHidden(*rectangle))
+    else if (rectangle && pixels >= smallestHiding && !IsHidden(*rectangle)) {
         hiding.push_back(*rectangle);
+        lastConcealed = false;
+    }
     const std::optional<int> fixed =
         texture && Shapes::IsShrunk(shape, texture->Size()) ? Shapes::FixedLevelOf(shape, texture->Size()) : 0;
     const bool shrunk = !fixed;
@@ -260,8 +266,8 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     if (veil) shades.push_back({static_cast<int>(batches.size()), corners.size(), *veil});
     if (!batch) {
         // A small opaque shape may as well blend, so that the translucent ones about it can join its call; but those
-        // that come first over the target that they are to hide together are many.
-        const bool fillsConcealed = covers && batches.empty();
+        // that come first over the target, which they are to hide together or lie on, are many.
+        const bool fillsConcealed = covers && std::ranges::none_of(batches, &Batch::blended);
         batch = &batches.emplace_back(Batch{.blended = !opaque || (pixels < manyPixels && !fillsConcealed),
                                             .firstIndex = static_cast<int>(indices.size())});
         extents.push_back({bounds, {}});

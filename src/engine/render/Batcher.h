@@ -178,6 +178,7 @@ private:
     bool covers = false;
     bool coveredByRectangle = false;  ///< By the first shape of the first batch.
     std::vector<Rect> hiding;
+    bool lastConcealed = false;  ///< Whether the last of `hiding` came from `Conceal`.
     std::vector<Placed> placed;
     int heldBatches = -1;
     std::size_t heldCorners = 0, heldHiding = 0;

@@ -45,6 +45,20 @@ Steps StepsOf(std::span<const Batcher::Corner> whole, PixelSize texture) {
     return {alongA * b.y - alongB * a.y, alongB * a.x - alongA * b.x, a.x * b.y - a.y * b.x};
 }
 
+Pixel Mixed(Pixel from, Pixel to, float share) {
+    const auto channel = [&](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(Mix(static_cast<float>(a), static_cast<float>(b), share)));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
+/// The colour channels of a corner, from 0 to 255.
+std::array<float, 8> ChannelsOf(const Batcher::Corner& corner) {
+    const Pixel m = corner.multiply, a = corner.add;
+    return {static_cast<float>(m.r), static_cast<float>(m.g), static_cast<float>(m.b), static_cast<float>(m.a),
+            static_cast<float>(a.r), static_cast<float>(a.g), static_cast<float>(a.b), static_cast<float>(a.a)};
+}
+
 /// Keeps what lies on the `side` (1 or -1) of the line where the coordinate `axis` is `limit`. The corners made on the
 /// line lie exactly on it, so that pieces cut apart there meet without a seam.
 std::vector<Batcher::Corner> Cut(std::span<const Batcher::Corner> shape, int axis, float limit, float side) {
@@ -59,6 +73,8 @@ std::vector<Batcher::Corner> Cut(std::span<const Batcher::Corner> shape, int axi
             made.position = Mix(from.position, to.position, t);
             made.position[axis] = limit;
             made.uv = Mix(from.uv, to.uv, t);
+            made.multiply = Mixed(from.multiply, to.multiply, t);
+            made.add = Mixed(from.add, to.add, t);
         }
     }
     if (kept.size() < 3) kept.clear();
@@ -178,21 +194,27 @@ bool Shapes::IsEven(const Batcher::Corner& a, const Batcher::Corner& b) {
     return a.multiply == b.multiply && a.add == b.add;
 }
 
-/// Whether a shape has one colour, and texture coordinates that change evenly across it, so that any piece of it
-/// looks as it did in the whole.
+/// Whether a shape's colours and texture coordinates change evenly across it, so that any piece of it looks as it did
+/// in the whole: its colours to a step, which is what rounding them at its corners leaves.
 bool Shapes::IsPlain(std::span<const Batcher::Corner> shape) {
-    if (!std::ranges::all_of(shape, [&](const Batcher::Corner& corner) { return IsEven(corner, shape[0]); }))
+    if (!std::ranges::all_of(shape, [&](const Batcher::Corner& corner) { return corner.echo == shape[0].echo; }))
         return false;
     if (shape.size() <= 3) return true;
     const Vec2 origin = shape[0].position, a = shape[1].position - origin, b = shape[2].position - origin;
     const float across = a.x * b.y - a.y * b.x;
     if (std::abs(across) < 1) return false;
     const Vec2 uvA = shape[1].uv - shape[0].uv, uvB = shape[2].uv - shape[0].uv;
+    const std::array<float, 8> first = ChannelsOf(shape[0]), second = ChannelsOf(shape[1]),
+                               third = ChannelsOf(shape[2]);
     for (const Batcher::Corner& corner : shape.subspan(3)) {
         const Vec2 d = corner.position - origin;
-        const Vec2 uv =
-            shape[0].uv + uvA * ((d.x * b.y - d.y * b.x) / across) + uvB * ((a.x * d.y - a.y * d.x) / across);
-        if (glm::length(uv - corner.uv) > 1e-5f) return false;
+        const float alongA = (d.x * b.y - d.y * b.x) / across, alongB = (a.x * d.y - a.y * d.x) / across;
+        if (glm::length(shape[0].uv + uvA * alongA + uvB * alongB - corner.uv) > 1e-5f) return false;
+        const std::array<float, 8> channels = ChannelsOf(corner);
+        for (std::size_t i = 0; i < channels.size(); ++i)
+            if (std::abs(first[i] + (second[i] - first[i]) * alongA + (third[i] - first[i]) * alongB - channels[i]) >
+                1.01f)
+                return false;
     }
     return true;
 }

@@ -30,8 +30,8 @@ std::optional<Rect> RectangleOf(std::span<const Batcher::Corner> shape, bool out
 std::vector<Rect> Outside(Rect whole, std::span<const Rect> holes);
 /// Whether two corners have the same colours.
 bool IsEven(const Batcher::Corner& a, const Batcher::Corner& b);
-/// Whether a shape has one colour, and texture coordinates that change evenly across it, so that any piece of it
-/// looks as it did in the whole.
+/// Whether a shape's colours and texture coordinates change evenly across it, so that any piece of it looks as it did
+/// in the whole.
 bool IsPlain(std::span<const Batcher::Corner> shape);
 /// What is left of a convex shape outside the rectangles, in convex pieces; none when that takes too many.
 std::optional<std::vector<std::vector<Batcher::Corner>>> Subtract(std::span<const Batcher::Corner> shape,

@@ -3,7 +3,9 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/render/Texture.h"
 
@@ -27,6 +29,13 @@ struct SpriteData {
     /// By the mipmap drawn from: how far from the middle of `bounds` it shows nothing, so that a ring's middle need not
     /// be drawn.
     std::array<float, 3> hollow{};
+    /// A part across which the colour changes evenly, with all that filtering reads around it, as a sky does.
+    struct Even {
+        Rect area;
+        std::array<Color, 4> colors;  ///< At its corners: bottom left, bottom right, top right, top left.
+    };
+    /// Of an opaque sprite: the largest such parts, which do not overlap.
+    std::vector<Even> evens;
 };
 
 /// A handle that is cheap to copy; it is false when it holds no sprite. Content gives a sprite by name, and code asks

@@ -112,15 +112,43 @@ std::size_t DeepestLevel(const DrawList& list, const Sprite& sprite, const Affin
     return !(level < 2) ? 2 : level > 0 ? static_cast<std::size_t>(level) : 0;
 }
 
+/// Where an opaque sprite fills the view, as a backdrop does, the parts of it whose colour changes evenly are drawn
+/// over it as that colour alone, which then hides it there: a pixel of colour costs under half of one read from a
+/// texture. They are known at its full size, since a mipmap mixes in what lies beside them.
+void DrawEvens(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect piece, Rect area, const Paint& paint) {
+    if (sprite->evens.empty() || paint.color.a < 1 || paint.additive || toWorld.x.y != 0 || toWorld.y.x != 0) return;
+    const float nearly = 0.5f / list.PixelsPerUnit();
+    const Rect drawn = toWorld.Bounds(Map(piece.Intersection(sprite->ink), piece, area)).Grown({nearly, nearly});
+    const Rect view = list.Visible();
+    if (drawn.Intersection(view) != view || DeepestLevel(list, sprite, toWorld, piece, area) > 0) return;
+    for (const SpriteData::Even& even : sprite->evens) {
+        const Rect part = even.area.Intersection(piece);
+        if (part.IsEmpty() || PixelsOf(list, toWorld, Map(part, piece, area)) < leastCorePixels) continue;
+        const auto colorAt = [&](Vec2 point) {
+            const Vec2 shares = (point - even.area.min) / even.area.Size();
+            return Mix(Mix(even.colors[0], even.colors[1], shares.x), Mix(even.colors[3], even.colors[2], shares.x),
+                       shares.y);
+        };
+        std::array<Vertex, 4> corners;
+        const Vec2 points[] = {part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}};
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            corners[i] = {toWorld * Map(points[i], piece, area), {0, 0}, colorAt(points[i])};
+        list.Polygon(nullptr, corners, paint, true);
+    }
+}
+
 /// Stretches `piece`, a part of the sprite's rectangle, over `area`, without the corners of the sprite that show
 /// nothing.
 void DrawPiece(DrawList& list, const Sprite& sprite, const Affine& toWorld, Rect piece, Rect area, const Paint& paint,
                bool opaque) {
     const Rect ink = piece.Intersection(sprite->ink);
     if (ink.IsEmpty()) return;
-    if (opaque || sprite->cuts[0] == std::array<float, 4>{} || PixelsOf(list, toWorld, area) < leastCutPixels)
-        return list.Quad(sprite->texture.get(), toWorld, Map(ink, piece, area), Map(ink, sprite->ink, sprite->uv),
-                         paint, opaque);
+    if (opaque || sprite->cuts[0] == std::array<float, 4>{} || PixelsOf(list, toWorld, area) < leastCutPixels) {
+        list.Quad(sprite->texture.get(), toWorld, Map(ink, piece, area), Map(ink, sprite->ink, sprite->uv), paint,
+                  opaque);
+        if (opaque) DrawEvens(list, sprite, toWorld, piece, area, paint);
+        return;
+    }
     Outline outline = OutlineOf(ink);
     outline.CutCorners(sprite->ink, sprite->cuts[DeepestLevel(list, sprite, toWorld, piece, area)]);
     if (outline.Points().size() >= 3) DrawOutline(list, sprite, toWorld, outline, piece, area, paint, opaque);

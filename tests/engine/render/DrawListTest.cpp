@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteDrawing.h"
 
 namespace {
 
@@ -65,6 +66,22 @@ TEST_F(DrawListTest, ABackdropIsDrawnAloneAndBlendsOnlyWhileItFades) {
     ASSERT_EQ(Batches().size(), 3u);
     EXPECT_FALSE(Batches()[0].blended);
     EXPECT_TRUE(Batches()[1].blended);
+}
+
+// What changes evenly is measured at a picture's full size: shrunk, it reads mipmaps, which mix in what lies beside.
+TEST_F(DrawListTest, ABackdropIsDrawnAsColourWhereItChangesEvenlyOnlyAtItsFullSize) {
+    for (const auto& [side, asColour] : {std::pair{100, true}, {300, false}}) {
+        SCOPED_TRACE(side);
+        SpriteData data{.texture = Texture::CreateTarget({side, side}),
+                        .bounds = view,
+                        .ink = view,
+                        .uv = {{0, 1}, {1, 0}},
+                        .opaque = true};
+        data.evens = {{{{0, 0}, {6, 10}}, {Color::white, Color::white, Color::white, Color::white}}};
+        list.Begin(view, {100, 100});
+        DrawSprite(list, Sprite(data), {}, {});
+        EXPECT_EQ(std::ranges::count(Batches(), 0, &Batcher::Batch::textureCount), asColour ? 1 : 0);
+    }
 }
 
 TEST_F(DrawListTest, AnOpaqueBackdropDropsWhatItHidesAndOnlyWhenItFillsTheView) {

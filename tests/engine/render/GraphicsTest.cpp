@@ -233,6 +233,46 @@ TEST_F(GraphicsTest, TheOpaqueCoreOfASpriteHidesTheBackdropUnderIt) {
     }
 }
 
+// A sky changes evenly, and where a backdrop fills the view such a part of it is drawn as colour, which costs less than
+// reading its texels, for the same picture to a step; whatever lies over that part hides it as it hid the backdrop.
+TEST_F(GraphicsTest, WhereABackdropChangesEvenlyItIsDrawnAsColourAlone) {
+    constexpr double screen = 200 * 100, even = 80 * 100, square = 40 * 40;
+    Picture picture({40, 20});
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.At(x, y) =
+                x < 20 ? Pixel{static_cast<std::uint8_t>(40 + 2 * y), static_cast<std::uint8_t>(60 + x), 200, 255}
+                       : red;
+    SpriteData data = *Sprite::FromPicture(picture, 2).operator->();
+    SpriteRenderer& backdrop = Show(Sprite(data));
+    const Picture usual = TheGraphics().CaptureScreen();
+    EXPECT_EQ(TheGraphics().PixelsSampled(), screen);
+
+    // Most of the left half, short of what filtering reads of the right, its colours taken at its corners, with the
+    // middles of its texels at 0.5, 1.5 and so on.
+    const auto at = [](float x, float y) {
+        return Color{(40 + 2 * (y - 0.5f)) / 255, (60 + (x - 0.5f)) / 255, 200 / 255.f};
+    };
+    data.evens = {{{{-10, -5}, {-2, 5}}, {at(0, 20), at(16, 20), at(16, 0), at(0, 0)}}};
+    backdrop.sprite = Sprite(data);
+    const Picture shot = TheGraphics().CaptureScreen();
+    EXPECT_EQ(TheGraphics().PixelsFilled(), screen);
+    EXPECT_EQ(TheGraphics().PixelsSampled(), screen - even);
+    for (std::size_t i = 0; i < shot.pixels.size(); ++i) ASSERT_THAT(shot.pixels[i], Looks(usual.pixels[i])) << i;
+
+    SpriteRenderer& cover = ShowSquare(white);
+    cover.Object().SetPosition({-5, 0});
+    cover.Object().SetLocalScale(2);
+    TheGraphics().CaptureScreen();
+    EXPECT_NEAR(TheGraphics().PixelsFilled(), screen, 1);
+    EXPECT_NEAR(TheGraphics().PixelsSampled(), screen - even + square, 1);
+    // Faded, it is read whole.
+    cover.Object().Destroy();
+    backdrop.color.a = 0.9f;
+    TheGraphics().CaptureScreen();
+    EXPECT_EQ(TheGraphics().PixelsSampled(), screen);
+}
+
 // Rays behind a hero's panel, say, are drawn only around what the panel's opaque part hides, in their camera or a later
 // one, for the same picture.
 TEST_F(GraphicsTest, WhatAnOpaqueRectangleHidesOfAShapeBeforeItIsNotDrawn) {
