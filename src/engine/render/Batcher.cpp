@@ -121,13 +121,18 @@ void Batcher::Begin(PixelSize target) {
     heldBatches = -1;
     heldCorners = 0;
     heldHiding = 0;
+    hiddenBatches = -1;
     opaqueRectangles.clear();
 }
 
-void Batcher::Hold() {
+void Batcher::Hold(bool outlasts) {
     heldBatches = static_cast<int>(batches.size());
     heldCorners = corners.size();
     heldHiding = hiding.size();
+    heldPlaced = placed.size();
+    heldRectangles = opaqueRectangles.size();
+    heldCovers = covers;
+    outlastsConcealing = outlasts;
 }
 
 std::size_t Batcher::HeldIndices() const {
@@ -198,6 +203,7 @@ void Batcher::Conceal(std::span<const Corner> shape) {
         }
         return;
     }
+    if (heldBatches >= 0 && outlastsConcealing) return ConcealAboveHold();
     shades.clear();
     corners.clear();
     indices.clear();
@@ -211,6 +217,23 @@ void Batcher::Conceal(std::span<const Corner> shape) {
     heldBatches = -1;  // Nothing is left beneath to keep.
     heldCorners = 0;
     heldHiding = 0;
+    hiddenBatches = -1;
+}
+
+// What lies beneath the hold stays as it was, for its picture, and only what came after it goes. Its shapes come
+// first, and so do their corners and indices.
+void Batcher::ConcealAboveHold() {
+    corners.resize(heldCorners);
+    indices.resize(HeldIndices());
+    batches.resize(heldBatches);
+    extents.resize(heldBatches);
+    std::erase_if(shades, [&](const Shade& shade) { return shade.batch >= heldBatches; });
+    hiding.resize(heldHiding);
+    placed.resize(heldPlaced);
+    opaqueRectangles.resize(heldRectangles);
+    covers = true;
+    coveredByRectangle = false;
+    hiddenBatches = heldBatches;
 }
 
 // A cover that fades, such as a picture on a plain ground, shows that ground only through the picture: the two make
@@ -267,7 +290,8 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     if (!batch) {
         // A small opaque shape may as well blend, so that the translucent ones about it can join its call; but those
         // that come first over the target, which they are to hide together or lie on, are many.
-        const bool fillsConcealed = covers && std::ranges::none_of(batches, &Batch::blended);
+        const bool fillsConcealed =
+            covers && std::ranges::none_of(std::span(batches).subspan(FirstShown()), &Batch::blended);
         batch = &batches.emplace_back(Batch{.blended = !opaque || (pixels < manyPixels && !fillsConcealed),
                                             .firstIndex = static_cast<int>(indices.size())});
         extents.push_back({bounds, {}});
@@ -416,6 +440,7 @@ Batcher::Veil Batcher::LayShades(const Veil& over, bool beneath, int fromBatch, 
         extents.erase(extents.begin() + shade->batch);
         // A shade beneath a hold lies in the held picture by its colours instead.
         if (shade->batch < heldBatches) --heldBatches;
+        if (shade->batch < hiddenBatches) --hiddenBatches;
     }
     Lay(veil, fromCorner, end);
     shades.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -92,7 +93,7 @@ public:
     void Add(const Texture* texture, std::span<const Corner> shape, bool opaque, bool holeless = false);
     /// Says that opaque shapes that are still to come fill this convex one, and so hide all that came before them, if
     /// it fills the target, or else what `LeaveOut` leaves out, if it is an upright rectangle. Each of them may be
-    /// smaller, such as the tiles of a wall.
+    /// smaller, such as the tiles of a wall. All that lies beneath a hold that outlasts concealing is kept, hidden.
     void Conceal(std::span<const Corner> shape);
     /// Whether something opaque fills the target, so that nothing under it needs to be cleared.
     bool Covers() const { return covers; }
@@ -113,12 +114,20 @@ public:
     void LeaveOutUnder(std::span<const Rect> later);
 
     /// Marks all added so far as what lies beneath, which may be kept as a still picture: nothing added later joins it.
-    void Hold();
+    /// One that `outlastsConcealing` stays when something that fills the target hides it, so that its picture can be
+    /// kept while nothing of it shows.
+    void Hold(bool outlastsConcealing = false);
     /// How many batches lie beneath the last mark, or -1 without one. They come first, and so do their corners and
     /// indices.
     int HeldBatches() const { return heldBatches; }
     std::size_t HeldCorners() const { return heldCorners; }
     std::size_t HeldIndices() const;
+    /// Whether what lies beneath the hold covers the target by itself.
+    bool HeldCovers() const { return heldCovers; }
+    /// Whether what came after the hold hides all beneath it, which is then drawn only into its picture.
+    bool HidesHeld() const { return hiddenBatches >= 0; }
+    /// The first batch that the target shows: those before it lie hidden beneath a hold.
+    std::size_t FirstShown() const { return static_cast<std::size_t>(std::max(hiddenBatches, 0)); }
 
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
@@ -152,6 +161,7 @@ private:
         std::size_t hidingBefore;
     };
 
+    void ConcealAboveHold();
     /// Drops a plain shade that the translucent shape, which fills the target, comes straight after, and returns the
     /// shape's corners with the shade in their colours; or the corners as they are.
     std::span<const Corner> TakeShade(std::span<const Corner> shape);
@@ -181,5 +191,8 @@ private:
     bool lastConcealed = false;  ///< Whether the last of `hiding` came from `Conceal`.
     std::vector<Placed> placed;
     int heldBatches = -1;
-    std::size_t heldCorners = 0, heldHiding = 0;
+    std::size_t heldCorners = 0, heldHiding = 0, heldPlaced = 0, heldRectangles = 0;
+    bool heldCovers = false;
+    bool outlastsConcealing = false;
+    int hiddenBatches = -1;
 };

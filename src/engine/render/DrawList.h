@@ -46,8 +46,9 @@ public:
     void Fill(const Affine& toWorld, Rect area, const Paint& paint) { Quad(nullptr, toWorld, area, {}, paint, true); }
 
     /// Says that what has been drawn so far, here and by the cameras before, may be kept as one still picture and
-    /// shown again while none of it changes, so that what comes later is drawn over one opaque layer.
-    void HoldBeneath() { batcher.Hold(); }
+    /// shown again while none of it changes, so that what comes later is drawn over one opaque layer. One that
+    /// `outlastsConcealing` is kept while what comes later hides all of it, and then drawn only into its picture.
+    void HoldBeneath(bool outlastsConcealing = false) { batcher.Hold(outlastsConcealing); }
 
     /// See `Batcher::LeaveOut`; nothing may be added after it.
     void LeaveOut(std::span<const Rect> hidden) { batcher.LeaveOut(hidden); }

@@ -387,15 +387,18 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
         if (first > 0) DropHidden(first, cameras.size());
         Prepare(first == 0);
     }
-    // Whether the held picture is shown must be known before the shades are laid, which change what it compares.
-    const std::size_t heldAt = first > 0 || !mayHold ? cameras.size() : StillHeld(cameras);
+    // Whether the held picture is shown must be known before the shades are laid, which change what it compares. A
+    // camera that hides all before it may still hold it, hidden, for when it no longer hides it.
+    const bool mayBeHeld = mayHold && (first == 0 || lists[first].Batches().HidesHeld());
+    const std::size_t heldAt = mayBeHeld ? StillHeld(cameras) : cameras.size();
     const bool holds = heldAt < cameras.size();
     if (holds && (!held || held->Size() != target.size)) {
         held = Texture::CreateTarget(target.size);
         isHeldDrawn = false;
+        heldUpTo = 0;
     }
     // The picture is first kept as it is drawn, for a copy, as long as no shade over it is laid into its colours.
-    const bool keeps = holds && !isHeldDrawn && !IsShadedOver(heldAt);
+    const bool keeps = holds && !isHeldDrawn && !IsShadedOver(heldAt) && !lists[heldAt].Batches().HidesHeld();
     // A mended part is drawn over a picture kept in an earlier frame, so all beneath it is drawn whole there.
     if (!holds || keeps) LeaveOutHidden(cameras, first, heldAt);
     LayShades(cameras, first, holds && !keeps ? heldAt : cameras.size());
@@ -403,7 +406,7 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     if (keeps)
         i = DrawAndKeep(target, cameras, heldAt);
     else if (holds)
-        i = DrawHeld(target, cameras, heldAt);
+        i = DrawHeld(target, cameras, heldAt, !lists[heldAt].Batches().HidesHeld());
     for (; i < cameras.size(); ++i) {
         DrawCamera(target, *cameras[i], lists[i].Batches(), i == first, veils[i]);
         if (!target.texture && !handovers.empty()) HandOver(*cameras[i]);
@@ -501,7 +504,7 @@ std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
         const bool isPart = i == at;
         Beneath& each = beneath[i];
         each.background = cameras[i]->background;
-        each.covers = shapes.Covers();
+        each.covers = isPart ? shapes.HeldCovers() : shapes.Covers();
         each.corners.assign(shapes.corners.begin(),
                             shapes.corners.begin() + (isPart ? shapes.HeldCorners() : shapes.corners.size()));
         each.indices.assign(shapes.indices.begin(),
@@ -516,6 +519,7 @@ std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
     std::swap(beneath, lastBeneath);
     if (!isStill && !changed) {
         isHeldDrawn = false;
+        heldUpTo = 0;
         alikeFrames = 0;
         return cameras.size();
     }
@@ -543,13 +547,37 @@ std::size_t Graphics::DrawAndKeep(DrawTarget target, std::span<const Camera* con
                   veils[at]);
     device->CopyFor(ShockwaveRing::Whole(target.size), *held);
     isHeldDrawn = true;
+    heldUpTo = static_cast<float>(target.size.height);
     device->Draw(shapes, shapes.HeldBatches());
     return at + 1;
 }
 
-std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at) {
+bool Graphics::IsPrepared() const {
+    const auto scene = SceneToPrepare();
+    return scene == prepared || !record || !record->Of(ShowingOf(scene.first));
+}
+
+bool Graphics::IsReadBeneath(std::size_t at) const {
+    for (std::size_t i = 0; i <= at; ++i) {
+        const Batcher& shapes = lists[i].Batches();
+        const auto last = i == at ? shapes.HeldBatches() : static_cast<int>(shapes.batches.size());
+        for (const Batcher::Batch& batch : std::span(shapes.batches).first(last))
+            for (const Texture* texture : std::span(batch.textures).first(batch.textureCount))
+                if (!device->textures.IsRead(*texture)) return false;
+    }
+    return true;
+}
+
+std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at, bool shown) {
     const Batcher& shapes = lists[at].Batches();
-    if (!isHeldDrawn || !mended.empty()) {
+    const auto width = static_cast<float>(target.size.width), height = static_cast<float>(target.size.height);
+    // While nothing of it shows, the picture is drawn a band of rows a frame, so that no frame draws all beneath it,
+    // and only once the scene has all that it drew last time, which the frames after its arrival may still be reading.
+    const float band = IsPrepared() && IsReadBeneath(at) ? std::ceil(height / hiddenBands) : 0;
+    const float upTo = shown ? height : std::min(heldUpTo + band, height);
+    // What changed where the picture is drawn already is mended; the rest is drawn as it is now.
+    const std::span<const Rect> mending = heldUpTo > 0 ? std::span<const Rect>(mended) : std::span<const Rect>();
+    if (upTo > heldUpTo || !mending.empty()) {
         const DrawTarget picture{held.get(), target.size};
         const auto drawBeneath = [&] {
             for (std::size_t i = 0; i < at; ++i) DrawCamera(picture, *cameras[i], lists[i].Batches(), i == 0);
@@ -557,15 +585,22 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
                           shapes.HeldBatches());
         };
         device->Aim(picture);
-        if (!isHeldDrawn) drawBeneath();
-        for (const Rect& part : isHeldDrawn ? mended : std::vector<Rect>{}) {
+        for (const Rect& part : mending) {
             device->Clip(part);
             drawBeneath();
         }
+        if (upTo > heldUpTo) {
+            device->Clip({{0, heldUpTo}, {width, upTo}});
+            drawBeneath();
+            heldUpTo = upTo;
+        }
         device->Aim(target);
-        isHeldDrawn = true;
+        isHeldDrawn = heldUpTo >= height;
     }
-    const auto width = static_cast<float>(target.size.width), height = static_cast<float>(target.size.height);
+    if (!shown) {
+        device->Draw(shapes, shapes.FirstShown());
+        return at + 1;
+    }
     const Pixel white{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX};
     // The picture keeps its top row first.
     const Batcher::Corner corners[] = {{{0, 0}, {0, 1}, white, {}},
@@ -609,15 +644,17 @@ void Graphics::DrawRing(DrawTarget target, const Camera& camera, const Batcher& 
     device->DrawShockwave(ring, *beforeEffect, post.effect.center, post.effect.time, false);
 }
 
+// What lies beneath a hold is drawn from the first batch, as it is even where what came after it hides it.
 void Graphics::DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
                              std::size_t lastBatch, const Batcher::Veil& veil) {
-    if (!shapes.Covers()) {
+    const bool beneath = lastBatch != SIZE_MAX;
+    if (!(beneath ? shapes.HeldCovers() : shapes.Covers())) {
         if (camera.background)
             Clear(*camera.background, veil, shapes);
         else if (under)
             Clear(*under, veil, shapes);
     }
-    device->Draw(shapes, 0, lastBatch);
+    device->Draw(shapes, beneath ? 0 : shapes.FirstShown(), lastBatch);
 }
 
 // Where opaque rectangles fill whole rows, nothing of a clear shows, so a clear that has to be drawn leaves them out.

@@ -117,7 +117,12 @@ private:
     std::size_t FirstSeen(std::span<const Camera* const> cameras) const;
     /// The camera whose held picture may be shown, or the count of cameras when none may.
     std::size_t StillHeld(std::span<const Camera* const> cameras);
-    std::size_t DrawHeld(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at);
+    /// Whether the scene to prepare has all that the record says it drew last time.
+    bool IsPrepared() const;
+    /// Whether all that lies beneath the hold of the camera `at` is drawn from textures that are on the device.
+    bool IsReadBeneath(std::size_t at) const;
+    /// Mends the held picture, or draws it whole, and shows it unless what lies over it in its camera hides it.
+    std::size_t DrawHeld(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at, bool shown);
     /// Draws as usual, keeping what lies beneath the hold on its way; returns the first camera that is still to be
     /// drawn.
     std::size_t DrawAndKeep(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at);
@@ -168,6 +173,8 @@ private:
     std::vector<Beneath> beneath, lastBeneath;  ///< This frame's and the last, camera by camera.
     std::shared_ptr<Texture> held;              ///< The picture of `lastBeneath`, once that has been drawn into it.
     bool isHeldDrawn = false;
+    float heldUpTo = 0;                    ///< How many rows of the held picture, from the bottom, have been drawn.
+    static constexpr int hiddenBands = 8;  ///< In how many frames a picture is drawn while what holds it hides it.
     int alikeFrames = 0;       ///< How many frames in a row what lies beneath the hold has changed little, if at all.
     std::vector<Rect> mended;  ///< Of the held picture, where what lies beneath has changed since it was drawn.
     Batcher heldLayer;

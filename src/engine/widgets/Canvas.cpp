@@ -20,6 +20,7 @@ void DrawTree(const SceneObject& object, Brush brush, Vec2 shift) {
     brush.toWorld = Affine::From(shift) * object.ToWorld();
     if (brush.alpha <= 0 || brush.toWorld.IsFlat()) return;
     if (Graphic* graphic = GetEnabled<Graphic>(object)) {
+        if (graphic->holdsUnder) brush.list.HoldBeneath(true);
         object.Guard([&] { graphic->Draw(brush); });
         if (graphic->holdsBeneath) brush.list.HoldBeneath();
     }

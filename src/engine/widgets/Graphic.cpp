@@ -5,5 +5,6 @@ void Graphic::Describe(Type<Graphic>& type) {
         .Property("color", &Graphic::SetColor)
         .Field("takesTouches", &Graphic::takesTouches)
         .Field("touchMargin", &Graphic::touchMargin)
-        .Field("holdsBeneath", &Graphic::holdsBeneath);
+        .Field("holdsBeneath", &Graphic::holdsBeneath)
+        .Field("holdsUnder", &Graphic::holdsUnder);
 }

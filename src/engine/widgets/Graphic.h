@@ -35,6 +35,9 @@ public:
     /// Whether all drawn up to it, itself included, may be shown as one still picture while it stays the same: for a
     /// shade over a scene that stands still, so that the scene is not drawn again under it each frame.
     bool holdsBeneath = false;
+    /// Whether all drawn before it may be shown as one still picture, which is kept even while it hides all of it: for
+    /// a cover that fades off a scene that stands still, so that the scene's picture is made while nothing of it shows.
+    bool holdsUnder = false;
 
 private:
     virtual Color DefaultColor() const { return Color::white; }

@@ -630,6 +630,38 @@ TEST_F(GraphicsTest, WhatChangesOnlyInSmallPartsUnderAHoldingShadeIsMendedThereI
     }
 }
 
+// Layers over all of the world, under a cover in the interface that hides them for a while and then fades.
+TEST_F(GraphicsTest, WhatACoverHidesIsKeptAsOnePictureWhileItHidesItAndShownSoWhileItFades) {
+    Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
+    SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
+    for (const Vec2 at : {Vec2(-4, 3), Vec2(3, -2), Vec2(0, 0)}) Show(Quarters(), at).Object().SetLocalScale(10);
+    Image& cover =
+        Make("{name: Cover, like: widgets/Screen, with: {Image: {color: '#2B1B3D'}}}", &canvas).Need<Image>();
+    const auto shown = [&](bool holds, float alpha) {
+        cover.holdsUnder = holds;
+        cover.SetAlpha(alpha);
+        Picture picture = TheGraphics().CaptureScreen();
+        return std::pair(std::move(picture), TheGraphics().PixelsFilled());
+    };
+    const auto [hidden, coverPixels] = shown(false, 1);
+    const auto [faded, plainPixels] = shown(false, 0.5f);
+
+    // Two frames find that nothing beneath moves, and then its picture is drawn a band of rows a frame, so that no
+    // frame draws much of what it hides.
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        const auto [picture, pixels] = shown(true, 1);
+        EXPECT_LE(MostApart(picture, hidden), 2);
+        EXPECT_LT(pixels, coverPixels + (plainPixels - coverPixels) / 2);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const auto [picture, pixels] = shown(true, 0.5f);
+        EXPECT_LE(MostApart(picture, faded), 2);
+        EXPECT_LT(pixels, plainPixels / 2);
+    }
+}
+
 TEST_F(GraphicsTest, CamerasStackByDepthAndEachCapturesOnlyItsOwnLayers) {
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
     Make("{name: Under, with: {Camera: {depth: -1, background: '#FFF'}}}");

@@ -129,6 +129,12 @@ bool TextureCache::ReadAhead(const Texture& atlas, const std::function<bool()>& 
     return !copy.reading;
 }
 
+bool TextureCache::IsRead(const Texture& texture) const {
+    if (texture.AtlasPath().empty()) return true;
+    const auto copy = copies.find(&texture);
+    return copy != copies.end() && !copy->second.reading && !LacksMipmaps(texture);
+}
+
 GLuint TextureCache::Bind(const Texture& texture, bool shrunk) {
     if (shrunk) ExpectShrunk(texture);
     Copy& copy = Place(texture);

@@ -47,6 +47,8 @@ public:
     int Levels(const Texture& texture) const;
     /// Whether the atlas is on the device.
     bool Holds(const Texture& atlas) const { return copies.contains(&atlas); }
+    /// Whether a draw from the texture would find it whole on the device, rather than wait for it to be read.
+    bool IsRead(const Texture& texture) const;
     /// Gives the bound texture that kind and shape, and leaves its pixels unwritten.
     static void AllocateLike(const DrawState::Sampled& like);
     /// About what the copies take on the device.
