@@ -72,6 +72,9 @@ GlDevice::GlDevice()
       echoProgram(fmt::format("#define ECHO{}", Shaders::spriteVertex), Shaders::echoFragment),
       shockwaveProgram(ShockwaveProgram()) {
     KeepTexturesOffTheHeap();
+    // The driver's compiler holds its built-in functions, several MiB, from the first shader that a context compiles
+    // until that context lets it go. A device compiles all of its shaders above and none after.
+    glReleaseShaderCompiler();
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, corners);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
