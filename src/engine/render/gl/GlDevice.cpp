@@ -59,19 +59,19 @@ GlProgram ShockwaveProgram() {
                 Shaders::shockwaveFragment};
 }
 
-GlProgram SpriteProgram(int textureCount) {
-    return {Shaders::spriteVertex, "#define TEXTURES " + std::to_string(textureCount) + Shaders::spriteFragment};
+std::string SpriteFragment(int textureCount) {
+    return "#define TEXTURES " + std::to_string(textureCount) + Shaders::spriteFragment;
 }
 
 }  // namespace
 
 GlDevice::GlDevice()
-    : spritePrograms{SpriteProgram(1), SpriteProgram(2), SpriteProgram(3)},
-      plainProgram(Shaders::spriteVertex, Shaders::plainFragment),
+    : plainProgram(Shaders::spriteVertex, Shaders::plainFragment),
       colourProgram(Shaders::spriteVertex, Shaders::colourFragment),
       echoProgram(fmt::format("#define ECHO{}", Shaders::spriteVertex), Shaders::echoFragment),
       shockwaveProgram(ShockwaveProgram()) {
     KeepTexturesOffTheHeap();
+    SpriteProgramOf(1);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, corners);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
@@ -171,13 +171,25 @@ void GlDevice::Meet(const DrawState& state) {
     if (inScene.insert(state).second) newStates.push_back(state);
 }
 
+// The driver's compiler holds its built-in functions, several MiB, from the first shader that a context compiles until
+// that context lets it go. A device compiles the rest of its shaders as it is made, and builds one for sprites from
+// more than one texture only if a call is ever laid from them.
+const GlProgram& GlDevice::SpriteProgramOf(int textureCount) {
+    std::optional<GlProgram>& program = spritePrograms[textureCount - 1];
+    if (!program) {
+        program.emplace(Shaders::spriteVertex, SpriteFragment(textureCount));
+        glReleaseShaderCompiler();
+    }
+    return *program;
+}
+
 void GlDevice::UseSpriteProgram(DrawState::Program which, int textureCount) {
     static constexpr GLint units[Batcher::maxTextures] = {0, 1, 2};
     textureCount = std::max(textureCount, 1);
     const GlProgram& program = which == DrawState::Program::plain    ? plainProgram
                                : which == DrawState::Program::colour ? colourProgram
                                : which == DrawState::Program::echo   ? echoProgram
-                                                                     : spritePrograms[static_cast<int>(which)];
+                                                                     : SpriteProgramOf(static_cast<int>(which) + 1);
     program.Use();
     if (which != DrawState::Program::colour) glUniform1iv(program.Uniform("textures"), textureCount, units);
     const Vec2 scale = 2.f / Vec2(target.size.width, target.size.height);

@@ -77,6 +77,7 @@ private:
     void Upload(const Batcher& shapes);
     void BindTextures(const Batcher& shapes, const Batcher::Batch& batch);
     void BindNoTexture();
+    const GlProgram& SpriteProgramOf(int textureCount);
     void UseSpriteProgram(DrawState::Program program, int textureCount);
     void Meet(const DrawState& state);
     void CopyInto(GLuint texture, bool fromTexture);
@@ -97,8 +98,9 @@ private:
     std::set<const Texture*> atlasesInScene;
     std::set<std::string> atlasFilesInScene;
     std::vector<DrawState> newStates;
-    // All are compiled at the start, but the driver builds each again for every state that it is drawn in.
-    std::array<GlProgram, Batcher::maxTextures> spritePrograms;
+    // Compiled at the start, but for sprites from more than one texture: each program holds a MiB of the driver's, and
+    // the batcher lays a call from one texture. The driver builds each again for every state that it is drawn in.
+    std::array<std::optional<GlProgram>, Batcher::maxTextures> spritePrograms;
     GlProgram plainProgram;
     GlProgram colourProgram;
     GlProgram echoProgram;
