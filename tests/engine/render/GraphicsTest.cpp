@@ -50,6 +50,28 @@ protected:
         return renderer;
     }
     SpriteRenderer& ShowSquare(Pixel color) { return Show(Sprite::FromPicture(Picture({2, 2}, color), 1)); }
+    /// An opaque backdrop of stripes over the whole screen, beneath all else.
+    void ShowStripes() {
+        Picture stripes({4, 4});
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                stripes.At(x, y) = {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 90, 255};
+        Show(Sprite::FromPicture(stripes, 0.2f)).sortingOrder = -1;
+    }
+    /// An opaque square of 40 pixels in the world, left of the middle.
+    SpriteRenderer& ShowWorldSquare() {
+        SpriteRenderer& world = ShowSquare(red);
+        world.Object().SetPosition({-4.53f, 1.07f});
+        world.Object().SetLocalScale(2);
+        return world;
+    }
+    /// An opaque square of 40 pixels in the interface's layer, right of the middle.
+    void ShowBadge() {
+        SpriteRenderer& badge = ShowSquare(green);
+        badge.Object().SetLayer(1);
+        badge.Object().SetPosition({3.3f, -2.6f});
+        badge.Object().SetLocalScale(2);
+    }
 
     /// Draws the screen anew.
     Pixel At(float x, float y) {
@@ -386,22 +408,12 @@ TEST_F(GraphicsTest, ALaterCameraThatFillsTheScreenWithSomethingOpaqueHidesTheCa
 TEST_F(GraphicsTest, WhatOpaqueRectanglesHideOfAnOpaqueBackdropIsNotDrawn) {
     constexpr double screen = 200 * 100, square = 40 * 40;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
-    Picture stripes({4, 4});
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            stripes.At(x, y) = {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 90, 255};
-    SpriteRenderer& backdrop = Show(Sprite::FromPicture(stripes, 0.2f));
-    backdrop.sortingOrder = -1;
+    ShowStripes();
     const Picture alone = TheGraphics().CaptureScreen();
     ASSERT_EQ(TheGraphics().PixelsFilled(), screen);
 
-    SpriteRenderer& world = ShowSquare(red);
-    world.Object().SetPosition({-4.53f, 1.07f});
-    world.Object().SetLocalScale(2);
-    SpriteRenderer& badge = ShowSquare(green);
-    badge.Object().SetLayer(1);
-    badge.Object().SetPosition({3.3f, -2.6f});
-    badge.Object().SetLocalScale(2);
+    SpriteRenderer& world = ShowWorldSquare();
+    ShowBadge();
     const Picture both = TheGraphics().CaptureScreen();
     EXPECT_NEAR(TheGraphics().PixelsFilled(), screen, 1);
     const auto inside = [](int x, int y, Vec2 centre) {
@@ -567,16 +579,9 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAHoldingShadeIsShownAsOnePictureAndWhat
 // beneath the shade.
 TEST_F(GraphicsTest, WhatOpaqueRectanglesBeneathAHoldHideIsLeftOutOfTheFrameThatKeepsThePicture) {
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
-    Picture stripes({4, 4});
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            stripes.At(x, y) = {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 90, 255};
-    Show(Sprite::FromPicture(stripes, 0.2f)).sortingOrder = -1;
+    ShowStripes();
     Show(Quarters()).Object().SetLocalScale(3);
-    SpriteRenderer& badge = ShowSquare(green);
-    badge.Object().SetLayer(1);
-    badge.Object().SetPosition({3.3f, -2.6f});
-    badge.Object().SetLocalScale(2);
+    ShowBadge();
     SceneObject& canvas = Make("{name: Canvas, like: widgets/Canvas}");
     Image& shade = Make("{name: Dim, like: widgets/Shade}", &canvas).Need<Image>();
     const auto shown = [&](bool holds) {
@@ -739,18 +744,9 @@ TEST_F(GraphicsTest, AShockwaveDrawsOnlyItsRingAndBendsAsItWouldOverTheWholeScre
 TEST_F(GraphicsTest, UnderAShockwaveWhatItsCamerasOpaqueRectanglesHideIsStillLeftOut) {
     constexpr double screen = 200 * 100, square = 40 * 40;
     Make("{name: Over, with: {Camera: {depth: 1, cullingMask: [UI]}}}");
-    Picture stripes({4, 4});
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            stripes.At(x, y) = {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 90, 255};
-    Show(Sprite::FromPicture(stripes, 0.2f)).sortingOrder = -1;
-    SpriteRenderer& world = ShowSquare(red);
-    world.Object().SetPosition({-4.53f, 1.07f});
-    world.Object().SetLocalScale(2);
-    SpriteRenderer& badge = ShowSquare(green);
-    badge.Object().SetLayer(1);
-    badge.Object().SetPosition({3.3f, -2.6f});
-    badge.Object().SetLocalScale(2);
+    ShowStripes();
+    ShowWorldSquare();
+    ShowBadge();
     PostEffect& post = camera.Object().Add<PostEffect>();
     // Across both squares.
     post.effect = {.time = 0.5f, .center = {0.5f, 0.5f}};
