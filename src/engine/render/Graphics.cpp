@@ -1,12 +1,11 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/render/Camera.h"
-#include "engine/render/DrawRecord.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShockwaveRing.h"
@@ -14,28 +13,10 @@
 #include "engine/render/Stage.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/OffscreenContext.h"
-#include "engine/render/gl/ProgramBuilder.h"
-#include "engine/scene/Scenes.h"
-#include "engine/time/Time.h"
 
 AUTHORABLE(PostEffect);
 
 namespace {
-
-/// Of each frame, for the programs of the next scene. One is always built, however long it takes.
-constexpr double preparingMilliseconds = 4;
-/// What a scene draws in its first seconds of showing comes under its arrival cover, as it fades and soon after: the
-/// scene cannot be shown without those programs, and any other may be built while it shows.
-constexpr float openingSeconds = 1;
-
-double Milliseconds() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-std::string NameOf(int scene) {
-    const auto& names = TheScenes().Names();
-    return scene >= 0 && scene < std::ssize(names) ? names[scene] : "";
-}
 
 PixelSize ToPixels(Vec2 size) {
     return {RoundToInt(size.x), RoundToInt(size.y)};
@@ -66,11 +47,10 @@ bool IsBentWhole(const Camera* camera) {
 
 }  // namespace
 
-Graphics::Graphics() = default;
+Graphics::Graphics() : preparer(kindOf) {}
 
 Graphics::~Graphics() {
-    builder = nullptr;
-    Remember(false);
+    preparer.Finish(device.get());
     if (device) context->MakeCurrent();
 }
 
@@ -79,22 +59,7 @@ void Graphics::KeepRecordIn(std::string file) {
 }
 
 void Graphics::KeepRecordIn(std::string file, const std::string& shipped) {
-    builder = nullptr;
-    record = std::make_unique<DrawRecord>(std::move(file), shipped);
-    mayBuildAside = !record->ForAFirstLaunch().empty();
-}
-
-// A window without a second context gets on as before: its loaders build what they can.
-void Graphics::BuildAside() {
-    if (!std::exchange(mayBuildAside, false) || ownContext) return;
-    const std::vector<DrawState> states = record->ForAFirstLaunch();
-    if (std::unique_ptr<GraphicsContext> aside = context->Sibling())
-        builder = std::make_unique<ProgramBuilder>(std::move(aside), states);
-    context->MakeCurrent();
-    if (!builder) return;
-    // What the other thread cannot build for this context is built under the start-up loader: a later loader would
-    // leave the whole state to that thread, and it would be built while its scene shows.
-    for (const DrawState& state : states) device->PrepareCopy(state);
+    preparer.KeepRecordIn(std::move(file), shipped);
 }
 
 GlDevice& Graphics::Device() {
@@ -106,9 +71,8 @@ GlDevice& Graphics::Device() {
 
 void Graphics::DrawScreen() {
     isFirstFrameOut = device != nullptr;
-    if (isFirstFrameOut) BuildAside();
-    // Its context holds all that it built, which the window's has in its own.
-    if (builder && !builder->IsWorking()) builder = nullptr;
+    if (isFirstFrameOut) preparer.BuildAside(ownContext ? nullptr : context, *device);
+    preparer.LetBuilderGoWhenDone();
     DrawWindow(nullptr, TheStage().Cameras());
 }
 
@@ -141,22 +105,8 @@ void Graphics::CaptureWhenShown(const Camera& camera, bool halved,
     handovers.push_back({&camera, halved, std::move(done)});
 }
 
-void Graphics::Remember(bool wholeShowing) {
-    if (!record) return;
-    if (device && !showing.empty()) {
-        std::set<std::string> shrunk;
-        for (const std::string& file : device->AtlasesInScene())
-            if (device->textures.IsShrunk(file)) shrunk.insert(file);
-        record->SetAtlases(showing, device->AtlasesInScene(), wholeShowing, std::move(shrunk));
-    }
-    record->Save();
-}
-
 void Graphics::OnSceneUnloaded() {
-    Remember(true);
-    showing.clear();
-    prepared = {-1, false};  // Its atlases may be dropped.
-    expected = -1;
+    preparer.SceneEnded(device.get());
     if (device) device->StartScene();
     isNewScene = true;
     held = nullptr;
@@ -191,7 +141,7 @@ int Graphics::ProgramsBuiltInPlay() const {
 }
 
 bool Graphics::IsBuildingAside() const {
-    return mayBuildAside || (builder && builder->IsWorking());
+    return preparer.IsBuildingAside();
 }
 
 int Graphics::CopiesMade() const {
@@ -206,81 +156,8 @@ int Graphics::AtlasesReadWhenDrawn() const {
     return device ? device->textures.atlasesReadWhenDrawn : 0;
 }
 
-std::string Graphics::ShowingOf(int scene) const {
-    return DrawRecord::Showing(NameOf(scene), kindOf ? kindOf(scene) : "");
-}
-
-/// The scene that is loading or about to, or else the one that is showing, and whether it is loading. A scene may
-/// load itself anew.
-std::pair<int, bool> Graphics::SceneToPrepare() const {
-    const Scenes& scenes = TheScenes();
-    if (scenes.IsLoading()) return {scenes.Loading(), true};
-    return expected >= 0 ? std::pair{expected, true} : std::pair{scenes.Current(), false};
-}
-
-// While a scene loads, its loader covers the screen, so whatever it waits for costs the player nothing. The coming
-// scene's atlases wait until the loader hides the leaving scene, whose own then go first.
-void Graphics::Prepare(bool leavingShown) {
-    const auto scene = SceneToPrepare();
-    // What every process builds anew goes under the first loader, and not into a frame that shows the screen.
-    if (scene.second && isFirstFrameOut && !ownContext) device->WarmCopy();
-    const DrawRecord::Scene* recorded = record && scene != prepared ? record->Of(ShowingOf(scene.first)) : nullptr;
-    if (!recorded) return;
-    const double start = Milliseconds();
-    const auto hasTime = [&] { return Milliseconds() - start < preparingMilliseconds; };
-    // A program that the other thread is building, or soon will, is left to it, and the scene's own go first there.
-    // Built here, it would cost a frame as long as a draw that waited for it; a scene that shows may never draw it.
-    const auto isBuildingAside = [&](const DrawState& state) {
-        return mayBuildAside || (builder && builder->IsBuilding(state));
-    };
-    if (builder) builder->Hurry(recorded->states);
-    bool waits = false;
-    for (const DrawState& state : recorded->states) {
-        if (device->HasDrawnIn(state)) continue;
-        if (isBuildingAside(state)) {
-            waits = true;
-            continue;
-        }
-        if (device->Prepare(state) && !hasTime()) return;
-    }
-    // A coming scene's atlases wait as well: one that it draws shrunk would change how the scene that shows draws it.
-    // And they wait until the loader hides the leaving scene, whose own then go, so that the two scenes' art is not
-    // held at once.
-    if (scene.second && (waits || leavingShown)) return;
-    // An atlas that the scene drew shrunk comes with its mipmaps, or drawing it would read it again. One that is held
-    // without them is read again first, and the rest only in a later frame: the driver lets the old copy go only
-    // once the frame that last drew it is done, and nothing new should be read on top of both.
-    for (const bool again : {true, false}) {
-        bool read = false;
-        for (const std::string& file : recorded->atlases) {
-            const auto atlas = TheSprites().Atlas(file);
-            if (!atlas) continue;
-            if (recorded->shrunk.contains(file)) device->textures.ExpectShrunk(*atlas);
-            if (device->textures.LacksMipmaps(*atlas) != again) continue;
-            if (!device->textures.ReadAhead(*atlas, hasTime)) return;
-            read = true;
-        }
-        if (again && read) return;
-    }
-    if (!waits) prepared = scene;
-}
-
-void Graphics::Learn() {
-    const std::vector<DrawState> states = device->TakeNewStates();
-    if (showing.empty()) {
-        showing = ShowingOf(TheScenes().Current());
-        shownSince = Time::Now();
-    }
-    if (!record || showing.empty()) return;
-    const bool opens = Time::Now() - shownSince < openingSeconds;
-    for (const DrawState& state : states) record->Note(showing, state, opens);
-}
-
 bool Graphics::IsReadyToShow(int scene) const {
-    const DrawRecord::Scene* recorded = builder && record ? record->Of(ShowingOf(scene)) : nullptr;
-    if (!recorded) return true;
-    return std::ranges::none_of(std::span(recorded->states).first(recorded->opening),
-                                [&](const DrawState& state) { return builder->IsBuilding(state); });
+    return preparer.IsReadyToShow(scene);
 }
 
 int Graphics::DrawCalls() const {
@@ -321,8 +198,7 @@ int Graphics::TextureLevels(const Texture& texture) const {
 
 void Graphics::DropAtlas(const Texture& atlas) {
     // The scene that loads would only read it again.
-    const auto [scene, loading] = SceneToPrepare();
-    const DrawRecord::Scene* next = loading && record ? record->Of(ShowingOf(scene)) : nullptr;
+    const DrawRecord::Scene* next = preparer.Coming();
     if (next && next->atlases.contains(atlas.AtlasPath())) return;
     if (device) Device().textures.Drop(atlas);
 }
@@ -337,7 +213,7 @@ void Graphics::PrepareScene(std::span<const Camera* const> cameras) {
                 if (batch.shrunk[t]) device->textures.ExpectShrunk(*batch.textures[t]);
             }
     // And what the scene showed last time, which its loader may have read ahead.
-    if (const DrawRecord::Scene* recorded = record ? record->Of(ShowingOf(TheScenes().Current())) : nullptr)
+    if (const DrawRecord::Scene* recorded = preparer.Shown())
         for (const std::string& file : recorded->atlases) shown.insert(TheSprites().Atlas(file).get());
     device->textures.DropAtlasesBut(shown);
     beforeEffect = nullptr;
@@ -347,8 +223,7 @@ void Graphics::PrepareScene(std::span<const Camera* const> cameras) {
 // held at once. The leaving scene is not shown again; what the coming one drew last time stays. Without a record of
 // that, an atlas that both scenes draw would be read again, so all stays.
 void Graphics::DropHidden(std::size_t first, std::size_t count) {
-    const auto [scene, loading] = SceneToPrepare();
-    const DrawRecord::Scene* next = loading && record ? record->Of(ShowingOf(scene)) : nullptr;
+    const DrawRecord::Scene* next = preparer.Coming();
     if (!next) return;
     std::set<const Texture*> kept;
     for (std::size_t i = first; i < count; ++i)
@@ -385,7 +260,9 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     const std::size_t first = FirstSeen(cameras);
     if (!target.texture) {
         if (first > 0) DropHidden(first, cameras.size());
-        Prepare(first == 0);
+        // What every process builds anew goes under the first loader, and not into a frame that shows the screen.
+        if (preparer.SceneToPrepare().second && isFirstFrameOut && !ownContext) device->WarmCopy();
+        preparer.Prepare(*device, first == 0);
     }
     // Whether the held picture is shown must be known before the shades are laid, which change what it compares. A
     // camera that hides all before it may still hold it, hidden, for when it no longer hides it.
@@ -412,7 +289,7 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
         if (!target.texture && !handovers.empty()) HandOver(*cameras[i]);
     }
     if (cameras.empty()) device->Clear(Color::black);
-    Learn();
+    preparer.Learn(*device);
 }
 
 // A camera whose picture fills the target with something opaque hides every camera before it, which then draws
@@ -552,11 +429,6 @@ std::size_t Graphics::DrawAndKeep(DrawTarget target, std::span<const Camera* con
     return at + 1;
 }
 
-bool Graphics::IsPrepared() const {
-    const auto scene = SceneToPrepare();
-    return scene == prepared || !record || !record->Of(ShowingOf(scene.first));
-}
-
 bool Graphics::IsReadBeneath(std::size_t at) const {
     for (std::size_t i = 0; i <= at; ++i) {
         const Batcher& shapes = lists[i].Batches();
@@ -573,7 +445,7 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
     const auto width = static_cast<float>(target.size.width), height = static_cast<float>(target.size.height);
     // While nothing of it shows, the picture is drawn a band of rows a frame, so that no frame draws all beneath it,
     // and only once the scene has all that it drew last time, which the frames after its arrival may still be reading.
-    const float band = IsPrepared() && IsReadBeneath(at) ? std::ceil(height / hiddenBands) : 0;
+    const float band = preparer.IsPrepared() && IsReadBeneath(at) ? std::ceil(height / hiddenBands) : 0;
     const float upTo = shown ? height : std::min(heldUpTo + band, height);
     // What changed where the picture is drawn already is mended; the rest is drawn as it is now.
     const std::span<const Rect> mending = heldUpTo > 0 ? std::span<const Rect>(mended) : std::span<const Rect>();

@@ -7,13 +7,12 @@
 #include "engine/app/Application.h"
 #include "engine/render/Beneath.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ScenePreparer.h"
 
 class Camera;
-class DrawRecord;
 class GlDevice;
 class GraphicsContext;
 class PostEffect;
-class ProgramBuilder;
 struct DrawTarget;
 
 /// Draws the scene, only when it is asked to. Without a window it makes a context of its own the first time.
@@ -33,7 +32,7 @@ public:
     /// window allows.
     void KeepRecordIn(std::string file, const std::string& shipped);
     /// Starts to prepare a scene before its load is asked for, as soon as its loader begins to cover the screen.
-    void WillLoad(int scene) { expected = scene; }
+    void WillLoad(int scene) { preparer.WillLoad(scene); }
 
     /// Draws every live camera into the screen's part of the window, and blackens the rest.
     void DrawScreen();
@@ -101,11 +100,6 @@ private:
     };
 
     void OnSceneUnloaded() override;
-    void Prepare(bool leavingShown);
-    void BuildAside();
-    void Learn();
-    /// Writes down what the scene that is showing drew: all of it, or until the application ended.
-    void Remember(bool wholeShowing);
     void HandOver(const Camera& camera);
 
     GlDevice& Device();
@@ -117,8 +111,6 @@ private:
     std::size_t FirstSeen(std::span<const Camera* const> cameras) const;
     /// The camera whose held picture may be shown, or the count of cameras when none may.
     std::size_t StillHeld(std::span<const Camera* const> cameras);
-    /// Whether the scene to prepare has all that the record says it drew last time.
-    bool IsPrepared() const;
     /// Whether all that lies beneath the hold of the camera `at` is drawn from textures that are on the device.
     bool IsReadBeneath(std::size_t at) const;
     /// Mends the held picture, or draws it whole, and shows it unless what lies over it in its camera hides it.
@@ -157,18 +149,8 @@ private:
     std::vector<Batcher::Veil> veils;  ///< Over the colour that each camera's target starts with.
     Batcher::Veil heldVeil;            ///< Over the held picture that is shown.
     std::vector<Rect> hidden;
-    std::unique_ptr<DrawRecord> record;
-    std::unique_ptr<ProgramBuilder> builder;
-    bool mayBuildAside = false;  ///< Until the first frame has been shown, which it must not hold up.
+    ScenePreparer preparer;
     bool isFirstFrameOut = false;
-    std::string showing;  ///< The scene that the record is kept for.
-    float shownSince = 0;
-    std::pair<int, bool> SceneToPrepare() const;
-    /// What the record keeps the scene's showing under.
-    std::string ShowingOf(int scene) const;
-
-    int expected = -1;
-    std::pair<int, bool> prepared{-1, false};  ///< As the scene to prepare is given, once it has all it drew last time.
     std::vector<Handover> handovers;
     std::vector<Beneath> beneath, lastBeneath;  ///< This frame's and the last, camera by camera.
     std::shared_ptr<Texture> held;              ///< The picture of `lastBeneath`, once that has been drawn into it.
