@@ -10,6 +10,7 @@ namespace {
 constexpr glm::ivec2 pageSize{2048, 1024};
 constexpr int gap = 2;
 constexpr int shelfStep = 8;
+constexpr float shelfFill = 0.75f;  ///< Of a shelf's height, the least that a glyph on it takes.
 constexpr int resolutions[] = {16, 20, 24, 28, 34, 40, 48, 58, 70, 84, 100, 124, 152, 200};
 constexpr float oversampling = 1.6f;
 constexpr float crispAnywhere = 40;  // From this many pixels on, half a pixel of blur no longer shows.
@@ -45,10 +46,14 @@ GlyphPicture GlyphAtlas::Add(const GlyphBitmap& bitmap, int resolution) {
 
 glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
+    // The shortest shelf that the glyph takes most of the height of. The glyphs of one size differ in height, and with
+    // a shelf for each height the page would run out of rows long before it ran out of width.
+    Shelf* shortest = nullptr;
     for (Shelf& shelf : shelves) {
-        if (shelf.height != height || shelf.next.x + size.x > pageSize.x) continue;
-        return std::exchange(shelf.next, shelf.next + glm::ivec2(size.x, 0));
+        if (shelf.height < height || shelf.height * shelfFill > height || shelf.next.x + size.x > pageSize.x) continue;
+        if (!shortest || shelf.height < shortest->height) shortest = &shelf;
     }
+    if (shortest) return std::exchange(shortest->next, shortest->next + glm::ivec2(size.x, 0));
     const auto firstFreeRow = [this] { return shelves.empty() ? gap : shelves.back().next.y + shelves.back().height; };
     if (!page || firstFreeRow() + height > pageSize.y) TurnPage();
     shelves.push_back({{gap, firstFreeRow()}, height});

@@ -16,3 +16,14 @@ TEST(GlyphAtlas, AFullPageLastsAsLongAsItIsShown) {
     EXPECT_NE(atlas.Find(font, glyph, 200, 0).page, first.page);
     EXPECT_EQ(first.page.use_count(), 1);
 }
+
+// Letters of one size differ in height, from the lower case to the capitals and those that reach below the line.
+TEST(GlyphAtlas, LettersOfOneSizeShareShelvesWhateverTheirHeights) {
+    FontLibrary fonts;
+    const auto text = fonts.Shape(ParsePlainText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.,!?"),
+                                  Typeface::Rounded, ChineseScript::Simplified);
+
+    GlyphAtlas atlas;
+    const auto page = atlas.Find(*text.glyphs.at(0).font, text.glyphs[0].id, 152, 0.135f).page;
+    for (const auto& glyph : text.glyphs) EXPECT_EQ(atlas.Find(*glyph.font, glyph.id, 152, 0.135f).page, page);
+}
