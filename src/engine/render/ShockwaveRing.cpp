@@ -8,8 +8,10 @@
 
 namespace {
 
-/// Enough that the sides of the polygons stray less than a pixel from the circles at the size of a screen.
-constexpr int sides = 64;
+/// Fewer sides leave the software renderer fewer edges, along which it shades the blocks of pixels that two triangles
+/// share twice, and more pixels between the outer polygon and its circle, which the ring leaves as they are: at the
+/// sizes of a screen the two weigh about the same around this many.
+constexpr int sides = 16;
 /// Across the ring's whole height: more would cost more in calls than they save in pixels.
 constexpr int copyBands = 12;
 

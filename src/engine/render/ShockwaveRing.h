@@ -13,6 +13,7 @@ struct ShockwaveRing {
     static constexpr float halfWidth = 0.11f;  ///< Of the ring, from its middle.
     static constexpr float bend = 0.075f;      ///< How far at most the picture is pulled towards the middle of it.
     static constexpr float gleam = 0.1f;       ///< Of the light that it adds at its crest.
+    static constexpr float least = 0.001f;     ///< Nearer its centre the picture is bent as it is this far from it.
 
     /// The ring at `time`, around `centre` (in viewport coordinates), as triangles inside the target.
     static ShockwaveRing Of(PixelSize target, Vec2 centre, float time);

@@ -696,6 +696,40 @@ TEST_F(GraphicsTest, TheShockwaveChangesARingAndLeavesNothingBehind) {
     EXPECT_EQ(TheGraphics().TextureBytes(), 20 * 20 * 4 + 200 * 100 * 4);  // The sprite's, and the last capture's
 }
 
+/// What a shockwave makes of `plain`: each pixel shows the picture read nearer the crest of the ring, between its
+/// pixels as a texture is, and lit by how much it is bent there.
+Picture BentAsALens(const Picture& plain, const PostEffect::Inputs& ring) {
+    using Ring = ShockwaveRing;
+    const int width = plain.size.width, height = plain.size.height;
+    const auto size = Vec2(plain.size.width, plain.size.height);
+    const auto texel = [&](int x, int y) {
+        return plain.At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+    };
+    Picture bent(plain.size);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Vec2 point(x + 0.5f, size.y - y - 0.5f), offset = point - ring.center * size;
+            const float radius = std::max(glm::length(offset), Ring::least * size.y);
+            const float across = std::clamp((radius / size.y - ring.time * Ring::reach) / Ring::halfWidth, -1.f, 1.f);
+            const float strength =
+                (1 - across * across) * (1 - across * across) * std::max(1 - ring.time * ring.time, 0.f);
+            const Vec2 from = point - offset / radius * across * strength * Ring::bend * size.y;
+            const Vec2 at(from.x - 0.5f, size.y - from.y - 0.5f), low = glm::floor(at), share = at - low;
+            const int left = static_cast<int>(low.x), top = static_cast<int>(low.y);
+            const auto read = [&](std::uint8_t Pixel::*channel) {
+                const auto along = [&](int row) {
+                    return glm::mix<float>(texel(left, row).*channel, texel(left + 1, row).*channel, share.x);
+                };
+                return glm::mix(along(top), along(top + 1), share.y) / UINT8_MAX;
+            };
+            const float lit = strength * Ring::gleam * read(&Pixel::a);
+            const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * UINT8_MAX + 0.5f); };
+            bent.At(x, y) = {byte(read(&Pixel::r) + lit), byte(read(&Pixel::g) + lit), byte(read(&Pixel::b) + lit),
+                             byte(read(&Pixel::a))};
+        }
+    return bent;
+}
+
 // Outside its ring the picture stays as it is, so only the ring is drawn, over what the camera drew there as usual.
 TEST_F(GraphicsTest, AShockwaveDrawsOnlyItsRingAndBendsAsItWouldOverTheWholeScreen) {
     static OffscreenContext& window = *new OffscreenContext({200, 100});  // It must outlive every test.
@@ -732,6 +766,7 @@ TEST_F(GraphicsTest, AShockwaveDrawsOnlyItsRingAndBendsAsItWouldOverTheWholeScre
         const Picture bent = TheGraphics().CaptureScreen();
         EXPECT_LT(TheGraphics().PixelsFilled(), plainPixels + 0.75 * screen);
         EXPECT_GT(MostApart(bent, plain), 20);
+        EXPECT_LE(MostApart(bent, BentAsALens(plain, ring)), 2);
         EXPECT_LE(MostApart(inWindow(), bent), 2);
         // Without a background the camera's picture is bent apart from what lies beneath it, over the whole screen.
         camera.background.reset();

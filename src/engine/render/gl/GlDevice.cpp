@@ -52,11 +52,8 @@ DrawState::Sampled ShapeOf(const Texture& texture, int levels) {
 }
 
 GlProgram ShockwaveProgram() {
-    using Ring = ShockwaveRing;
-    return {Shaders::viewportVertex,
-            fmt::format("#define REACH {}\n#define HALF_WIDTH {}\n#define BEND {}\n#define GLEAM {}\n", Ring::reach,
-                        Ring::halfWidth, Ring::bend, Ring::gleam) +
-                Shaders::shockwaveFragment};
+    return {Shaders::shockwaveVertex,
+            fmt::format("#define GLEAM {}\n", ShockwaveRing::gleam) + Shaders::shockwaveFragment};
 }
 
 std::string SpriteFragment(int textureCount) {
@@ -254,15 +251,20 @@ void GlDevice::DrawShockwave(const ShockwaveRing& ring, const Texture& picture, 
           .blended = blended,
           .intoTexture = target.texture != nullptr,
           .textures = {ShapeOf(picture, 1)}});
+    using Ring = ShockwaveRing;
     const GlProgram& program = shockwaveProgram;
     const Vec2 size(target.size.width, target.size.height);
     program.Use();
     const Vec2 scale = 2.f / size;
     glUniform4f(program.Uniform("toClip"), scale.x, scale.y * Upwards(), -1, -Upwards());
-    glUniform2f(program.Uniform("size"), size.x, size.y);
-    glUniform2f(program.Uniform("centre"), centre.x, centre.y);
-    glUniform1f(program.Uniform("time"), time);
-    glUniform1f(program.Uniform("aspect"), size.x / size.y);
+    glUniform2f(program.Uniform("centre"), centre.x * size.x, centre.y * size.y);
+    // The picture keeps its top row first.
+    glUniform4f(program.Uniform("toPicture"), 1 / size.x, -1 / size.y, 0, 1);
+    glUniform1f(program.Uniform("middle"), time * Ring::reach * size.y);
+    glUniform1f(program.Uniform("perWidth"), 1 / (Ring::halfWidth * size.y));
+    glUniform1f(program.Uniform("fade"), std::clamp(1 - time * time, 0.f, 1.f));
+    glUniform1f(program.Uniform("least"), Ring::least * size.y);
+    glUniform2f(program.Uniform("pull"), Ring::bend * size.y / size.x, -Ring::bend);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, withoutMipmaps);
     textures.Bind(picture);

@@ -95,35 +95,43 @@ void main() {
     color = (multiply + vec4(add.rgb, 0.0)) * (near + far - multiply.a * near * far);
 })";
 
-/// For shapes given in pixels from the bottom left of the target. `viewport` runs from (0, 0) there to (1, 1).
-inline constexpr const char* viewportVertex = R"(
+/// For shapes given in pixels from the bottom left of the target: `offset` is from the ring's centre, and `uv` where
+/// the picture holds the pixel.
+inline constexpr const char* shockwaveVertex = R"(
 uniform vec4 toClip;
-uniform vec2 size;
+uniform vec2 centre;
+uniform vec4 toPicture;
 layout(location = 0) in vec2 position;
-out vec2 viewport;
+out vec2 offset;
+out vec2 uv;
 
 void main() {
-    viewport = position / size;
+    offset = position - centre;
+    uv = position * toPicture.xy + toPicture.zw;
     gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
 })";
 
-/// A ring that bends the picture like a lens and weakens as it grows. Lengths are in screen heights. Needs REACH,
-/// HALF_WIDTH, BEND and GLEAM defined.
+/// A ring that bends the picture like a lens and weakens as it grows, in pixels: `middle` is the radius of its crest,
+/// `perWidth` one over its half width, `least` the radius that the pixels nearer its centre are bent as if at, and
+/// `pull` turns an offset, at the full bend, into a step in the picture. Needs GLEAM defined.
 inline constexpr const char* shockwaveFragment = R"(
 uniform sampler2D picture;
-uniform vec2 centre;
-uniform float time;
-uniform float aspect;
-in vec2 viewport;
+uniform float middle;
+uniform float perWidth;
+uniform float fade;
+uniform float least;
+uniform vec2 pull;
+in vec2 offset;
+in vec2 uv;
 out vec4 color;
 
 void main() {
-    float radius = max(length((viewport - centre) * vec2(aspect, 1.0)), 0.001);
-    float across = clamp((radius - time * REACH) / HALF_WIDTH, -1.0, 1.0);
+    float squared = max(dot(offset, offset), least * least);
+    float inverse = inversesqrt(squared);
+    float across = clamp((squared * inverse - middle) * perWidth, -1.0, 1.0);
     float crest = 1.0 - across * across;
-    float strength = crest * crest * clamp(1.0 - time * time, 0.0, 1.0);
-    vec2 source = viewport - (viewport - centre) / radius * across * strength * BEND;
-    color = texture(picture, vec2(source.x, 1.0 - source.y));
+    float strength = crest * crest * fade;
+    color = texture(picture, uv - offset * (inverse * across * strength) * pull);
     color.rgb += strength * GLEAM * color.a;
 })";
 
