@@ -67,6 +67,7 @@ std::string SpriteFragment(int textureCount) {
 
 GlDevice::GlDevice()
     : plainProgram(Shaders::spriteVertex, Shaders::plainFragment),
+      evenProgram(fmt::format("#define EVEN{}", Shaders::spriteVertex), Shaders::evenFragment),
       colourProgram(Shaders::spriteVertex, Shaders::colourFragment),
       echoProgram(fmt::format("#define ECHO{}", Shaders::spriteVertex), Shaders::echoFragment),
       shockwaveProgram(ShockwaveProgram()) {
@@ -157,9 +158,12 @@ void GlDevice::BindNoTexture() {
 DrawState GlDevice::StateOf(const Batcher::Batch& batch) const {
     DrawState state{.blended = batch.blended, .mipmapped = batch.mipmapped, .intoTexture = target.texture != nullptr};
     const int textureCount = std::max(batch.textureCount, 1);
+    // A shape without texture reads white only in the program that tells such shapes apart by their corners.
+    const bool even = batch.textureCount == 1 && batch.even && batch.untextured == 0;
     state.program = batch.textureCount == 0 ? DrawState::Program::colour
                     : batch.echoed          ? DrawState::Program::echo
                     : batch.plain           ? DrawState::Program::plain
+                    : even                  ? DrawState::Program::even
                                             : DrawState::Program(textureCount - 1);
     for (int unit = 0; unit < batch.textureCount; ++unit)
         state.textures[unit] = ShapeOf(*batch.textures[unit], textures.Levels(*batch.textures[unit]));
@@ -187,6 +191,7 @@ void GlDevice::UseSpriteProgram(DrawState::Program which, int textureCount) {
     static constexpr GLint units[Batcher::maxTextures] = {0, 1, 2};
     textureCount = std::max(textureCount, 1);
     const GlProgram& program = which == DrawState::Program::plain    ? plainProgram
+                               : which == DrawState::Program::even   ? evenProgram
                                : which == DrawState::Program::colour ? colourProgram
                                : which == DrawState::Program::echo   ? echoProgram
                                                                      : SpriteProgramOf(static_cast<int>(which) + 1);

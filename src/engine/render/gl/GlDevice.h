@@ -102,6 +102,8 @@ private:
     // the batcher lays a call from one texture. The driver builds each again for every state that it is drawn in.
     std::array<std::optional<GlProgram>, Batcher::maxTextures> spritePrograms;
     GlProgram plainProgram;
+    /// For a call from one texture whose shapes each have one colour.
+    GlProgram evenProgram;
     GlProgram colourProgram;
     GlProgram echoProgram;
     GlProgram shockwaveProgram;
