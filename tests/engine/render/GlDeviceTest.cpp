@@ -74,7 +74,8 @@ std::size_t HeapInUse() {
 
 constexpr std::size_t mebibyte = 1 << 20;
 
-// Each program holds about a MiB of the driver's, and a call is laid from one texture or none: six are wanted. The
+// Each program holds about a MiB of the driver's, and a call is laid from one texture or none, and mostly of shapes
+// that each have one colour: five are wanted. The
 // driver's compiler is shared by every context of the process, and comes back with its memory for a shader compiled
 // anew only once none of them holds it.
 TEST(GlDevice, HoldsTheProgramsOfItsCallsAndNoShaderCompiler) {
@@ -82,7 +83,7 @@ TEST(GlDevice, HoldsTheProgramsOfItsCallsAndNoShaderCompiler) {
     context.MakeCurrent();
     const std::size_t before = HeapInUse();
     GlDevice device;
-    EXPECT_LT(HeapInUse(), before + 7 * mebibyte) << "it built the programs for calls from several textures";
+    EXPECT_LT(HeapInUse(), before + 5.5 * mebibyte) << "it built programs that few calls want";
     // The program for a call from two textures is built only now.
     device.Prepare({.program = DrawState::Program::sprite2,
                     .textures = {{{DrawState::Kind::atlas, 6, 6}, {DrawState::Kind::atlas, 6, 6}}}});

@@ -72,7 +72,7 @@ GlDevice::GlDevice()
       echoProgram(fmt::format("#define ECHO{}", Shaders::spriteVertex), Shaders::echoFragment),
       shockwaveProgram(ShockwaveProgram()) {
     KeepTexturesOffTheHeap();
-    SpriteProgramOf(1);
+    glReleaseShaderCompiler();
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, corners);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
@@ -176,8 +176,8 @@ void GlDevice::Meet(const DrawState& state) {
 }
 
 // The driver's compiler holds its built-in functions, several MiB, from the first shader that a context compiles until
-// that context lets it go. A device compiles the rest of its shaders as it is made, and builds one for sprites from
-// more than one texture only if a call is ever laid from them.
+// that context lets it go. A device compiles the rest of its shaders as it is made, and builds one for sprites whose
+// colours change across a shape, or from more than one texture, only if a call is ever laid from them.
 const GlProgram& GlDevice::SpriteProgramOf(int textureCount) {
     std::optional<GlProgram>& program = spritePrograms[textureCount - 1];
     if (!program) {
