@@ -281,6 +281,8 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     const int level = fixed.value_or(0);
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);
     const bool echoed = texture && shape[0].echo != 0;
+    const bool even =
+        std::ranges::all_of(shape, [&](const Corner& corner) { return Shapes::IsEven(corner, shape[0]); });
     const Rect bounds = Shapes::BoundsOf(shape);
     if (opaque && shape.size() == 4 && pixels >= bounds.Size().x * bounds.Size().y - 0.5f)
         opaqueRectangles.push_back(bounds);
@@ -305,6 +307,7 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
     if (texture) batch->levels[NumberOf(*batch, texture) - 1] = level;
     batch->echoed |= echoed;
     batch->plain &= plain && batch->textureCount == 1 && !batch->echoed;
+    batch->even &= even;
     batch->pixels += pixels;
     if (!texture) batch->untextured += pixels;
     extent.placed.push_back(static_cast<int>(placed.size()));
@@ -471,10 +474,13 @@ void Batcher::Lay(const Veil& veil, std::size_t from, std::size_t to) {
             corner.add.*channel = ToByte(ToShare(corner.add.*channel) * keep + light->At(corner.position) * alpha);
         }
     }
+    // A veil that changes across the target leaves the corners of a shape colours of their own.
     for (Batch& batch : batches) {
         const auto first = indices.begin() + batch.firstIndex;
-        batch.plain = batch.plain && std::none_of(first, first + batch.indexCount,
-                                                  [&](std::uint32_t index) { return index >= from && index < to; });
+        const bool laid = std::any_of(first, first + batch.indexCount,
+                                      [&](std::uint32_t index) { return index >= from && index < to; });
+        batch.plain = batch.plain && !laid;
+        batch.even = batch.even && (!laid || veil.IsFlat());
     }
 }
 

@@ -44,6 +44,8 @@ public:
         /// By texture: the mipmap that all of it is drawn from, in a batch that is not `mipmapped`.
         std::array<int, maxTextures> levels{};
         bool plain = true;  ///< All of it shows one texture as it is, which a quicker shader can do.
+        /// Each of its shapes has one colour in all its corners, which then need not be interpolated across it.
+        bool even = true;
         /// Something in it reads its texture twice (`Paint::echo`), which takes a shader of its own.
         bool echoed = false;
         int firstIndex = 0, indexCount = 0;

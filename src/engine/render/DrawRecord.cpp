@@ -58,7 +58,7 @@ std::optional<DrawState> DrawState::FromText(std::string_view text) {
     int program = 0;
     DrawState state;
     words >> program >> state.blended >> state.mipmapped >> state.intoTexture;
-    if (program < 0 || program > static_cast<int>(Program::echo)) return std::nullopt;
+    if (program < 0 || program > static_cast<int>(Program::even)) return std::nullopt;
     state.program = static_cast<Program>(program);
     for (Sampled& each : state.textures) {
         int kind = 0;

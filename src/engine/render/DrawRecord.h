@@ -14,7 +14,7 @@
 /// shape of each texture that it samples. A software renderer takes tens of milliseconds to build one for a new state,
 /// and keeps it on disk for the next launch.
 struct DrawState {
-    enum class Program : std::uint8_t { sprite1, sprite2, sprite3, plain, shockwave, colour, echo };
+    enum class Program : std::uint8_t { sprite1, sprite2, sprite3, plain, shockwave, colour, echo, even };
     enum class Kind : std::uint8_t { none, atlas, colour, coverage, mipmappedAtlas };
     struct Sampled {
         Kind kind = Kind::none;

@@ -282,6 +282,8 @@ TEST_F(DrawListTest, AShadeIsLaidIntoWhatLiesBeneathOnlyWhereThatKeepsTheColours
         // What is left of the white: 40% under a plain shade, and 44% and 48% a tenth and a fifth up the other.
         EXPECT_EQ(square[0].multiply.r, each.laid ? (each.evenShade ? 102 : 112) : 255);
         EXPECT_EQ(square[3].multiply.r, each.laid ? (each.evenShade ? 102 : 122) : 255);
+        // A shade that changes across it leaves the square's corners colours of their own.
+        EXPECT_EQ(Batches()[0].even, each.evenSquare && (each.evenShade || !each.laid));
     }
 }
 

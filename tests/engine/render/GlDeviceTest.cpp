@@ -1,11 +1,68 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include "engine/render/DrawRecord.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace {
+
+MATCHER_P(Looks, wanted, "") {
+    *result_listener << fmt::format("({}, {}, {}, {})", arg.r, arg.g, arg.b, arg.a);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    return near(arg.r, wanted.r) && near(arg.g, wanted.g) && near(arg.b, wanted.b) && near(arg.a, wanted.a);
+}
+
+// A call whose shapes each have one colour in all their corners takes that colour for each triangle as it is, which in
+// software costs less than interpolating it; a shape whose colour changes across it, or one without texture that
+// reads white, keeps its call interpolating.
+TEST(GlDevice, ACallWhoseShapesEachHaveOneColourIsDrawnWithoutInterpolatingIt) {
+    constexpr PixelSize size{100, 40};
+    OffscreenContext context(size);
+    context.MakeCurrent();
+    GlDevice device;
+    device.Aim({.size = size});
+    const auto texture = Texture::Create(Picture({4, 4}, Pixel{255, 255, 255, 255}));
+    constexpr Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    Batcher shapes;
+    const auto add = [&](const Texture* from, float left, float right, Pixel leftColour, Pixel rightColour) {
+        const std::array<Batcher::Corner, 4> quad{{{{left, 0}, {0, 0}, leftColour},
+                                                   {{right, 0}, {1, 0}, rightColour},
+                                                   {{right, 10}, {1, 1}, rightColour},
+                                                   {{left, 10}, {0, 1}, leftColour}}};
+        shapes.Add(from, quad, false);
+    };
+    const struct {
+        Pixel rightOfFirst;
+        bool untextured;
+        DrawState::Program program;
+        Pixel middleOfFirst;
+    } cases[] = {
+        {red, false, DrawState::Program::even, red},
+        {blue, false, DrawState::Program::sprite1, {115, 0, 140, 255}},  // At 5.5 of 10 pixels across.
+        {red, true, DrawState::Program::sprite1, red},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.program));
+        device.StartScene();
+        device.Clear(Color::black);
+        shapes.Begin(size);
+        add(texture.get(), 0, 10, red, each.rightOfFirst);
+        add(texture.get(), 20, 30, green, green);
+        if (each.untextured) add(nullptr, 36, 38, blue, blue);
+        device.Draw(shapes);
+        const std::vector<DrawState> drawn = device.TakeNewStates();
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].program, each.program);
+        const Picture picture = device.Read();
+        EXPECT_THAT(picture.At(5, 5), Looks(each.middleOfFirst));
+        EXPECT_THAT(picture.At(25, 5), Looks(green));
+        EXPECT_THAT(picture.At(37, 5), Looks(each.untextured ? blue : Pixel{0, 0, 0, 255}));
+    }
+}
 
 // The address sanitizer keeps a heap of its own, which this one does not count.
 #ifndef __SANITIZE_ADDRESS__
@@ -17,7 +74,8 @@ std::size_t HeapInUse() {
 
 constexpr std::size_t mebibyte = 1 << 20;
 
-// Each program holds about a MiB of the driver's, and a call is laid from one texture or none: five are wanted. The
+// Each program holds about a MiB of the driver's, and a call is laid from one texture or none, and mostly of shapes
+// that each have one colour: five are wanted. The
 // driver's compiler is shared by every context of the process, and comes back with its memory for a shader compiled
 // anew only once none of them holds it.
 TEST(GlDevice, HoldsTheProgramsOfItsCallsAndNoShaderCompiler) {
@@ -25,7 +83,7 @@ TEST(GlDevice, HoldsTheProgramsOfItsCallsAndNoShaderCompiler) {
     context.MakeCurrent();
     const std::size_t before = HeapInUse();
     GlDevice device;
-    EXPECT_LT(HeapInUse(), before + 6 * mebibyte) << "it built the programs for calls from several textures";
+    EXPECT_LT(HeapInUse(), before + 5.5 * mebibyte) << "it built programs that few calls want";
     // The program for a call from two textures is built only now.
     device.Prepare({.program = DrawState::Program::sprite2,
                     .textures = {{{DrawState::Kind::atlas, 6, 6}, {DrawState::Kind::atlas, 6, 6}}}});

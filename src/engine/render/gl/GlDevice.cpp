@@ -64,11 +64,12 @@ std::string SpriteFragment(int textureCount) {
 
 GlDevice::GlDevice()
     : plainProgram(Shaders::spriteVertex, Shaders::plainFragment),
+      evenProgram(fmt::format("#define EVEN{}", Shaders::spriteVertex), Shaders::evenFragment),
       colourProgram(Shaders::spriteVertex, Shaders::colourFragment),
       echoProgram(fmt::format("#define ECHO{}", Shaders::spriteVertex), Shaders::echoFragment),
       shockwaveProgram(ShockwaveProgram()) {
     KeepTexturesOffTheHeap();
-    SpriteProgramOf(1);
+    glReleaseShaderCompiler();
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, corners);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
@@ -154,9 +155,12 @@ void GlDevice::BindNoTexture() {
 DrawState GlDevice::StateOf(const Batcher::Batch& batch) const {
     DrawState state{.blended = batch.blended, .mipmapped = batch.mipmapped, .intoTexture = target.texture != nullptr};
     const int textureCount = std::max(batch.textureCount, 1);
+    // A shape without texture reads white only in the program that tells such shapes apart by their corners.
+    const bool even = batch.textureCount == 1 && batch.even && batch.untextured == 0;
     state.program = batch.textureCount == 0 ? DrawState::Program::colour
                     : batch.echoed          ? DrawState::Program::echo
                     : batch.plain           ? DrawState::Program::plain
+                    : even                  ? DrawState::Program::even
                                             : DrawState::Program(textureCount - 1);
     for (int unit = 0; unit < batch.textureCount; ++unit)
         state.textures[unit] = ShapeOf(*batch.textures[unit], textures.Levels(*batch.textures[unit]));
@@ -169,8 +173,8 @@ void GlDevice::Meet(const DrawState& state) {
 }
 
 // The driver's compiler holds its built-in functions, several MiB, from the first shader that a context compiles until
-// that context lets it go. A device compiles the rest of its shaders as it is made, and builds one for sprites from
-// more than one texture only if a call is ever laid from them.
+// that context lets it go. A device compiles the rest of its shaders as it is made, and builds one for sprites whose
+// colours change across a shape, or from more than one texture, only if a call is ever laid from them.
 const GlProgram& GlDevice::SpriteProgramOf(int textureCount) {
     std::optional<GlProgram>& program = spritePrograms[textureCount - 1];
     if (!program) {
@@ -184,6 +188,7 @@ void GlDevice::UseSpriteProgram(DrawState::Program which, int textureCount) {
     static constexpr GLint units[Batcher::maxTextures] = {0, 1, 2};
     textureCount = std::max(textureCount, 1);
     const GlProgram& program = which == DrawState::Program::plain    ? plainProgram
+                               : which == DrawState::Program::even   ? evenProgram
                                : which == DrawState::Program::colour ? colourProgram
                                : which == DrawState::Program::echo   ? echoProgram
                                                                      : SpriteProgramOf(static_cast<int>(which) + 1);

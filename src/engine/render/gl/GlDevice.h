@@ -98,10 +98,13 @@ private:
     std::set<const Texture*> atlasesInScene;
     std::set<std::string> atlasFilesInScene;
     std::vector<DrawState> newStates;
-    // Compiled at the start, but for sprites from more than one texture: each program holds a MiB of the driver's, and
-    // the batcher lays a call from one texture. The driver builds each again for every state that it is drawn in.
+    // Compiled when first drawn with: each program holds a MiB of the driver's, the batcher lays a call from one
+    // texture, and the even program draws those whose shapes each have one colour. The driver builds each again for
+    // every state that it is drawn in.
     std::array<std::optional<GlProgram>, Batcher::maxTextures> spritePrograms;
     GlProgram plainProgram;
+    /// For a call from one texture whose shapes each have one colour.
+    GlProgram evenProgram;
     GlProgram colourProgram;
     GlProgram echoProgram;
     GlProgram shockwaveProgram;

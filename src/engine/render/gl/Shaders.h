@@ -4,7 +4,8 @@
 namespace Shaders {
 
 /// With ECHO defined, a shape can read its texture a second time, `echo` higher up in it, within the rows that hold
-/// what it reads.
+/// what it reads. With EVEN defined, each triangle takes the colours of one of its corners, which a software renderer
+/// then need not set up anew for interpolating across every triangle.
 inline constexpr const char* spriteVertex = R"(
 uniform vec4 toClip;
 layout(location = 0) in vec2 position;
@@ -12,8 +13,13 @@ layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerMultiply;
 layout(location = 3) in vec4 cornerAdd;
 out vec2 uv;
+#ifdef EVEN
+flat out vec4 multiply;
+flat out vec4 add;
+#else
 out vec4 multiply;
 out vec4 add;
+#endif
 #ifdef ECHO
 layout(location = 4) in float cornerEcho;
 layout(location = 5) in vec2 cornerSpan;
@@ -53,6 +59,19 @@ void main() {
 #if TEXTURES > 2
     PICK(2)
 #endif
+    color = texel * multiply + vec4(add.rgb * texel.a, 0.0);
+})";
+
+/// The same, for one texture and shapes that each have one colour.
+inline constexpr const char* evenFragment = R"(
+uniform sampler2D textures[1];
+in vec2 uv;
+flat in vec4 multiply;
+flat in vec4 add;
+out vec4 color;
+
+void main() {
+    vec4 texel = texture(textures[0], uv, -0.6);
     color = texel * multiply + vec4(add.rgb * texel.a, 0.0);
 })";
 
