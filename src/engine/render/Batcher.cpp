@@ -275,8 +275,10 @@ void Batcher::Add(const Texture* texture, std::span<const Corner> shape, bool op
         hiding.push_back(*rectangle);
         lastConcealed = false;
     }
+    // A page of glyphs has no mipmaps, and reads the same however far a shape shrinks it.
+    const bool hasMipmaps = texture && !texture->HoldsCoverage();
     const std::optional<int> fixed =
-        texture && Shapes::IsShrunk(shape, texture->Size()) ? Shapes::FixedLevelOf(shape, texture->Size()) : 0;
+        hasMipmaps && Shapes::IsShrunk(shape, texture->Size()) ? Shapes::FixedLevelOf(shape, texture->Size()) : 0;
     const bool shrunk = !fixed;
     const int level = fixed.value_or(0);
     const bool plain = texture && std::ranges::all_of(shape, IsUntinted);

@@ -152,6 +152,17 @@ TEST_F(DrawListTest, AnEchoingShapeTakesTheCallOfItsTextureAndItsShaderWithIt) {
     EXPECT_EQ(corners[12].echo, 0);
 }
 
+// A page of glyphs has no mipmaps, so a label drawn far under the size of its glyphs, as one that pops in from twice
+// its size is, reads it as the others do, and shares their call.
+TEST_F(DrawListTest, AShapeShrinkingATextureWithoutMipmapsSharesTheCallOfThoseThatDoNot) {
+    const std::shared_ptr<Texture> page = Texture::CreateCoverage({1000, 1000});
+    list.Quad(page.get(), {}, small, {{0, 0}, {0.01f, 0.01f}}, {});
+    list.Quad(page.get(), {}, small.Moved({2, 0}), {{0, 0}, {1, 1}}, {});
+    ASSERT_EQ(Batches().size(), 1u);
+    EXPECT_FALSE(Batches()[0].mipmapped);
+    EXPECT_EQ(Batches()[0].levels[0], 0);
+}
+
 // A shape shrunk evenly is read from the one mipmap that the sampler would choose for each of its pixels, which costs
 // no more than a picture at its own size; only where the sampler could choose differently is the choice left to it.
 TEST_F(DrawListTest, OnlyWhatIsMuchShrunkUsesMipmapsAndAnEvenShapeReadsTheOneThatEachPixelWouldChoose) {
