@@ -75,9 +75,8 @@ std::size_t HeapInUse() {
 constexpr std::size_t mebibyte = 1 << 20;
 
 // Each program holds about a MiB of the driver's, and a call is laid from one texture or none, and mostly of shapes
-// that each have one colour: five are wanted. The
-// driver's compiler is shared by every context of the process, and comes back with its memory for a shader compiled
-// anew only once none of them holds it.
+// that each have one colour: five are wanted. The driver's compiler is shared by every context of the process, and
+// comes back with its memory for a shader compiled anew only once none of them holds it.
 TEST(GlDevice, HoldsTheProgramsOfItsCallsAndNoShaderCompiler) {
     OffscreenContext context({8, 8});
     context.MakeCurrent();
