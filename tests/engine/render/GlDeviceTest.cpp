@@ -64,6 +64,35 @@ TEST(GlDevice, ACallWhoseShapesEachHaveOneColourIsDrawnWithoutInterpolatingIt) {
     }
 }
 
+// The driver clears a part of a target with a program of its own, built in the frame that first clears one, as the
+// first frame that mends a held picture does; a clear within a clip is drawn with a program of ours, which a loader can
+// build before. It replaces what lay there, translucent or not, and nothing outside the clip.
+TEST(GlDevice, AClearWithinAClipTakesAProgramThatALoaderCanBuild) {
+    constexpr PixelSize size{40, 20};
+    OffscreenContext context(size);
+    context.MakeCurrent();
+    GlDevice device;
+    const auto picture = Texture::CreateTarget(size);
+    constexpr Pixel white{255, 255, 255, 255};
+    for (const Texture* into : std::array<const Texture*, 2>{nullptr, picture.get()}) {
+        SCOPED_TRACE(into ? "into a texture" : "into the window");
+        device.Aim({.texture = into, .size = size});
+        device.Clear(Color::white);
+        device.Clip({{10, 5}, {30, 15}});
+        device.Clear({0.2f, 0.4f, 0.6f, 0.5f});
+        const std::vector<DrawState> drawn = device.TakeNewStates();
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].program, DrawState::Program::colour);
+        EXPECT_FALSE(drawn[0].blended);
+        EXPECT_EQ(drawn[0].intoTexture, into != nullptr);
+        const Picture read = device.Read();
+        // The window keeps no alpha.
+        EXPECT_THAT(read.At(20, 10), Looks(Pixel{26, 51, 77, into ? std::uint8_t{128} : std::uint8_t{255}}));
+        EXPECT_THAT(read.At(5, 10), Looks(white));
+        EXPECT_THAT(read.At(20, 2), Looks(white));
+    }
+}
+
 // The address sanitizer keeps a heap of its own, which this one does not count.
 #ifndef __SANITIZE_ADDRESS__
 

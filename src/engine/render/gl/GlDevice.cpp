@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include "engine/base/Math.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace {
@@ -118,6 +119,16 @@ void GlDevice::Clip(Rect area) {
 }
 
 void GlDevice::Clear(Color color) {
+    if (clipped) {
+        const auto byte = [](float share) { return static_cast<std::uint8_t>(Clamp01(share) * UINT8_MAX + 0.5f); };
+        const Pixel seen{byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
+        const auto width = static_cast<float>(target.size.width), height = static_cast<float>(target.size.height);
+        const Batcher::Corner corners[] = {
+            {{0, 0}, {}, seen}, {{width, 0}, {}, seen}, {{width, height}, {}, seen}, {{0, height}, {}, seen}};
+        clearShape.Begin(target.size);
+        clearShape.Add(nullptr, corners, true);
+        return Draw(clearShape);
+    }
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
     pixelsFilled += clipped.value_or(static_cast<double>(target.size.width) * target.size.height);

@@ -29,6 +29,9 @@ public:
     /// Keeps the calls below, until the next aim, inside a part of the target, in whole pixels from its bottom left as
     /// shapes are placed.
     void Clip(Rect area);
+    /// Within a clip, as a drawn shape: the driver clears a part of a target by drawing with a program of its own,
+    /// which it builds in the frame that first does so, where no loader can build it before. Drawn, the clear takes a
+    /// program of ours, whose state a scene's record keeps.
     void Clear(Color color);
     /// Draws the batches from `first` up to `last`, or to the end.
     void Draw(const Batcher& shapes, std::size_t first = 0, std::size_t last = SIZE_MAX);
@@ -93,6 +96,7 @@ private:
     GlSampler withoutMipmaps;
     GlTexture smallTarget;
     std::vector<Batcher::Corner> ringCorners;
+    Batcher clearShape;
     std::set<DrawState> drawn, inScene;
     std::set<bool> copiedFrom;  ///< Whether from a texture.
     std::set<const Texture*> atlasesInScene;
