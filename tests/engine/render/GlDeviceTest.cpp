@@ -1,12 +1,19 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "engine/render/DrawRecord.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/gl/Shaders.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -91,6 +98,56 @@ TEST(GlDevice, AClearWithinAClipTakesAProgramThatALoaderCanBuild) {
         EXPECT_THAT(read.At(5, 10), Looks(white));
         EXPECT_THAT(read.At(20, 2), Looks(white));
     }
+}
+
+int FilesIn(const std::string& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) count += entry.is_regular_file();
+    return count;
+}
+
+// A launch of its own, run by the test below, whose driver keeps what it builds in the folder that it is given: it
+// draws in two states of one program, each of which the driver builds a variant for or reads one from there, and ends
+// once the driver has written all that it built.
+TEST(GlDevice, DISABLED_DrawsTwoStatesOfAProgram) {
+    OffscreenContext context({8, 8});
+    context.MakeCurrent();
+    GlDevice device;
+    device.Aim({.size = {8, 8}});
+    using Kind = DrawState::Kind;
+    device.Prepare({.program = DrawState::Program::plain, .textures = {{{Kind::atlas, 6, 6}}}});
+    device.Prepare(
+        {.program = DrawState::Program::plain, .blended = false, .textures = {{{Kind::mipmappedAtlas, 6, 6}}}});
+    glFinish();
+    // The driver writes in the background.
+    const char* cache = std::getenv("MESA_SHADER_CACHE_DIR");
+    ASSERT_TRUE(cache);
+    for (int files = -1, settled = 0; settled < 5;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const int now = FilesIn(cache);
+        settled = now == files ? settled + 1 : 0;
+        files = now;
+    }
+}
+
+void Launch(const std::string& cache) {
+    const std::string command = fmt::format(
+        "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX MESA_SHADER_CACHE_DIR={} /proc/{}/exe "
+        "--gtest_also_run_disabled_tests --gtest_filter=GlDevice.DISABLED_DrawsTwoStatesOfAProgram >/dev/null",
+        cache, getpid());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+// The driver keys a program's variants in its cache by the program's code as it holds it, which it changes as it
+// builds one: the next launch, whose program has built nothing, would ask for the second state under a key of its own
+// and build it again.
+TEST(GlDevice, ALaunchReadsEveryVariantThatTheLastOneBuiltFromTheDriversCache) {
+    const TemporaryFolder cache;
+    Launch(cache.Path());
+    const int built = FilesIn(cache.Path());
+    EXPECT_GT(built, 0);
+    Launch(cache.Path());
+    EXPECT_EQ(FilesIn(cache.Path()), built) << "the second launch built a variant again";
 }
 
 // The address sanitizer keeps a heap of its own, which this one does not count.

@@ -52,7 +52,7 @@ DrawState::Sampled ShapeOf(const Texture& texture, int levels) {
     return SmallLike(kind, texture.Size());
 }
 
-GlProgram ShockwaveProgram() {
+FreshProgram ShockwaveProgram() {
     return {Shaders::shockwaveVertex,
             fmt::format("#define GLEAM {}\n", ShockwaveRing::gleam) + Shaders::shockwaveFragment};
 }
@@ -186,8 +186,8 @@ void GlDevice::Meet(const DrawState& state) {
 // The driver's compiler holds its built-in functions, several MiB, from the first shader that a context compiles until
 // that context lets it go. A device compiles the rest of its shaders as it is made, and builds one for sprites whose
 // colours change across a shape, or from more than one texture, only if a call is ever laid from them.
-const GlProgram& GlDevice::SpriteProgramOf(int textureCount) {
-    std::optional<GlProgram>& program = spritePrograms[textureCount - 1];
+FreshProgram& GlDevice::SpriteProgramOf(int textureCount) {
+    std::optional<FreshProgram>& program = spritePrograms[textureCount - 1];
     if (!program) {
         program.emplace(Shaders::spriteVertex, SpriteFragment(textureCount));
         glReleaseShaderCompiler();
@@ -195,18 +195,20 @@ const GlProgram& GlDevice::SpriteProgramOf(int textureCount) {
     return *program;
 }
 
-void GlDevice::UseSpriteProgram(DrawState::Program which, int textureCount) {
+FreshProgram& GlDevice::UseSpriteProgram(const DrawState& state, int textureCount) {
     static constexpr GLint units[Batcher::maxTextures] = {0, 1, 2};
     textureCount = std::max(textureCount, 1);
-    const GlProgram& program = which == DrawState::Program::plain    ? plainProgram
-                               : which == DrawState::Program::even   ? evenProgram
-                               : which == DrawState::Program::colour ? colourProgram
-                               : which == DrawState::Program::echo   ? echoProgram
-                                                                     : SpriteProgramOf(static_cast<int>(which) + 1);
-    program.Use();
+    const DrawState::Program which = state.program;
+    FreshProgram& chosen = which == DrawState::Program::plain    ? plainProgram
+                           : which == DrawState::Program::even   ? evenProgram
+                           : which == DrawState::Program::colour ? colourProgram
+                           : which == DrawState::Program::echo   ? echoProgram
+                                                                 : SpriteProgramOf(static_cast<int>(which) + 1);
+    const GlProgram& program = chosen.Use(state);
     if (which != DrawState::Program::colour) glUniform1iv(program.Uniform("textures"), textureCount, units);
     const Vec2 scale = 2.f / Vec2(target.size.width, target.size.height);
     glUniform4f(program.Uniform("toClip"), scale.x, scale.y * Upwards(), -1, -Upwards());
+    return chosen;
 }
 
 void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) {
@@ -220,10 +222,11 @@ void GlDevice::Draw(const Batcher& shapes, std::size_t first, std::size_t last) 
         for (int unit = 0; unit < batch.textureCount; ++unit)
             if (!batch.textures[unit]->AtlasPath().empty() && atlasesInScene.insert(batch.textures[unit]).second)
                 atlasFilesInScene.insert(batch.textures[unit]->AtlasPath());
-        UseSpriteProgram(state.program, batch.textureCount);
         SetBlending(batch.blended);
+        FreshProgram& program = UseSpriteProgram(state, batch.textureCount);
         const std::size_t offset = batch.firstIndex * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+        program.Drawn();
         ++drawCalls;
         // Within a clip, at most all of it.
         const double pixels = std::min<double>(batch.pixels, clipped.value_or(batch.pixels));
@@ -263,14 +266,14 @@ void GlDevice::CopyFor(const ShockwaveRing& ring, const Texture& picture) {
 
 void GlDevice::DrawShockwave(const ShockwaveRing& ring, const Texture& picture, Vec2 centre, float time, bool blended) {
     if (ring.IsEmpty()) return;
-    Meet({.program = DrawState::Program::shockwave,
-          .blended = blended,
-          .intoTexture = target.texture != nullptr,
-          .textures = {ShapeOf(picture, 1)}});
+    const DrawState state{.program = DrawState::Program::shockwave,
+                          .blended = blended,
+                          .intoTexture = target.texture != nullptr,
+                          .textures = {ShapeOf(picture, 1)}};
+    Meet(state);
     using Ring = ShockwaveRing;
-    const GlProgram& program = shockwaveProgram;
+    const GlProgram& program = shockwaveProgram.Use(state);
     const Vec2 size(target.size.width, target.size.height);
-    program.Use();
     const Vec2 scale = 2.f / size;
     glUniform4f(program.Uniform("toClip"), scale.x, scale.y * Upwards(), -1, -Upwards());
     glUniform2f(program.Uniform("centre"), centre.x * size.x, centre.y * size.y);
@@ -291,6 +294,7 @@ void GlDevice::DrawShockwave(const ShockwaveRing& ring, const Texture& picture, 
     Fill(GL_ARRAY_BUFFER, ringCorners);
     Fill(GL_ELEMENT_ARRAY_BUFFER, ring.indices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ring.indices.size()), GL_UNSIGNED_INT, nullptr);
+    shockwaveProgram.Drawn();
     ++drawCalls;
     pixelsFilled += ring.pixels;
     if (blended) pixelsBlended += ring.pixels;
@@ -361,17 +365,19 @@ bool GlDevice::Prepare(const DrawState& state) {
     }
     if (textureCount == 0) BindNoTexture();
     SetBlending(state.blended);
+    FreshProgram* program = &shockwaveProgram;
     if (state.program == DrawState::Program::shockwave) {
         CopyInto(standIns[0], state.intoTexture);
-        shockwaveProgram.Use();
+        shockwaveProgram.Use(state);
     } else
-        UseSpriteProgram(state.program, textureCount);
+        program = &UseSpriteProgram(state, textureCount);
     glBindVertexArray(layout);
     const std::vector<Corner> point(3, Corner{.add = {0, 0, 0, 1}});
     const std::vector<std::uint32_t> triangle{0, 1, 2};
     Fill(GL_ARRAY_BUFFER, point);
     Fill(GL_ELEMENT_ARRAY_BUFFER, triangle);
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    program->Drawn();
     Aim(aimed);
     return true;
 }

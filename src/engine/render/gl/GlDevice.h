@@ -7,7 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/ShockwaveRing.h"
-#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/FreshProgram.h"
 #include "engine/render/gl/TextureCache.h"
 
 /// Where drawing goes: a texture, or the window when there is none.
@@ -80,8 +80,9 @@ private:
     void Upload(const Batcher& shapes);
     void BindTextures(const Batcher& shapes, const Batcher::Batch& batch);
     void BindNoTexture();
-    const GlProgram& SpriteProgramOf(int textureCount);
-    void UseSpriteProgram(DrawState::Program program, int textureCount);
+    FreshProgram& SpriteProgramOf(int textureCount);
+    /// Returns the program, to be told when the draw is done.
+    FreshProgram& UseSpriteProgram(const DrawState& state, int textureCount);
     void Meet(const DrawState& state);
     void CopyInto(GLuint texture, bool fromTexture);
     DrawState StateOf(const Batcher::Batch& batch) const;
@@ -105,11 +106,11 @@ private:
     // Compiled when first drawn with: each program holds a MiB of the driver's, the batcher lays a call from one
     // texture, and the even program draws those whose shapes each have one colour. The driver builds each again for
     // every state that it is drawn in.
-    std::array<std::optional<GlProgram>, Batcher::maxTextures> spritePrograms;
-    GlProgram plainProgram;
+    std::array<std::optional<FreshProgram>, Batcher::maxTextures> spritePrograms;
+    FreshProgram plainProgram;
     /// For a call from one texture whose shapes each have one colour.
-    GlProgram evenProgram;
-    GlProgram colourProgram;
-    GlProgram echoProgram;
-    GlProgram shockwaveProgram;
+    FreshProgram evenProgram;
+    FreshProgram colourProgram;
+    FreshProgram echoProgram;
+    FreshProgram shockwaveProgram;
 };
