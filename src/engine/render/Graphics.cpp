@@ -109,8 +109,8 @@ void Graphics::OnSceneUnloaded() {
     preparer.SceneEnded(device.get());
     if (device) device->StartScene();
     isNewScene = true;
-    held = nullptr;
-    lastBeneath.clear();
+    held.picture = nullptr;
+    held.lastBeneath.clear();
     handovers.clear();  // Their cameras are gone.
 }
 
@@ -269,13 +269,13 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     const bool mayBeHeld = mayHold && (first == 0 || lists[first].Batches().HidesHeld());
     const std::size_t heldAt = mayBeHeld ? StillHeld(cameras) : cameras.size();
     const bool holds = heldAt < cameras.size();
-    if (holds && (!held || held->Size() != target.size)) {
-        held = Texture::CreateTarget(target.size);
-        isHeldDrawn = false;
-        heldUpTo = 0;
+    if (holds && (!held.picture || held.picture->Size() != target.size)) {
+        held.picture = Texture::CreateTarget(target.size);
+        held.isDrawn = false;
+        held.upTo = 0;
     }
     // The picture is first kept as it is drawn, for a copy, as long as no shade over it is laid into its colours.
-    const bool keeps = holds && !isHeldDrawn && !IsShadedOver(heldAt) && !lists[heldAt].Batches().HidesHeld();
+    const bool keeps = holds && !held.isDrawn && !IsShadedOver(heldAt) && !lists[heldAt].Batches().HidesHeld();
     // A mended part is drawn over a picture kept in an earlier frame, so all beneath it is drawn whole there.
     if (!holds || keeps) LeaveOutHidden(cameras, first, heldAt);
     LayShades(cameras, first, holds && !keeps ? heldAt : cameras.size());
@@ -369,17 +369,17 @@ std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
         if (lists[i].Batches().HeldBatches() >= 0) at = i;
     // A handover wants what its camera drew by itself.
     if (at == cameras.size() || !handovers.empty() || std::ranges::any_of(cameras.first(at + 1), IsBent)) {
-        held = nullptr;
-        lastBeneath.clear();
-        alikeFrames = 0;
+        held.picture = nullptr;
+        held.lastBeneath.clear();
+        held.alikeFrames = 0;
         return cameras.size();
     }
 
-    beneath.resize(at + 1);
+    held.beneath.resize(at + 1);
     for (std::size_t i = 0; i <= at; ++i) {
         const Batcher& shapes = lists[i].Batches();
         const bool isPart = i == at;
-        Beneath& each = beneath[i];
+        Beneath& each = held.beneath[i];
         each.background = cameras[i]->background;
         each.covers = isPart ? shapes.HeldCovers() : shapes.Covers();
         each.corners.assign(shapes.corners.begin(),
@@ -389,20 +389,20 @@ std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
         each.batches.assign(shapes.batches.begin(),
                             shapes.batches.begin() + (isPart ? shapes.HeldBatches() : shapes.batches.size()));
     }
-    mended.clear();
-    const bool isStill = beneath == lastBeneath;
+    held.mended.clear();
+    const bool isStill = held.beneath == held.lastBeneath;
     std::optional<std::vector<Rect>> changed;
-    if (!isStill) changed = Beneath::Changed(beneath, lastBeneath, clearing);
-    std::swap(beneath, lastBeneath);
+    if (!isStill) changed = Beneath::Changed(held.beneath, held.lastBeneath, clearing);
+    std::swap(held.beneath, held.lastBeneath);
     if (!isStill && !changed) {
-        isHeldDrawn = false;
-        heldUpTo = 0;
-        alikeFrames = 0;
+        held.isDrawn = false;
+        held.upTo = 0;
+        held.alikeFrames = 0;
         return cameras.size();
     }
     // What changes much every other frame would be kept for nothing each time.
-    if (++alikeFrames < 2 && !isHeldDrawn) return cameras.size();
-    if (changed) mended = std::move(*changed);
+    if (++held.alikeFrames < 2 && !held.isDrawn) return cameras.size();
+    if (changed) held.mended = std::move(*changed);
     return at;
 }
 
@@ -422,9 +422,9 @@ std::size_t Graphics::DrawAndKeep(DrawTarget target, std::span<const Camera* con
     const Batcher& shapes = lists[at].Batches();
     DrawRenderers(*cameras[at], shapes, at == 0 ? std::optional(Color::black) : std::nullopt, shapes.HeldBatches(),
                   veils[at]);
-    device->CopyFor(ShockwaveRing::Whole(target.size), *held);
-    isHeldDrawn = true;
-    heldUpTo = static_cast<float>(target.size.height);
+    device->CopyFor(ShockwaveRing::Whole(target.size), *held.picture);
+    held.isDrawn = true;
+    held.upTo = static_cast<float>(target.size.height);
     device->Draw(shapes, shapes.HeldBatches());
     return at + 1;
 }
@@ -445,12 +445,12 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
     const auto width = static_cast<float>(target.size.width), height = static_cast<float>(target.size.height);
     // While nothing of it shows, the picture is drawn a band of rows a frame, so that no frame draws all beneath it,
     // and only once the scene has all that it drew last time, which the frames after its arrival may still be reading.
-    const float band = preparer.IsPrepared() && IsReadBeneath(at) ? std::ceil(height / hiddenBands) : 0;
-    const float upTo = shown ? height : std::min(heldUpTo + band, height);
+    const float band = preparer.IsPrepared() && IsReadBeneath(at) ? std::ceil(height / HeldPicture::hiddenBands) : 0;
+    const float upTo = shown ? height : std::min(held.upTo + band, height);
     // What changed where the picture is drawn already is mended; the rest is drawn as it is now.
-    const std::span<const Rect> mending = heldUpTo > 0 ? std::span<const Rect>(mended) : std::span<const Rect>();
-    if (upTo > heldUpTo || !mending.empty()) {
-        const DrawTarget picture{held.get(), target.size};
+    const std::span<const Rect> mending = held.upTo > 0 ? std::span<const Rect>(held.mended) : std::span<const Rect>();
+    if (upTo > held.upTo || !mending.empty()) {
+        const DrawTarget picture{held.picture.get(), target.size};
         const auto drawBeneath = [&] {
             for (std::size_t i = 0; i < at; ++i) DrawCamera(picture, *cameras[i], lists[i].Batches(), i == 0);
             DrawRenderers(*cameras[at], shapes, at == 0 ? std::optional(Color::black) : std::nullopt,
@@ -461,13 +461,13 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
             device->Clip(part);
             drawBeneath();
         }
-        if (upTo > heldUpTo) {
-            device->Clip({{0, heldUpTo}, {width, upTo}});
+        if (upTo > held.upTo) {
+            device->Clip({{0, held.upTo}, {width, upTo}});
             drawBeneath();
-            heldUpTo = upTo;
+            held.upTo = upTo;
         }
         device->Aim(target);
-        isHeldDrawn = heldUpTo >= height;
+        held.isDrawn = held.upTo >= height;
     }
     if (!shown) {
         device->Draw(shapes, shapes.FirstShown());
@@ -479,10 +479,10 @@ std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const>
                                        {{width, 0}, {1, 1}, white, {}},
                                        {{width, height}, {1, 0}, white, {}},
                                        {{0, height}, {0, 0}, white, {}}};
-    heldLayer.Begin(target.size);
-    heldLayer.Add(held.get(), corners, true);
-    heldLayer.LayShades(heldVeil, false);
-    device->Draw(heldLayer);
+    held.layer.Begin(target.size);
+    held.layer.Add(held.picture.get(), corners, true);
+    held.layer.LayShades(heldVeil, false);
+    device->Draw(held.layer);
     device->Draw(shapes, shapes.HeldBatches());
     return at + 1;
 }

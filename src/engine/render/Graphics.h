@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/render/Beneath.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/HeldPicture.h"
 #include "engine/render/ScenePreparer.h"
 
 class Camera;
@@ -152,14 +152,7 @@ private:
     ScenePreparer preparer;
     bool isFirstFrameOut = false;
     std::vector<Handover> handovers;
-    std::vector<Beneath> beneath, lastBeneath;  ///< This frame's and the last, camera by camera.
-    std::shared_ptr<Texture> held;              ///< The picture of `lastBeneath`, once that has been drawn into it.
-    bool isHeldDrawn = false;
-    float heldUpTo = 0;                    ///< How many rows of the held picture, from the bottom, have been drawn.
-    static constexpr int hiddenBands = 8;  ///< In how many frames a picture is drawn while what holds it hides it.
-    int alikeFrames = 0;       ///< How many frames in a row what lies beneath the hold has changed little, if at all.
-    std::vector<Rect> mended;  ///< Of the held picture, where what lies beneath has changed since it was drawn.
-    Batcher heldLayer;
+    HeldPicture held;
     Batcher clearLayer;
     PixelSize clearing;  ///< The size of what is drawn into.
     bool isNewScene = false;
