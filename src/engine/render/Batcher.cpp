@@ -55,7 +55,7 @@ std::optional<Batcher::Veil> VeilOf(std::span<const Batcher::Corner> shape) {
         };
         const float at = value(shape[0]), alongA = value(shape[1]) - at, alongB = value(shape[2]) - at;
         const Vec2 slope = Vec2(alongA * b.y - alongB * a.y, alongB * a.x - alongA * b.x) / across;
-        return Batcher::Plane{at - glm::dot(slope, origin), glm::length(slope) < 1e-7f ? Vec2(0, 0) : slope};
+        return Veil::Plane{at - glm::dot(slope, origin), glm::length(slope) < 1e-7f ? Vec2(0, 0) : slope};
     };
     Batcher::Veil veil{fit(&Pixel::a, true), {fit(&Pixel::r, false), fit(&Pixel::g, false), fit(&Pixel::b, false)}};
     for (const Batcher::Corner& corner : shape.subspan(3)) {
@@ -77,32 +77,6 @@ int NumberOf(const Batcher::Batch& batch, const Texture* texture) {
 }
 
 }  // namespace
-
-bool Batcher::Veil::IsClear() const {
-    return keep.at == 1 && IsFlat() && std::ranges::all_of(light, [](const Plane& each) { return each.at == 0; });
-}
-
-bool Batcher::Veil::IsFlat() const {
-    return keep.IsFlat() && std::ranges::all_of(light, &Plane::IsFlat);
-}
-
-std::optional<Batcher::Veil> Batcher::Veil::Under(const Veil& over) const {
-    if (!IsFlat() && !over.IsFlat()) return std::nullopt;
-    // One of each pair is flat, so each product changes evenly.
-    const auto times = [](const Plane& a, const Plane& b) {
-        return Plane{a.at * b.at, a.IsFlat() ? b.slope * a.at : a.slope * b.at};
-    };
-    const auto plus = [](const Plane& a, const Plane& b) { return Plane{a.at + b.at, a.slope + b.slope}; };
-    Veil both{times(keep, over.keep)};
-    for (std::size_t i = 0; i < light.size(); ++i) both.light[i] = plus(times(light[i], over.keep), over.light[i]);
-    return both;
-}
-
-Color Batcher::Veil::Over(Color below, Vec2 point) const {
-    const float kept = keep.At(point);
-    return {below.r * kept + light[0].At(point), below.g * kept + light[1].At(point),
-            below.b * kept + light[2].At(point), below.a};
-}
 
 void Batcher::Begin(PixelSize target) {
     shades.clear();

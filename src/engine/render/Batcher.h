@@ -10,6 +10,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Veil.h"
 
 /// Gathers shapes into few draw calls without changing the picture. A shape may join an earlier batch of its texture
 /// when nothing drawn since then overlaps it, since the order of shapes that share no pixel does not show.
@@ -57,29 +58,8 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
-    /// Something that changes evenly across the target, in pixels from its bottom left.
-    struct Plane {
-        float at = 0;  ///< At the bottom left.
-        Vec2 slope{0, 0};
-
-        float At(Vec2 point) const { return at + glm::dot(slope, point); }
-        bool IsFlat() const { return slope == Vec2(0, 0); }
-    };
-
-    /// A colour over the whole target, as a premultiplied colour of alpha a becomes `colour * keep + light * a`. Laid
-    /// into the colours of what lies beneath it, it need not be drawn. One that changes across the target is laid
-    /// only into shapes whose corners share one colour, since a product of two changing colours is not even.
-    struct Veil {
-        Plane keep{1};
-        std::array<Plane, 3> light{};
-
-        bool IsClear() const;
-        bool IsFlat() const;
-        /// This one, and `over` laid over it; none when both change across the target.
-        std::optional<Veil> Under(const Veil& over) const;
-        /// A straight colour at a point.
-        Color Over(Color below, Vec2 point) const;
-    };
+    /// What a shade lays over the target, which is laid into the colours beneath it.
+    using Veil = ::Veil;
 
     /// A translucent colour over the whole target, plain or changing evenly, in a batch of its own, with the corners
     /// that came before it.

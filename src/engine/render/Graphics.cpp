@@ -109,8 +109,7 @@ void Graphics::OnSceneUnloaded() {
     preparer.SceneEnded(device.get());
     if (device) device->StartScene();
     isNewScene = true;
-    held = nullptr;
-    lastBeneath.clear();
+    held.LetGo();
     handovers.clear();  // Their cameras are gone.
 }
 
@@ -267,23 +266,23 @@ void Graphics::Draw(DrawTarget target, std::span<const Camera* const> cameras, b
     // Whether the held picture is shown must be known before the shades are laid, which change what it compares. A
     // camera that hides all before it may still hold it, hidden, for when it no longer hides it.
     const bool mayBeHeld = mayHold && (first == 0 || lists[first].Batches().HidesHeld());
-    const std::size_t heldAt = mayBeHeld ? StillHeld(cameras) : cameras.size();
+    // A handover wants what its camera drew by itself, and a shockwave bends what lies beneath it.
+    const auto bent = static_cast<std::size_t>(std::ranges::find_if(cameras, IsBent) - cameras.begin());
+    const auto drawBeneath = [this, &cameras](DrawTarget into, std::size_t at, bool veiled) {
+        DrawBeneath(into, cameras, at, veiled);
+    };
+    const HeldPicture::Frame forHeld{*device, target, cameras, lists, handovers.empty() ? bent : 0, drawBeneath};
+    const std::size_t heldAt = mayBeHeld ? held.StillAt(forHeld) : cameras.size();
     const bool holds = heldAt < cameras.size();
-    if (holds && (!held || held->Size() != target.size)) {
-        held = Texture::CreateTarget(target.size);
-        isHeldDrawn = false;
-        heldUpTo = 0;
-    }
-    // The picture is first kept as it is drawn, for a copy, as long as no shade over it is laid into its colours.
-    const bool keeps = holds && !isHeldDrawn && !IsShadedOver(heldAt) && !lists[heldAt].Batches().HidesHeld();
+    const bool keeps = holds && held.KeepsAsDrawn(forHeld, heldAt);
     // A mended part is drawn over a picture kept in an earlier frame, so all beneath it is drawn whole there.
     if (!holds || keeps) LeaveOutHidden(cameras, first, heldAt);
     LayShades(cameras, first, holds && !keeps ? heldAt : cameras.size());
     std::size_t i = first;
     if (keeps)
-        i = DrawAndKeep(target, cameras, heldAt);
+        i = held.DrawAndKeep(forHeld, heldAt);
     else if (holds)
-        i = DrawHeld(target, cameras, heldAt, !lists[heldAt].Batches().HidesHeld());
+        i = held.Draw(forHeld, heldAt, !lists[heldAt].Batches().HidesHeld(), heldVeil, preparer.IsPrepared());
     for (; i < cameras.size(); ++i) {
         DrawCamera(target, *cameras[i], lists[i].Batches(), i == first, veils[i]);
         if (!target.texture && !handovers.empty()) HandOver(*cameras[i]);
@@ -360,133 +359,6 @@ void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t fir
         over = veils[i] = lists[i].LayShades(over, i == first ? clearsOpaque : even[i - 1]);
 }
 
-// What moves much under a hold is drawn as usual, since drawing it into the picture as well would cost a copy more
-// each frame: the picture is kept once what lies beneath has stood still for two frames, or changed only in small
-// parts, such as a wheel that turns, and shown while it stays so, mended where it changes.
-std::size_t Graphics::StillHeld(std::span<const Camera* const> cameras) {
-    std::size_t at = cameras.size();
-    for (std::size_t i = cameras.size(); i-- > 0 && at == cameras.size();)
-        if (lists[i].Batches().HeldBatches() >= 0) at = i;
-    // A handover wants what its camera drew by itself.
-    if (at == cameras.size() || !handovers.empty() || std::ranges::any_of(cameras.first(at + 1), IsBent)) {
-        held = nullptr;
-        lastBeneath.clear();
-        alikeFrames = 0;
-        return cameras.size();
-    }
-
-    beneath.resize(at + 1);
-    for (std::size_t i = 0; i <= at; ++i) {
-        const Batcher& shapes = lists[i].Batches();
-        const bool isPart = i == at;
-        Beneath& each = beneath[i];
-        each.background = cameras[i]->background;
-        each.covers = isPart ? shapes.HeldCovers() : shapes.Covers();
-        each.corners.assign(shapes.corners.begin(),
-                            shapes.corners.begin() + (isPart ? shapes.HeldCorners() : shapes.corners.size()));
-        each.indices.assign(shapes.indices.begin(),
-                            shapes.indices.begin() + (isPart ? shapes.HeldIndices() : shapes.indices.size()));
-        each.batches.assign(shapes.batches.begin(),
-                            shapes.batches.begin() + (isPart ? shapes.HeldBatches() : shapes.batches.size()));
-    }
-    mended.clear();
-    const bool isStill = beneath == lastBeneath;
-    std::optional<std::vector<Rect>> changed;
-    if (!isStill) changed = Beneath::Changed(beneath, lastBeneath, clearing);
-    std::swap(beneath, lastBeneath);
-    if (!isStill && !changed) {
-        isHeldDrawn = false;
-        heldUpTo = 0;
-        alikeFrames = 0;
-        return cameras.size();
-    }
-    // What changes much every other frame would be kept for nothing each time.
-    if (++alikeFrames < 2 && !isHeldDrawn) return cameras.size();
-    if (changed) mended = std::move(*changed);
-    return at;
-}
-
-// Laid into the colours of what lies beneath, a shade over the held picture would be kept in it.
-bool Graphics::IsShadedOver(std::size_t at) const {
-    const Batcher& holder = lists[at].Batches();
-    const auto isOver = [&](const Batcher::Shade& shade) { return shade.batch >= holder.HeldBatches(); };
-    if (std::ranges::any_of(holder.Shades(), isOver)) return true;
-    return std::any_of(lists.begin() + static_cast<std::ptrdiff_t>(at) + 1, lists.end(),
-                       [](const DrawList& list) { return !list.Batches().Shades().empty(); });
-}
-
-// The frame that first keeps the picture draws it as usual, and copies it on the way, for little more than a frame
-// without it.
-std::size_t Graphics::DrawAndKeep(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at) {
-    for (std::size_t i = 0; i < at; ++i) DrawCamera(target, *cameras[i], lists[i].Batches(), i == 0, veils[i]);
-    const Batcher& shapes = lists[at].Batches();
-    DrawRenderers(*cameras[at], shapes, at == 0 ? std::optional(Color::black) : std::nullopt, shapes.HeldBatches(),
-                  veils[at]);
-    device->CopyFor(ShockwaveRing::Whole(target.size), *held);
-    isHeldDrawn = true;
-    heldUpTo = static_cast<float>(target.size.height);
-    device->Draw(shapes, shapes.HeldBatches());
-    return at + 1;
-}
-
-bool Graphics::IsReadBeneath(std::size_t at) const {
-    for (std::size_t i = 0; i <= at; ++i) {
-        const Batcher& shapes = lists[i].Batches();
-        const auto last = i == at ? shapes.HeldBatches() : static_cast<int>(shapes.batches.size());
-        for (const Batcher::Batch& batch : std::span(shapes.batches).first(last))
-            for (const Texture* texture : std::span(batch.textures).first(batch.textureCount))
-                if (!device->textures.IsRead(*texture)) return false;
-    }
-    return true;
-}
-
-std::size_t Graphics::DrawHeld(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at, bool shown) {
-    const Batcher& shapes = lists[at].Batches();
-    const auto width = static_cast<float>(target.size.width), height = static_cast<float>(target.size.height);
-    // While nothing of it shows, the picture is drawn a band of rows a frame, so that no frame draws all beneath it,
-    // and only once the scene has all that it drew last time, which the frames after its arrival may still be reading.
-    const float band = preparer.IsPrepared() && IsReadBeneath(at) ? std::ceil(height / hiddenBands) : 0;
-    const float upTo = shown ? height : std::min(heldUpTo + band, height);
-    // What changed where the picture is drawn already is mended; the rest is drawn as it is now.
-    const std::span<const Rect> mending = heldUpTo > 0 ? std::span<const Rect>(mended) : std::span<const Rect>();
-    if (upTo > heldUpTo || !mending.empty()) {
-        const DrawTarget picture{held.get(), target.size};
-        const auto drawBeneath = [&] {
-            for (std::size_t i = 0; i < at; ++i) DrawCamera(picture, *cameras[i], lists[i].Batches(), i == 0);
-            DrawRenderers(*cameras[at], shapes, at == 0 ? std::optional(Color::black) : std::nullopt,
-                          shapes.HeldBatches());
-        };
-        device->Aim(picture);
-        for (const Rect& part : mending) {
-            device->Clip(part);
-            drawBeneath();
-        }
-        if (upTo > heldUpTo) {
-            device->Clip({{0, heldUpTo}, {width, upTo}});
-            drawBeneath();
-            heldUpTo = upTo;
-        }
-        device->Aim(target);
-        isHeldDrawn = heldUpTo >= height;
-    }
-    if (!shown) {
-        device->Draw(shapes, shapes.FirstShown());
-        return at + 1;
-    }
-    const Pixel white{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX};
-    // The picture keeps its top row first.
-    const Batcher::Corner corners[] = {{{0, 0}, {0, 1}, white, {}},
-                                       {{width, 0}, {1, 1}, white, {}},
-                                       {{width, height}, {1, 0}, white, {}},
-                                       {{0, height}, {0, 0}, white, {}}};
-    heldLayer.Begin(target.size);
-    heldLayer.Add(held.get(), corners, true);
-    heldLayer.LayShades(heldVeil, false);
-    device->Draw(heldLayer);
-    device->Draw(shapes, shapes.HeldBatches());
-    return at + 1;
-}
-
 // The target starts black under the first camera, unless what that camera shows covers it anyway.
 void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
                           const Batcher::Veil& veil) {
@@ -504,6 +376,15 @@ void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher
     device->Aim(target);
     device->DrawShockwave(ShockwaveRing::Whole(target.size), *beforeEffect, post->effect.center, post->effect.time,
                           !camera.background);
+}
+
+void Graphics::DrawBeneath(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at, bool veiled) {
+    const Batcher::Veil none;
+    for (std::size_t i = 0; i < at; ++i)
+        DrawCamera(target, *cameras[i], lists[i].Batches(), i == 0, veiled ? veils[i] : none);
+    const Batcher& shapes = lists[at].Batches();
+    DrawRenderers(*cameras[at], shapes, at == 0 ? std::optional(Color::black) : std::nullopt, shapes.HeldBatches(),
+                  veiled ? veils[at] : none);
 }
 
 // Outside its ring a shockwave leaves the picture as it is, so the camera draws into the target as usual, and only

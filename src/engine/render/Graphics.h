@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/render/Beneath.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/HeldPicture.h"
 #include "engine/render/ScenePreparer.h"
 
 class Camera;
@@ -109,17 +109,6 @@ private:
     /// Draws the held picture and what lies over it in its camera, if it may be shown; returns the first camera that is
     /// still to be drawn.
     std::size_t FirstSeen(std::span<const Camera* const> cameras) const;
-    /// The camera whose held picture may be shown, or the count of cameras when none may.
-    std::size_t StillHeld(std::span<const Camera* const> cameras);
-    /// Whether all that lies beneath the hold of the camera `at` is drawn from textures that are on the device.
-    bool IsReadBeneath(std::size_t at) const;
-    /// Mends the held picture, or draws it whole, and shows it unless what lies over it in its camera hides it.
-    std::size_t DrawHeld(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at, bool shown);
-    /// Draws as usual, keeping what lies beneath the hold on its way; returns the first camera that is still to be
-    /// drawn.
-    std::size_t DrawAndKeep(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at);
-    /// Whether a shade lies over what the camera `at` holds.
-    bool IsShadedOver(std::size_t at) const;
     /// Leaves out of what the camera `first` starts with what the opaque rectangles of it and the later ones hide; only
     /// those beneath the hold of the camera `heldAt`, where a picture of them is kept.
     void LeaveOutHidden(std::span<const Camera* const> cameras, std::size_t first, std::size_t heldAt);
@@ -132,6 +121,8 @@ private:
     /// `veil` lies over the colour that the target starts with.
     void DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
                     const Batcher::Veil& veil = {});
+    /// All that lies beneath the hold of the camera `at`, under the frame's veils when `veiled`.
+    void DrawBeneath(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at, bool veiled);
     void DrawRing(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
                   const Batcher::Veil& veil, const PostEffect& post);
     /// `under` is what the target must hold where nothing is drawn, when the camera has no background.
@@ -152,14 +143,7 @@ private:
     ScenePreparer preparer;
     bool isFirstFrameOut = false;
     std::vector<Handover> handovers;
-    std::vector<Beneath> beneath, lastBeneath;  ///< This frame's and the last, camera by camera.
-    std::shared_ptr<Texture> held;              ///< The picture of `lastBeneath`, once that has been drawn into it.
-    bool isHeldDrawn = false;
-    float heldUpTo = 0;                    ///< How many rows of the held picture, from the bottom, have been drawn.
-    static constexpr int hiddenBands = 8;  ///< In how many frames a picture is drawn while what holds it hides it.
-    int alikeFrames = 0;       ///< How many frames in a row what lies beneath the hold has changed little, if at all.
-    std::vector<Rect> mended;  ///< Of the held picture, where what lies beneath has changed since it was drawn.
-    Batcher heldLayer;
+    HeldPicture held;
     Batcher clearLayer;
     PixelSize clearing;  ///< The size of what is drawn into.
     bool isNewScene = false;
