@@ -39,7 +39,7 @@ float ToShare(std::uint8_t value) {
 }
 
 /// The veil that a translucent shape without texture or added light lays over the target, if its colour changes evenly.
-std::optional<Batcher::Veil> VeilOf(std::span<const Batcher::Corner> shape) {
+std::optional<Veil> VeilOf(std::span<const Batcher::Corner> shape) {
     const auto translucent = [](const Batcher::Corner& corner) {
         return corner.add == Pixel{} && corner.multiply.a > 0 && corner.multiply.a < UINT8_MAX;
     };
@@ -57,7 +57,7 @@ std::optional<Batcher::Veil> VeilOf(std::span<const Batcher::Corner> shape) {
         const Vec2 slope = Vec2(alongA * b.y - alongB * a.y, alongB * a.x - alongA * b.x) / across;
         return Veil::Plane{at - glm::dot(slope, origin), glm::length(slope) < 1e-7f ? Vec2(0, 0) : slope};
     };
-    Batcher::Veil veil{fit(&Pixel::a, true), {fit(&Pixel::r, false), fit(&Pixel::g, false), fit(&Pixel::b, false)}};
+    Veil veil{fit(&Pixel::a, true), {fit(&Pixel::r, false), fit(&Pixel::g, false), fit(&Pixel::b, false)}};
     for (const Batcher::Corner& corner : shape.subspan(3)) {
         const Color expected = veil.Over(Color::black, corner.position);
         const std::array<float, 4> wanted{1 - veil.keep.At(corner.position), expected.r, expected.g, expected.b},
@@ -406,7 +406,7 @@ void Batcher::Append(Batch& batch, std::span<const Corner> shape, const Texture*
     for (Batch* later = &batch + 1; later != batches.data() + batches.size(); ++later) later->firstIndex += count;
 }
 
-Batcher::Veil Batcher::LayShades(const Veil& over, bool beneath, int fromBatch, std::size_t fromCorner) {
+Veil Batcher::LayShades(const Veil& over, bool beneath, int fromBatch, std::size_t fromCorner) {
     Veil veil = over;
     std::size_t end = corners.size();
     for (auto shade = shades.rbegin(); shade != shades.rend() && shade->batch >= fromBatch; ++shade) {

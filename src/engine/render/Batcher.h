@@ -58,9 +58,6 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
-    /// What a shade lays over the target, which is laid into the colours beneath it.
-    using Veil = ::Veil;
-
     /// A translucent colour over the whole target, plain or changing evenly, in a batch of its own, with the corners
     /// that came before it.
     struct Shade {

@@ -57,7 +57,7 @@ public:
     /// The draw calls that the list comes to.
     const Batcher& Batches() const { return batcher; }
     /// See `Batcher::LayShades`; nothing may be added after it.
-    Batcher::Veil LayShades(const Batcher::Veil& over, bool beneath, int fromBatch = 0, std::size_t fromCorner = 0) {
+    Veil LayShades(const Veil& over, bool beneath, int fromBatch = 0, std::size_t fromCorner = 0) {
         return batcher.LayShades(over, beneath, fromBatch, fromCorner);
     }
 

@@ -342,7 +342,7 @@ void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t fir
     if (std::ranges::none_of(seen, shaded) || !handovers.empty() || std::ranges::any_of(cameras.subspan(first), IsBent))
         return;
     if (shownAt < cameras.size()) {
-        Batcher::Veil over;
+        Veil over;
         for (std::size_t i = cameras.size(); i-- > shownAt + 1;) over = veils[i] = lists[i].LayShades(over, false);
         const Batcher& holder = lists[shownAt].Batches();
         heldVeil = lists[shownAt].LayShades(over, false, holder.HeldBatches(), holder.HeldCorners());
@@ -354,14 +354,14 @@ void Graphics::LayShades(std::span<const Camera* const> cameras, std::size_t fir
     std::vector<bool> even(cameras.size());
     for (std::size_t i = first; i < cameras.size(); ++i)
         even[i] = (i == first ? clearsOpaque : even[i - 1]) && lists[i].Batches().IsEvenBefore(SIZE_MAX);
-    Batcher::Veil over;
+    Veil over;
     for (std::size_t i = cameras.size(); i-- > first;)
         over = veils[i] = lists[i].LayShades(over, i == first ? clearsOpaque : even[i - 1]);
 }
 
 // The target starts black under the first camera, unless what that camera shows covers it anyway.
 void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
-                          const Batcher::Veil& veil) {
+                          const Veil& veil) {
     const PostEffect* post = camera.Object().Get<PostEffect>();
     if (!post || !post->IsEnabled())
         return DrawRenderers(camera, shapes, onBlack ? std::optional(Color::black) : std::nullopt, SIZE_MAX, veil);
@@ -379,7 +379,7 @@ void Graphics::DrawCamera(DrawTarget target, const Camera& camera, const Batcher
 }
 
 void Graphics::DrawBeneath(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at, bool veiled) {
-    const Batcher::Veil none;
+    const Veil none;
     for (std::size_t i = 0; i < at; ++i)
         DrawCamera(target, *cameras[i], lists[i].Batches(), i == 0, veiled ? veils[i] : none);
     const Batcher& shapes = lists[at].Batches();
@@ -389,8 +389,8 @@ void Graphics::DrawBeneath(DrawTarget target, std::span<const Camera* const> cam
 
 // Outside its ring a shockwave leaves the picture as it is, so the camera draws into the target as usual, and only
 // what the ring reads is copied to be bent.
-void Graphics::DrawRing(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
-                        const Batcher::Veil& veil, const PostEffect& post) {
+void Graphics::DrawRing(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack, const Veil& veil,
+                        const PostEffect& post) {
     DrawRenderers(camera, shapes, onBlack ? std::optional(Color::black) : std::nullopt, SIZE_MAX, veil);
     const ShockwaveRing ring = ShockwaveRing::Of(target.size, post.effect.center, post.effect.time);
     device->CopyFor(ring, *beforeEffect);
@@ -399,7 +399,7 @@ void Graphics::DrawRing(DrawTarget target, const Camera& camera, const Batcher& 
 
 // What lies beneath a hold is drawn from the first batch, as it is even where what came after it hides it.
 void Graphics::DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
-                             std::size_t lastBatch, const Batcher::Veil& veil) {
+                             std::size_t lastBatch, const Veil& veil) {
     const bool beneath = lastBatch != SIZE_MAX;
     if (!(beneath ? shapes.HeldCovers() : shapes.Covers())) {
         if (camera.background)
@@ -411,7 +411,7 @@ void Graphics::DrawRenderers(const Camera& camera, const Batcher& shapes, std::o
 }
 
 // Where opaque rectangles fill whole rows, nothing of a clear shows, so a clear that has to be drawn leaves them out.
-void Graphics::Clear(Color color, const Batcher::Veil& veil, const Batcher& over) {
+void Graphics::Clear(Color color, const Veil& veil, const Batcher& over) {
     if (veil.IsFlat()) return device->Clear(veil.Over(color, {0, 0}));
     const auto corner = [&](float x, int y) {
         Batcher::Corner corner{{x, static_cast<float>(y)}};

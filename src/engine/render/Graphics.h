@@ -106,8 +106,8 @@ private:
     Picture Capture(std::span<const Camera* const> cameras);
     void DrawWindow(const Texture* texture, std::span<const Camera* const> cameras);
     void Draw(DrawTarget target, std::span<const Camera* const> cameras, bool mayHold);
-    /// Draws the held picture and what lies over it in its camera, if it may be shown; returns the first camera that is
-    /// still to be drawn.
+    /// The first camera that the frame shows something of: one whose picture fills the target with something opaque
+    /// hides those before it, unless one of them is to be captured by itself.
     std::size_t FirstSeen(std::span<const Camera* const> cameras) const;
     /// Leaves out of what the camera `first` starts with what the opaque rectangles of it and the later ones hide; only
     /// those beneath the hold of the camera `heldAt`, where a picture of them is kept.
@@ -120,25 +120,25 @@ private:
     void DropHidden(std::size_t first, std::size_t count);
     /// `veil` lies over the colour that the target starts with.
     void DrawCamera(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
-                    const Batcher::Veil& veil = {});
+                    const Veil& veil = {});
     /// All that lies beneath the hold of the camera `at`, under the frame's veils when `veiled`.
     void DrawBeneath(DrawTarget target, std::span<const Camera* const> cameras, std::size_t at, bool veiled);
-    void DrawRing(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack,
-                  const Batcher::Veil& veil, const PostEffect& post);
+    void DrawRing(DrawTarget target, const Camera& camera, const Batcher& shapes, bool onBlack, const Veil& veil,
+                  const PostEffect& post);
     /// `under` is what the target must hold where nothing is drawn, when the camera has no background.
     void DrawRenderers(const Camera& camera, const Batcher& shapes, std::optional<Color> under,
-                       std::size_t lastBatch = SIZE_MAX, const Batcher::Veil& veil = {});
+                       std::size_t lastBatch = SIZE_MAX, const Veil& veil = {});
     /// Under a veil that changes across the target, the colour is drawn, where the shapes `over` leave it showing.
-    void Clear(Color color, const Batcher::Veil& veil, const Batcher& over);
+    void Clear(Color color, const Veil& veil, const Batcher& over);
     void Gather(PixelSize size, const Camera& camera, DrawList& into);
 
     std::unique_ptr<GraphicsContext> ownContext;
     GraphicsContext* context = nullptr;
     std::unique_ptr<GlDevice> device;
     std::shared_ptr<Texture> beforeEffect;
-    std::vector<DrawList> lists;       ///< One for each camera that is drawn.
-    std::vector<Batcher::Veil> veils;  ///< Over the colour that each camera's target starts with.
-    Batcher::Veil heldVeil;            ///< Over the held picture that is shown.
+    std::vector<DrawList> lists;  ///< One for each camera that is drawn.
+    std::vector<Veil> veils;      ///< Over the colour that each camera's target starts with.
+    Veil heldVeil;                ///< Over the held picture that is shown.
     std::vector<Rect> hidden;
     ScenePreparer preparer;
     bool isFirstFrameOut = false;

@@ -95,8 +95,7 @@ bool HeldPicture::IsReadBeneath(const Frame& frame, std::size_t at) const {
     return true;
 }
 
-std::size_t HeldPicture::Draw(const Frame& frame, std::size_t at, bool shown, const Batcher::Veil& veil,
-                              bool isPrepared) {
+std::size_t HeldPicture::Draw(const Frame& frame, std::size_t at, bool shown, const Veil& veil, bool isPrepared) {
     const Batcher& shapes = frame.lists[at].Batches();
     const DrawTarget& target = frame.target;
     const auto width = static_cast<float>(target.size.width), height = static_cast<float>(target.size.height);

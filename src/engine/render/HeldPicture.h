@@ -43,7 +43,7 @@ public:
     /// Mends the picture, or draws it on, and shows it under `veil` unless what lies over it in its camera hides it;
     /// returns the first camera that is still to be drawn. Unless the scene `isPrepared`, with all that it drew last
     /// time, a picture that does not show is not drawn on.
-    std::size_t Draw(const Frame& frame, std::size_t at, bool shown, const Batcher::Veil& veil, bool isPrepared);
+    std::size_t Draw(const Frame& frame, std::size_t at, bool shown, const Veil& veil, bool isPrepared);
     /// Forgets the picture, as when its scene has gone.
     void LetGo();
 

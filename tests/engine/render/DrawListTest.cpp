@@ -285,7 +285,7 @@ TEST_F(DrawListTest, AShadeIsLaidIntoWhatLiesBeneathOnlyWhereThatKeepsTheColours
         list.Begin(view, {100, 100});
         list.Polygon(nullptr, corners(small, Color::white, each.evenSquare ? Color::white : Color{1, 0, 0}));
         list.Polygon(nullptr, corners(view, dark, each.evenShade ? dark : light));
-        const Batcher::Veil veil = list.LayShades({}, each.evenBeneath);
+        const Veil veil = list.LayShades({}, each.evenBeneath);
         const std::vector<Batcher::Corner>& square = list.Batches().corners;
         SCOPED_TRACE(testing::Message() << each.evenSquare << each.evenShade << each.evenBeneath);
         EXPECT_EQ(Batches().size(), each.laid ? 1u : 2u);
