@@ -1,11 +1,14 @@
+#include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/fs.h>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,6 +47,37 @@ bool SetImmutable(const std::string& path, bool isOn) {
     if (file >= 0) close(file);
     return isDone;
 }
+
+/// While it lives, SQLite reaches files through a layer that notes when a connection first sleeps, waiting for another
+/// to let go of a file.
+class WaitWatch {
+public:
+    WaitWatch() {
+        hasWaited = false;
+        sqlite3_vfs_register(&watched, 1);
+    }
+    WaitWatch(const WaitWatch&) = delete;
+    ~WaitWatch() {
+        sqlite3_vfs_register(usual, 1);
+        sqlite3_vfs_unregister(&watched);
+    }
+
+    static inline std::atomic<bool> hasWaited = false;
+
+private:
+    static int Sleep(sqlite3_vfs*, int microseconds) {
+        hasWaited = true;
+        return usual->xSleep(usual, microseconds);
+    }
+
+    static inline sqlite3_vfs* const usual = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs watched = [] {
+        sqlite3_vfs files = *usual;
+        files.zName = "watched";
+        files.xSleep = Sleep;
+        return files;
+    }();
+};
 
 int Number(const SaveStore& store, const char* tag) {
     return std::stoi(store.Load(tag).value_or("0"));
@@ -106,6 +140,27 @@ TEST_F(SaveStoreTest, ACheckpointPutsTheWritesInTheFileItselfWhileThePlayGoesOn)
     // A power cut takes the journal: what was checkpointed must be in the file alone.
     std::filesystem::copy_file(path, folder.File("copy"));
     EXPECT_THAT(SaveStore(folder.File("copy")).Load("coin"), testing::Optional(testing::AnyOf("5", "6")));
+    EXPECT_THAT(log, ElementsAre());
+}
+
+TEST_F(SaveStoreTest, AFileThatAnotherConnectionIsStillMakingIsOpenedOnceItIsMade) {
+    using namespace std::chrono_literals;
+    const WaitWatch watch;
+    sqlite3* maker = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &maker), SQLITE_OK);
+    // It writes to the new file, which is not in WAL mode yet.
+    ASSERT_EQ(sqlite3_exec(maker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto opening = std::async(std::launch::async, [this] {
+        SaveStore store(path);
+        store.Save("coin", "5");
+        return store.IsWriting();
+    });
+    // Until the store waits for the maker, or has done without it.
+    while (!WaitWatch::hasWaited && opening.wait_for(0s) != std::future_status::ready) std::this_thread::yield();
+    EXPECT_EQ(sqlite3_exec(maker, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(maker);
+    EXPECT_TRUE(opening.get());
+    EXPECT_EQ(SaveStore(path).Load("coin"), "5");
     EXPECT_THAT(log, ElementsAre());
 }
 
