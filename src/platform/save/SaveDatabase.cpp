@@ -58,16 +58,23 @@ SaveDatabase::SaveDatabase(const std::string& path) {
     sqlite3_busy_timeout(opened, busyPatience);
     // SQLite opens a file that it may not write for reading only, and would then refuse every write.
     if (sqlite3_db_readonly(opened, "main") == 1) throw Error("the file is read-only", SaveFault::Denied);
+    const auto setUp = [this] {
+        Execute(
+            "PRAGMA journal_mode = WAL;"
+            "PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS save (tag TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID;");
+    };
     // Turning a new file to WAL reads it and then writes to it, and SQLite does not wait there for another connection's
     // write to end, since the two could then wait for each other: while another one makes the same file, this fails
     // at once. A write of our own waits for the other's to end, and then the file is in WAL mode already, or this
     // turns it.
-    if (sqlite3_exec(opened, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) == SQLITE_BUSY)
+    try {
+        setUp();
+    } catch (const Error&) {
+        if (sqlite3_errcode(opened) != SQLITE_BUSY) throw;
         Execute("BEGIN IMMEDIATE; ROLLBACK");
-    Execute(
-        "PRAGMA journal_mode = WAL;"
-        "PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS save (tag TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID;");
+        setUp();
+    }
     write = Prepare("INSERT OR REPLACE INTO save (tag, value) VALUES (?, ?)");
 }
 
