@@ -4,8 +4,10 @@
 #include "app/GameRunHooks.h"
 #include "core/state/RuntimeData.h"
 #include "core/text/ScriptChooser.h"
+#include "engine/content/ReadAhead.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
+#include "run/chunks/ChunkPool.h"
 #include "screens/interface/InterfaceAnswers.h"
 #include "services/desktop/DesktopServices.h"
 #include "ui/toasts/SaveNotices.h"
@@ -34,6 +36,8 @@ Game::Game(const GameOptions& options) : application(options.application) {
     AnswerTheEarlierFolders();
     application.Provide<RunHooks>(std::make_unique<GameRunHooks>());
     TheScenes().SetNames({"first", "home", "run", "comic", "before-comic"});
+    // The pool of chunks takes longer than a frame's spare time to make, and every run needs it.
+    application.Use<ReadAhead>().ThenMake([] { TheChunks(); });
     TheWorld().Create("ScriptChooser").Add<ScriptChooser>();
     TheWorld().Create("SaveNotices").Add<SaveNotices>();
 }

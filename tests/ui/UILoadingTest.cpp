@@ -10,11 +10,13 @@
 #include "core/tables/Res.h"
 #include "core/text/Text.h"
 #include "engine/base/BuildInfo.h"
+#include "engine/content/Content.h"
 #include "engine/render/DrawRecord.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "run/background/BackgroundController.h"
+#include "run/chunks/ChunkPool.h"
 #include "run/flow/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "screens/run/UIStart.h"
@@ -47,6 +49,17 @@ TEST_F(Loading, TheStartUpLoaderLeadsHomeAsSoonAsItsFadeAndAFullBarAllow) {
     LoadScene(MyDebug::FirstSceneIndex);
     Seconds(0.7f);
     EXPECT_EQ(TheScenes().Current(), MyDebug::HomeSceneIndex);
+}
+
+// Made in the run's first frame, they would hold it up under the arrival cover, which shows.
+TEST_F(Loading, TheChunksAreMadeUnderTheStartUpLoaderAndNotWhenARunStarts) {
+    Data().tutFinished = 1;
+    Restart();
+    LoadScene(MyDebug::FirstSceneIndex);
+    Seconds(0.7f);
+    ASSERT_EQ(TheScenes().Current(), MyDebug::HomeSceneIndex);
+    EXPECT_NE(App().Find<ChunkPool>(), nullptr);
+    EXPECT_FALSE(TheContent().IsParsed("chunks/foundry.yaml"));
 }
 
 TEST_F(Loading, APausedLoaderWaitsAndItsTipIsStillThereOnArrival) {

@@ -15,7 +15,16 @@ constexpr auto stepTime = std::chrono::milliseconds(4);
 
 ReadAhead::ReadAhead() : unread(TheContent().Files("")) {}
 
+void ReadAhead::ThenMake(std::function<void()> make) {
+    toMake.push_back(std::move(make));
+}
+
 void ReadAhead::Step() {
+    if (unread.empty() && !toMake.empty()) {
+        const std::function<void()> make = std::move(toMake.front());
+        toMake.pop_front();
+        return make();
+    }
     for (const auto end = Clock::now() + stepTime; !unread.empty() && Clock::now() < end;) {
         const std::string file = std::move(unread.back());
         unread.pop_back();

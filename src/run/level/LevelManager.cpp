@@ -57,7 +57,7 @@ const LevelConfig& LevelManager::ChooseConfig() {
 
 void LevelManager::OnCreate() {
     Singleton::OnCreate();
-    chunkpool = &TheChunks();  // They are read now, behind the loading screen.
+    chunkpool = &TheChunks();  // Made as the start-up loader read ahead.
     InitBackgrounds();
     CreateHero();
 }

@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/content/ReadAhead.h"
 #include "engine/content/Templates.h"
 #include "engine/scene/Probe.h"
 
@@ -39,6 +40,18 @@ TEST_F(ContentTest, AFileOfTemplatesIsLetGoOnceAllOfItIsExpanded) {
     // A template that cannot be expanded keeps its file.
     Template::Named("ProbePair").Instantiate();
     EXPECT_TRUE(TheContent().IsParsed(probes));
+}
+
+TEST_F(ContentTest, WhatIsMadeAheadWaitsUntilAllIsParsedAndTakesAStepOfItsOwn) {
+    ReadAhead readAhead;
+    std::vector<int> made;
+    for (const int each : {1, 2}) readAhead.ThenMake([&made, each] { made.push_back(each); });
+    for (int step = 0; step < 1000 && made.empty(); ++step) readAhead.Step();
+    EXPECT_TRUE(TheContent().IsParsed("templates/probes.yaml"));
+    EXPECT_EQ(made, std::vector{1});
+    readAhead.Step();
+    readAhead.Step();
+    EXPECT_EQ(made, (std::vector{1, 2}));
 }
 
 // Every template is held with all that it inherits, so what it leaves as it was is held once.
