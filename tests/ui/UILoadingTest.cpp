@@ -25,7 +25,16 @@
 
 namespace {
 
-class Loading : public RunScreensTest {};
+class Loading : public RunScreensTest {
+protected:
+    /// A launch of a player who has been through the tutorial, until its start-up loader may have led home.
+    void LaunchAsAnOldPlayer() {
+        Data().tutFinished = 1;
+        Restart();
+        LoadScene(MyDebug::FirstSceneIndex);
+        Seconds(0.7f);
+    }
+};
 
 TEST_F(Loading, ANewPlayerGoesToTheComicWithoutATipAndAnOldOneGoesHome) {
     LoadScene(MyDebug::FirstSceneIndex);
@@ -44,19 +53,13 @@ TEST_F(Loading, ANewPlayerGoesToTheComicWithoutATipAndAnOldOneGoesHome) {
 }
 
 TEST_F(Loading, TheStartUpLoaderLeadsHomeAsSoonAsItsFadeAndAFullBarAllow) {
-    Data().tutFinished = 1;
-    Restart();
-    LoadScene(MyDebug::FirstSceneIndex);
-    Seconds(0.7f);
+    LaunchAsAnOldPlayer();
     EXPECT_EQ(TheScenes().Current(), MyDebug::HomeSceneIndex);
 }
 
 // Made in the run's first frame, they would hold it up under the arrival cover, which shows.
 TEST_F(Loading, TheChunksAreMadeUnderTheStartUpLoaderAndNotWhenARunStarts) {
-    Data().tutFinished = 1;
-    Restart();
-    LoadScene(MyDebug::FirstSceneIndex);
-    Seconds(0.7f);
+    LaunchAsAnOldPlayer();
     ASSERT_EQ(TheScenes().Current(), MyDebug::HomeSceneIndex);
     EXPECT_NE(App().Find<ChunkPool>(), nullptr);
     EXPECT_FALSE(TheContent().IsParsed("chunks/foundry.yaml"));
