@@ -190,3 +190,51 @@ TEST_F(ComboTest, ALongComboPaysTheHerosBonusEveryFourSeconds) {
     Hold(4.2f);
     EXPECT_EQ(TheHero().Coins(), 10);
 }
+
+TEST_F(ComboTest, WhatStretchesOrHoldsTheTimer) {
+    Start();
+    const float full = Combo().duration;
+    const struct {
+        const char* what;
+        std::function<void()> action;
+        float timer, hold;
+    } cases[] = {
+        {"stomped missile", [] { MsgType::CrashMissile.Broadcast(false, Stomp); }, 3, 0},
+        {"dashed missile", [] { MsgType::CrashMissile.Broadcast(false, Dash); }, full, 0},
+        {"dash into a bubble", [] { MsgType::HitBubble.Broadcast(Thing(""), true); }, full + 0.2f, 0.2f},
+        {"picked coin", [] { GetCoins(1); }, full + Combo().coinTime, 0.12f},
+        {"coin from elsewhere", [] { MsgType::GetCoin.Broadcast(Thing("Coin"), 1); }, full, 0},
+        {"dropped crate", Break("Platform", Drop), std::min(3.0f, 2 * full), 0},
+    };
+    for (const auto& each : cases) {
+        Seconds(0.25f);  // Lets a hold run out.
+        Combo().ResetCombo();
+        CrashRobots(2);
+        each.action();
+        EXPECT_FLOAT_EQ(Combo().Timer(), each.timer) << each.what;
+        EXPECT_FLOAT_EQ(std::max(0.0f, Combo().CoinTimer()), each.hold) << each.what;  // A spent hold may be below 0.
+    }
+    Seconds(0.25f);
+    Combo().ResetCombo();
+    MsgType::PowerupGet.Broadcast();
+    EXPECT_EQ(Combo().Timer(), 0) << "a power-up keeps a combo, and starts none";
+}
+
+TEST_F(ComboTest, BonusTimeStandsInAPowerupAndIsLostBelowForty) {
+    DefineChunks("{name: Open0000, length: 5000, map: .}");  // Nothing for the power-up to break into coins.
+    StartRun(0, {"Open0000"});
+    Energy().SetDecreaseMod(0);
+    const_cast<PlayerController::AttrMap&>(TheHero().Attrs())[EHeroAttr::ComboBonus] = 5;
+    const_cast<PlayerController::AttrMap&>(TheHero().AttrBases())[EHeroAttr::ComboBonus] = 1;
+    TheHero().InitData();
+    Combo().AddCombo(40);
+    Hold(3);
+    Combo().ResetCombo();
+    Frames();
+    Combo().AddCombo(40);
+    Hold(3.5f);
+    EXPECT_EQ(TheHero().Coins(), 0) << "the time before the combo broke is gone";
+    TheHero().GetPowerup();
+    Seconds(4);
+    EXPECT_EQ(TheHero().Coins(), 0) << "a power-up holds the bonus";
+}
