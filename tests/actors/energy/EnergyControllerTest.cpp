@@ -1,6 +1,7 @@
 #include <set>
 
 #include "actors/hero/HeroTest.h"
+#include "core/base/Tag.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/toasts/UIMsgText.h"
 
@@ -59,11 +60,40 @@ TEST_F(EnergyTest, TheDrainLeavesASecondToWinSomeBack) {
     EXPECT_FALSE(Hero().IsEnabled());
 }
 
-TEST_F(EnergyTest, APowerupHalvesChanges) {
-    const float before = Energy().Curr();
+TEST_F(EnergyTest, APowerupHalvesChangesWhileTheDrainIsGentle) {
+    const_cast<std::vector<float>&>(Energy().Rates()) = {2, 2.5f};
     Hero().GetPowerup();
-    Energy().Add(-200);
-    EXPECT_FLOAT_EQ(Energy().Curr(), before - 100);
+    for (const auto& [step, lost] : {std::pair{0, 100.0f}, {1, 200.0f}}) {
+        Energy().currlevel = step;
+        const float before = Energy().Curr();
+        Energy().Add(-200);
+        EXPECT_FLOAT_EQ(before - Energy().Curr(), lost) << "at a rate of " << Energy().Rates()[step];
+    }
+}
+
+TEST_F(EnergyTest, ACoinStreakOnAnEmptyMeterKeepsTheHeroGoing) {
+    Energy().speed = 1000;
+    Energy().Add(1 - Energy().Curr());
+    Energy().SetDecreaseMod(1);
+    Seconds(0.5f);
+    SceneObject& coin = TheWorld().Create("Coin");
+    coin.tag = Tag::Pickup;
+    for (int pickup = 0; pickup < 30; ++pickup, Seconds(0.1f)) MsgType::GetCoin.Broadcast(coin, 1);
+    Seconds(0.4f);
+    EXPECT_TRUE(Hero().IsEnabled());
+    Seconds(0.3f);
+    EXPECT_FALSE(Hero().IsEnabled());
+}
+
+TEST_F(EnergyTest, TheBarFitsTheHerosLifeAndTheDrainThePlayersPace) {
+    // The authored bar is 270 wide for 1000 energy.
+    EXPECT_EQ(Energy().Object().Need<RectTransform>().Width(), RoundToInt(270 * Energy().total / 1000 + 12));
+    for (const auto& [levelBase, speed] : {std::pair{-1, 40.0f}, {0, 50.0f}, {1, 60.0f}, {2, 50.0f}}) {
+        StartAfresh();
+        Data().levelBase = levelBase;
+        RunInTheOpen();
+        EXPECT_FLOAT_EQ(Energy().speed, speed) << "level base " << levelBase;
+    }
 }
 
 TEST_F(EnergyTest, WarnsOfDangerNoMoreThanOnceInTwelveSeconds) {
@@ -78,6 +108,13 @@ TEST_F(EnergyTest, WarnsOfDangerNoMoreThanOnceInTwelveSeconds) {
     EXPECT_FALSE(dips());
     Seconds(5);
     EXPECT_TRUE(dips());
+}
+
+TEST_F(EnergyTest, TheWarningDoesNotRepeatWhileTheEnergyStaysLow) {
+    Energy().Add(-0.7f * Energy().total);
+    Seconds(4);
+    for (float low = 0; low < 10; low += frameTime, Frames())
+        ASSERT_TRUE(TheWorld().FindAll<UIMsgText>().empty()) << "warned again after " << 4 + low << " s";
 }
 
 TEST_F(EnergyTest, LossesInQuickSuccessionLeaveTheMeterInPlace) {
