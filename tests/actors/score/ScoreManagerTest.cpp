@@ -2,10 +2,12 @@
 #include "actors/score/FloatImage.h"
 #include "actors/score/FloatText.h"
 #include "actors/score/ScoreManager.h"
+#include "core/events/MsgType.h"
 #include "core/rules/Costumes.h"
 #include "core/rules/Ids.h"
 #include "core/tables/Res.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "support/TileTest.h"
 
 class Scores : public TileTest {
@@ -20,8 +22,11 @@ TEST_F(Scores, TheBonusAppliesOnceEvenAcrossARestore) {
     const int bonus = TheHero().ScoreBonus();
     ASSERT_GT(bonus, 0) << "one of the sets should raise scores";
     ScoreManager& scores = ScoreManager::Instance();
+    int heard = 0;  // The score missions count by this.
+    TheWorld().Create("Ear").Add<Behaviour>().Listen(MsgType::Score, [&heard](int score) { heard = score; });
     scores.AddScore(1000, true);
     EXPECT_EQ(scores.Score(), 1000 + 10 * bonus);
+    EXPECT_EQ(heard, scores.Score());
     scores.RestoreScore(1234);
     EXPECT_EQ(scores.Score(), 1234);
     EXPECT_EQ(Shown(scores), "1,234");
@@ -55,12 +60,16 @@ TEST_F(Scores, QuickPointsFlyToTheCounterOnOneLabel) {
     EXPECT_EQ(Out("FloatUI", "FloatScore"), 0);
 }
 
-TEST_F(Scores, TheCoinCounterFollowsTheHero) {
+TEST_F(Scores, TheCoinCounterFollowsTheHeroAndFitsItsNumber) {
     RunOnEmptyGround();
-    TheHero().SetCoins(1275);
-    Frames();
-    EXPECT_EQ(CoinManager::Instance().Coins(), 1275);
-    EXPECT_EQ(Shown(CoinManager::Instance()), "1,275");
+    const CoinManager& counter = CoinManager::Instance();
+    for (const auto& [coins, shown] : {std::pair{5, "5"}, {1275, "1,275"}}) {
+        TheHero().SetCoins(coins);
+        Frames();
+        EXPECT_EQ(counter.Coins(), coins);
+        EXPECT_EQ(Shown(counter), shown);
+        EXPECT_FLOAT_EQ(counter.rectTransform->Width(), counter.Object().GetInChildren<Label>()->PreferredWidth() + 17);
+    }
 }
 
 TEST_F(Scores, FloatingTextsAndPicturesEndByThemselves) {
