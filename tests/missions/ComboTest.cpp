@@ -238,3 +238,17 @@ TEST_F(ComboTest, BonusTimeStandsInAPowerupAndIsLostBelowForty) {
     Seconds(4);
     EXPECT_EQ(TheHero().Coins(), 0) << "a power-up holds the bonus";
 }
+
+TEST_F(ComboTest, TheRunsEndEndsTheComboAndItsCountdown) {
+    Start();
+    const int& ends = Count(MsgType::ResetCombo);
+    Combo().AddCombo(25);
+    ASSERT_EQ(Countdowns(), 1u);
+    Combo().RunEnd();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Combo().Combo(), 0);
+    CrashRobots(3);
+    EXPECT_EQ(Combo().Combo(), 0) << "no crash counts once the run is over";
+    Seconds(4);
+    EXPECT_FALSE(Missions().IsMissionDone(103));
+}
