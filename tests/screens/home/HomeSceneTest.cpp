@@ -14,6 +14,7 @@
 #include "screens/levels/UIEntry.h"
 #include "screens/levels/UIEntryItem.h"
 #include "screens/levels/UIStamina.h"
+#include "screens/options/Redeem.h"
 #include "screens/options/UIOption.h"
 #include "screens/player/UIPlayer.h"
 #include "support/LoopbackServer.h"
@@ -313,6 +314,17 @@ TEST_F(HomeScene, WhatACodeGrantsIsInTheSaveFileItselfOnceItIsShown) {
         Restart();
         EXPECT_TRUE(isGranted()) << code;
         game.reset();  // Before its folder goes.
+    }
+}
+
+TEST(RedeemCode, IsFiveDigitsAndEightLettersOrDigitsAndNothingMore) {
+    for (const auto& [code, isWellFormed] : {std::pair{"00750abcd1234", true},
+                                             {"00750ABCD1234", true},
+                                             {"00750abcd12345", false},
+                                             {"x00750abcd123", false},
+                                             {"0075aabcd1234", false},
+                                             {"00750abcd-234", false}}) {
+        EXPECT_EQ(Redeem::IsWellFormed(code), isWellFormed) << code;
     }
 }
 
