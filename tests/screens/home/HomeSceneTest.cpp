@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/events/MsgType.h"
 #include "core/rules/Dates.h"
 #include "core/rules/Economy.h"
 #include "core/rules/Ids.h"
@@ -81,7 +82,7 @@ TEST_F(HomeScene, TheChapterChangesOnlyBeyondItsBoundaryAndAnArrowLeadsJustInsid
     const auto chapterAt = [&](float position) {
         map.StopMovement();
         map.SetNormalizedPosition(position);
-        Frames(2);
+        Frames(4);
         return TextOf("Chapter/Label");
     };
     EXPECT_EQ(chapterAt(0.5f), "Railway Canyon");
@@ -94,6 +95,11 @@ TEST_F(HomeScene, TheChapterChangesOnlyBeyondItsBoundaryAndAnArrowLeadsJustInsid
         EXPECT_NEAR(map.NormalizedPosition(), position, 0.001f);
         EXPECT_EQ(TextOf("Chapter/Label"), chapter);
     }
+    EXPECT_EQ(chapterAt(0.9f), "Robot Foundry");
+    UIEntry::Instance()->OnRight();
+    Frames(2);
+    EXPECT_NEAR(map.NormalizedPosition(), 0.9f, 0.001f);
+    EXPECT_EQ(TextOf("Chapter/Label"), "Robot Foundry");
 }
 
 TEST_F(HomeScene, TheMapShowsAWonLevelsStarsAndMarksTheNextLevelAndTheLockedOnes) {
@@ -201,9 +207,12 @@ TEST_F(HomeScene, EarlyGiftsComeSoonerAndTheClockShowsDays) {
     Tune("gifttime", 25 * 3600 + 3 * 60 + 5);
     GoHome();
     UIGift& gift = Element("GiftButton").Need<UIGift>();
+    // The gift card counts the coins up on the bar itself.
+    const int& coinChanges = Count(MsgType::CoinChanged);
     gift.OnTapGift();
     gift.OnTapGift();
     EXPECT_EQ(Data().coin.Get(), 2 * MyDebug::GetGiftCoinNum());
+    EXPECT_EQ(coinChanges, 0);
     Seconds(2.1f);
     gift.OnTapGift();
     EXPECT_EQ(Data().coin.Get(), 3 * MyDebug::GetGiftCoinNum());
