@@ -104,6 +104,10 @@ TEST_F(HomeScene, TheChapterChangesOnlyBeyondItsBoundaryAndAnArrowLeadsJustInsid
 
 TEST_F(HomeScene, TheMapShowsAWonLevelsStarsAndMarksTheNextLevelAndTheLockedOnes) {
     OpenMap(5, 2);
+    // The map opens scrolled onto the next level.
+    const float share = 5.0f / static_cast<float>(Res::Instance().levelConfigs->size() - 1);
+    EXPECT_NEAR(Element("UIEntry/Map").Need<ScrollPointer>().scrollView->NormalizedPosition(),
+                std::lerp(-0.07f, 1.09f, share), 0.001f);
     const auto part = [](int level, std::string_view path) -> Image& {
         return UIEntry::Instance()->EntryItems().at(level - 1)->Object().Find(path)->Need<Image>();
     };
