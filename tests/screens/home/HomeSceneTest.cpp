@@ -1,10 +1,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/events/MsgType.h"
 #include "core/rules/Dates.h"
 #include "core/rules/Economy.h"
 #include "core/rules/Ids.h"
 #include "core/rules/Levels.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
 #include "missions/model/MissionManager.h"
@@ -13,6 +15,7 @@
 #include "screens/levels/UIEntry.h"
 #include "screens/levels/UIEntryItem.h"
 #include "screens/levels/UIStamina.h"
+#include "screens/options/Redeem.h"
 #include "screens/options/UIOption.h"
 #include "screens/player/UIPlayer.h"
 #include "support/LoopbackServer.h"
@@ -73,6 +76,102 @@ TEST_F(HomeScene, AFinishedStoryOpensScrolledOntoItsLastChapterRatherThanRunning
     EXPECT_TRUE(MyDebug::IsEndlessLevel());
 }
 
+TEST_F(HomeScene, TheChapterChangesOnlyBeyondItsBoundaryAndAnArrowLeadsJustInsideTheOneBefore) {
+    OpenMap(0, 0);
+    ScrollView& map = *Element("UIEntry/Map").Need<ScrollPointer>().scrollView;
+    const auto chapterAt = [&](float position) {
+        map.StopMovement();
+        map.SetNormalizedPosition(position);
+        Frames(4);
+        return TextOf("Chapter/Label");
+    };
+    EXPECT_EQ(chapterAt(0.5f), "Railway Canyon");
+    EXPECT_EQ(chapterAt(0.52f), "Firefly Marsh");
+    EXPECT_EQ(chapterAt(0.5f), "Railway Canyon");
+    chapterAt(0.52f);
+    for (const auto& [position, chapter] : {std::pair{0.28f, "Railway Canyon"}, {0.0f, "Sunny Farm"}}) {
+        UIEntry::Instance()->OnLeft();
+        Frames(2);
+        EXPECT_NEAR(map.NormalizedPosition(), position, 0.001f);
+        EXPECT_EQ(TextOf("Chapter/Label"), chapter);
+    }
+    EXPECT_EQ(chapterAt(0.9f), "Robot Foundry");
+    UIEntry::Instance()->OnRight();
+    Frames(2);
+    EXPECT_NEAR(map.NormalizedPosition(), 0.9f, 0.001f);
+    EXPECT_EQ(TextOf("Chapter/Label"), "Robot Foundry");
+}
+
+TEST_F(HomeScene, TheMapShowsAWonLevelsStarsAndMarksTheNextLevelAndTheLockedOnes) {
+    OpenMap(5, 2);
+    // The map opens scrolled onto the next level.
+    const float share = 5.0f / static_cast<float>(Res::Instance().levelConfigs->size() - 1);
+    EXPECT_NEAR(Element("UIEntry/Map").Need<ScrollPointer>().scrollView->NormalizedPosition(),
+                std::lerp(-0.07f, 1.09f, share), 0.001f);
+    const auto part = [](int level, std::string_view path) -> Image& {
+        return UIEntry::Instance()->EntryItems().at(level - 1)->Object().Find(path)->Need<Image>();
+    };
+    struct Case {
+        int level;
+        std::string mark;
+        int stars;
+    };
+    for (const Case& entry : {Case{5, "trophy2", 2}, {6, "", 0}, {7, "entrylock", 0}}) {
+        for (int star = 1; star <= 3; ++star) {
+            EXPECT_EQ(part(entry.level, fmt::format("Island/Stars/Star{}", star)).GetSprite().Name(),
+                      star <= entry.stars ? "levelstar_active" : "levelstar_inactive")
+                << entry.level << " " << star;
+        }
+        Image& mark = part(entry.level, "Island/Mark");
+        // Where the hero stands, the mark is all but invisible.
+        EXPECT_EQ(mark.GetColor().a < 0.1f, entry.mark.empty()) << entry.level;
+        if (!entry.mark.empty()) {
+            EXPECT_EQ(mark.GetSprite().Name(), entry.mark);
+        }
+    }
+}
+
+TEST_F(HomeScene, TheEndlessLevelOpensAtExactlyItsThreshold) {
+    const int threshold = Res::Instance().endlessConfig->starThreshold;
+    Tune("endlessstamina", 2);
+    for (const auto& [stars, isOpen] : {std::pair{threshold - 1, false}, {threshold, true}}) {
+        OpenMap(stars, 1);
+        EXPECT_EQ(Shows("EndlessButton/Condition"), !isOpen) << stars;
+        UIEntry::Instance()->OnEndless();
+        EXPECT_EQ(Data().staminaused.Get(), isOpen ? 2 : 0) << stars;
+    }
+}
+
+TEST_F(HomeScene, TheFreeRefillIsOnlyForANewPlayerAndTheChinaBuildCanWithholdTheAdvertisement) {
+    struct Case {
+        GamePlatform store;
+        int level;
+        int refills;
+        int switchad;
+        bool isFree;
+        bool hasAd;
+    };
+    for (const Case& offer : {Case{GamePlatform::Unset, 4, 0, 1, true, false},
+                              {GamePlatform::Unset, 5, 0, 1, false, true},
+                              {GamePlatform::Unset, 4, 1, 1, false, true},
+                              {GamePlatform::AndroidChina, 5, 0, 0, false, false},
+                              {GamePlatform::GooglePlay, 5, 0, 0, false, true}}) {
+        options.store = offer.store;
+        StartAfresh();
+        *Data().guideFinishedList = {0, 1};
+        Data().level = offer.level;
+        Data().staminabonus = offer.refills;
+        Tune("switchad", offer.switchad);
+        GoHome();
+        UIStamina::Instance()->Show();
+        Frames(5);
+        const std::string shown = fmt::format("{} {} {}", offer.level, offer.refills, offer.switchad);
+        EXPECT_EQ(Shows("UIStamina/Window/Offers/Free"), offer.isFree) << shown;
+        EXPECT_EQ(Shows("UIStamina/Window/Offers/PayCoins"), !offer.isFree) << shown;
+        EXPECT_EQ(Shows("UIStamina/Window/Offers/Watch"), offer.hasAd) << shown;
+    }
+}
+
 TEST_F(HomeScene, TheMissionScreenShowsTheNextLevelsMissionsThoughTheMapLeftTheEndlessOnes) {
     SetStars(1, 1);
     GoHome();
@@ -112,9 +211,12 @@ TEST_F(HomeScene, EarlyGiftsComeSoonerAndTheClockShowsDays) {
     Tune("gifttime", 25 * 3600 + 3 * 60 + 5);
     GoHome();
     UIGift& gift = Element("GiftButton").Need<UIGift>();
+    // The gift card counts the coins up on the bar itself.
+    const int& coinChanges = Count(MsgType::CoinChanged);
     gift.OnTapGift();
     gift.OnTapGift();
     EXPECT_EQ(Data().coin.Get(), 2 * MyDebug::GetGiftCoinNum());
+    EXPECT_EQ(coinChanges, 0);
     Seconds(2.1f);
     gift.OnTapGift();
     EXPECT_EQ(Data().coin.Get(), 3 * MyDebug::GetGiftCoinNum());
@@ -225,6 +327,17 @@ TEST_F(HomeScene, WhatACodeGrantsIsInTheSaveFileItselfOnceItIsShown) {
         Restart();
         EXPECT_TRUE(isGranted()) << code;
         game.reset();  // Before its folder goes.
+    }
+}
+
+TEST(RedeemCode, IsFiveDigitsAndEightLettersOrDigitsAndNothingMore) {
+    for (const auto& [code, isWellFormed] : {std::pair{"00750abcd1234", true},
+                                             {"00750ABCD1234", true},
+                                             {"00750abcd12345", false},
+                                             {"x00750abcd123", false},
+                                             {"0075aabcd1234", false},
+                                             {"00750abcd-234", false}}) {
+        EXPECT_EQ(Redeem::IsWellFormed(code), isWellFormed) << code;
     }
 }
 
