@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/events/MsgType.h"
+#include "core/rules/Achievements.h"
 #include "core/rules/Chests.h"
 #include "core/rules/Costumes.h"
 #include "core/rules/Economy.h"
@@ -117,6 +118,12 @@ TEST_F(EconomyTest, AnAttributeAddsUpTheStepsBought) {
     EXPECT_EQ(AttrID2Index(1, 999), -1);
 }
 
+TEST_F(EconomyTest, AnAttributeTakesTenStepsAtMostHoweverManyTheTableLists) {
+    options.application.contentFolders = ContentWith("tables");  // Bruno's energy goes on past ten steps there.
+    Restart();
+    EXPECT_EQ(GetAttrMaxLevel(4, AttrID2Index(4, 6)), maxAttrLevel);
+}
+
 TEST_F(EconomyTest, ChestsGiveEachPieceOnceAndThenRunOut) {
     Data().coin = GetOpenChestCost() - 1;
     EXPECT_FALSE(CanOpenChest());
@@ -136,11 +143,14 @@ TEST_F(EconomyTest, ChestsGiveEachPieceOnceAndThenRunOut) {
 }
 
 TEST_F(EconomyTest, FragmentsAddUpTowardsACostumesNextLevel) {
+    std::vector<Achievement> earned;
+    App().Use<Achievements>().earned = [&earned](Achievement achievement) { earned.push_back(achievement); };
     EXPECT_EQ(GetUpgradeCostumeCost(1011), -1);
     AddCostumeCount(1011, 1);
     EXPECT_FALSE(CanUpgradeCostume(1011) || IsAvatarSetUnlocked(1011));
     AddCostumeCount(1011, GetUpgradeCostumeCount(1011) - 1);
     EXPECT_EQ(GetUpgradableCostumeNum(1), 1);
+    EXPECT_THAT(earned, ElementsAre(Achievement::FirstCostume));
 
     Data().costumeDict->at(1011).level = maxCostumeLevel;
     EXPECT_FALSE(CanUpgradeCostume(1011));

@@ -1,4 +1,5 @@
 #include "actors/score/ScoreManager.h"
+#include "core/events/MsgType.h"
 #include "core/rules/Economy.h"
 #include "core/rules/Levels.h"
 #include "platform/Platform.h"
@@ -95,11 +96,13 @@ TEST_F(RunSaveTest, AFinishedRunIsSavedFromWhatItCameToAlone) {
         {{.levelNumber = 2, .coins = 0, .score = 800}, {.record = 500, .isBestScore = true}},
         {{.levelNumber = 1, .coins = 7, .score = 900, .isTutorial = true}, {.record = 0, .isBestScore = false}},
     };
+    const int& announced = Count(MsgType::CoinChanged);
     for (const auto& [run, record] : steps) {
         const RunRecord saved = Data().Save(run);
         EXPECT_EQ(saved.record, record.record) << run.score;
         EXPECT_EQ(saved.isBestScore, record.isBestScore) << run.score;
     }
+    EXPECT_EQ(announced, std::ssize(steps));
 
     Restart();
     EXPECT_EQ(Data().coin, 49);

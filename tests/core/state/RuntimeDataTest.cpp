@@ -1,3 +1,4 @@
+#include "core/rules/Chests.h"
 #include "core/rules/Dates.h"
 #include "core/rules/Economy.h"
 #include "core/rules/Heroes.h"
@@ -121,6 +122,12 @@ TEST_F(RuntimeDataTest, WritesStampTheChangeTimeButNeverMoveItBack) {
     clock.ShiftDate(-1000);
     Data().coin = 2;
     EXPECT_EQ(Data().changetime, created + 30);
+
+    // Set back before the save began, the clock is not taken even where the last change seems older still.
+    Store().Save("changetime", std::to_string(created - 5000));
+    Restart();
+    Data().coin = 3;
+    EXPECT_EQ(Data().changetime, created - 5000);
 }
 
 TEST_F(RuntimeDataTest, StaminaComesBackInWholePoints) {
@@ -148,6 +155,8 @@ TEST_F(RuntimeDataTest, StaminaComesBackInWholePoints) {
     EXPECT_EQ(Data().staminatime, running);
     Data().staminaused = -2;
     EXPECT_EQ(Data().staminaused, -2);
+    EXPECT_EQ(Data().staminatime, 0);
+    Data().staminaused = 0;
     EXPECT_EQ(Data().staminatime, 0);
 }
 
@@ -178,12 +187,16 @@ TEST_F(RuntimeDataTest, TheResetClearsProgressKeepsStaminaAndSavesSettingsAndPen
     Data().endlessMissionNext = 3;
     (*Data().levelDict)[1].star = 3;
     Data().completedEndlessList->push_back(1);
+    MyDebug::UnlockCharacter(2);
+    Data().openChestCount = 3;
 
     Data().ResetData();
     EXPECT_EQ(Data().coin + Data().endlessMissionNext, 0);
     EXPECT_EQ(Data().staminaused, 4);
     EXPECT_EQ(Data().level, 1);
     EXPECT_TRUE(Data().levelDict->empty() && Data().completedEndlessList->empty());
+    EXPECT_FALSE(MyDebug::IsCharacterUnlocked(2));
+    EXPECT_THAT(MyDebug::GetChestAvatarList(), ElementsAre(1012, 1013));
 
     Restart();
     EXPECT_EQ(Data().coin, 0);
