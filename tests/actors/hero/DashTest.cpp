@@ -87,6 +87,18 @@ TEST_F(HeroDashTest, BurstsCountUpUntilAPlainDashCrashesSomething) {
     EXPECT_THAT(combos, testing::ElementsAre(1, 2, 1));
 }
 
+TEST_F(HeroDashTest, ABurstCoolsDownSoonerAndCrashesLongerAfterItThanADash) {
+    RunInTheOpen();
+    Hero().Dash(true);
+    FinishDash();
+    Seconds(0.1f);
+    EXPECT_TRUE(Hero().CanDash());
+    Seconds(0.35f);
+    EXPECT_EQ(Hero().GetDestructReason(), EDestructReason::Dash);
+    Seconds(0.1f);
+    EXPECT_EQ(Hero().GetDestructReason(), EDestructReason::None);
+}
+
 TEST_F(HeroDashTest, EarlyLevelsHaveALongerStopWindow) {
     RunAt(200);
     for (auto [levelIndex, window] : {std::pair(5, 0.18f), {6, 0.13f}, {15, 0.08f}}) {
@@ -100,12 +112,15 @@ TEST_F(HeroDashTest, EarlyLevelsHaveALongerStopWindow) {
 }
 
 TEST_F(HeroDashTest, ACorrectorEndsFlightAndKeepsTheDashLevel) {
-    RunInTheOpen();
-    Press({200, 400});
-    Put("Corrector", 1);
-    Hero().Dash();
-    EXPECT_TRUE(Hero().IsDashing());
-    EXPECT_FALSE(Hero().IsRising());
+    for (auto [ahead, rises] : {std::pair(1.5f, false), {2.5f, true}}) {
+        RunAt(60);
+        Hero().FloatStart();
+        Seconds(0.2f);
+        Put("Corrector", ahead, Feet() - ground + 0.5f);
+        Hero().Dash();
+        EXPECT_TRUE(Hero().IsDashing());
+        EXPECT_EQ(Hero().IsRising(), rises) << ahead;
+    }
 }
 
 TEST_F(HeroDashTest, ABounceRefusesFlightAndHoldsADashBack) {
