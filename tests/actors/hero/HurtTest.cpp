@@ -1,11 +1,13 @@
 #include "HeroTest.h"
 #include "core/rules/Costumes.h"
 #include "core/rules/Heroes.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/Mixer.h"
 #include "engine/pool/Pool.h"
 #include "engine/scene/Layers.h"
 #include "missions/combo/ComboManager.h"
 #include "run/tiles/DestructibleTile.h"
+#include "ui/panels/UIManager.h"
 
 class HeroHurtTest : public HeroTest {
 protected:
@@ -41,6 +43,28 @@ TEST_F(HeroHurtTest, HitsGrowInTheEndlessLevelUnlessItsPhaseIsBelowOne) {
         Level().curveLevelCounter = 25;
         EXPECT_NEAR(LossFrom(10), loss, 0.01f) << phase;
         RunUntil([] { return !Hero().IsInvincible(); });
+    }
+}
+
+TEST_F(HeroHurtTest, APowerupSparesTheHeroUntilItsVeryEnd) {
+    RunInTheOpen();
+    Hero().GetPowerup(3);
+    EXPECT_EQ(LossFrom(20), 0);
+    RunUntil([] { return !Hero().IsPowerup(); });
+    EXPECT_EQ(LossFrom(20), 0);
+    RunUntil([] { return !Hero().IsInvincible(); });
+    EXPECT_GT(LossFrom(20), 0);
+}
+
+TEST_F(HeroHurtTest, AHitJustAfterADashSuggestsFlyingInstead) {
+    for (auto [afterDash, hints] : {std::pair(0.1f, true), {0.3f, false}}) {
+        RunAt(60);
+        Hero().Dash();
+        FinishDash();
+        Seconds(afterDash);
+        Hero().Hurt(1, "Test");
+        Frames();
+        EXPECT_EQ(UIManager::Instance().floatHint->IsInState("Shown"), hints) << afterDash;
     }
 }
 
