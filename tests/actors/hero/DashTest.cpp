@@ -46,13 +46,15 @@ TEST_F(HeroDashTest, AFreezeForgetsAPressThatWaitedForTheCoolDown) {
 }
 
 TEST_F(HeroDashTest, AnObstacleAheadInTheAirWaivesTheCoolDown) {
-    RunInTheOpen();
-    LiftTo(4);
-    Hero().Dash();
-    FinishDash();
-    EXPECT_FALSE(Hero().CanDash());
-    Put("Crate", 3, 4.7f);
-    EXPECT_TRUE(Hero().CanDash());
+    for (bool inTheAir : {true, false}) {
+        RunAt(60);
+        if (inTheAir) LiftTo(4);
+        Hero().Dash();
+        FinishDash();
+        EXPECT_FALSE(Hero().CanDash());
+        Put("Crate", 3, Feet() - ground + 0.7f);
+        EXPECT_EQ(Hero().CanDash(), inTheAir);
+    }
 }
 
 TEST_F(HeroDashTest, WhatTurnsADashIntoABurst) {
