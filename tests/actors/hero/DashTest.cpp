@@ -101,6 +101,19 @@ TEST_F(HeroDashTest, ABurstCoolsDownSoonerAndCrashesLongerAfterItThanADash) {
     EXPECT_EQ(Hero().GetDestructReason(), EDestructReason::None);
 }
 
+TEST_F(HeroDashTest, ABoostDoublesTheSpeedOfTheNextDashOnly) {
+    RunInTheOpen();
+    Hero().SetBoostTimer(2);
+    Hero().Dash();
+    EXPECT_FLOAT_EQ(Hero().SpeedModifier(), 2);
+    FinishDash();
+    EXPECT_FLOAT_EQ(Hero().SpeedModifier(), 1);
+    Seconds(0.5f);
+    Hero().Dash();
+    EXPECT_TRUE(Hero().IsDashing());
+    EXPECT_FLOAT_EQ(Hero().SpeedModifier(), 1);
+}
+
 TEST_F(HeroDashTest, EarlyLevelsHaveALongerStopWindow) {
     RunAt(200);
     for (auto [levelIndex, window] : {std::pair(5, 0.18f), {6, 0.13f}, {15, 0.08f}}) {
