@@ -1,4 +1,5 @@
 #include "HeroTest.h"
+#include "engine/pool/Pool.h"
 
 using HeroDashTest = HeroTest;
 
@@ -73,6 +74,17 @@ TEST_F(HeroDashTest, WhatTurnsADashIntoABurst) {
         Put(each.tile, each.ahead);
         Hero().Dash();
         EXPECT_EQ(Hero().IsBurst(), each.bursts) << each.tile << " at " << each.ahead;
+    }
+}
+
+TEST_F(HeroDashTest, AMissileSetsOffABurstFromFartherThanATile) {
+    // A crate this far ahead is out of a burst's reach.
+    for (auto [ahead, bursts] : {std::pair(2.4f, true), {2.8f, false}}) {
+        RunAt(60);
+        Data().level = 2;
+        Pool::Named("Misc").Spawn(Template::Named("Bullet"), Vec2(HeroX() + ahead, ground + 0.5f));
+        Hero().Dash();
+        EXPECT_EQ(Hero().IsBurst(), bursts) << ahead;
     }
 }
 
