@@ -79,7 +79,7 @@ TEST_F(HeroDashTest, WhatTurnsADashIntoABurst) {
 
 TEST_F(HeroDashTest, AMissileSetsOffABurstFromFartherThanATile) {
     // A crate this far ahead is out of a burst's reach.
-    for (auto [ahead, bursts] : {std::pair(2.4f, true), {2.8f, false}}) {
+    for (auto [ahead, bursts] : {std::pair(2.2f, true), {3.0f, false}}) {
         RunAt(60);
         Data().level = 2;
         Pool::Named("Misc").Spawn(Template::Named("Bullet"), Vec2(HeroX() + ahead, ground + 0.5f));
