@@ -1,4 +1,5 @@
 #include "HeroTest.h"
+#include "engine/pool/Pool.h"
 
 using HeroDashTest = HeroTest;
 
@@ -46,13 +47,15 @@ TEST_F(HeroDashTest, AFreezeForgetsAPressThatWaitedForTheCoolDown) {
 }
 
 TEST_F(HeroDashTest, AnObstacleAheadInTheAirWaivesTheCoolDown) {
-    RunInTheOpen();
-    LiftTo(4);
-    Hero().Dash();
-    FinishDash();
-    EXPECT_FALSE(Hero().CanDash());
-    Put("Crate", 3, 4.7f);
-    EXPECT_TRUE(Hero().CanDash());
+    for (bool inTheAir : {true, false}) {
+        RunAt(60);
+        if (inTheAir) LiftTo(4);
+        Hero().Dash();
+        FinishDash();
+        EXPECT_FALSE(Hero().CanDash());
+        Put("Crate", 3, Feet() - ground + 0.7f);
+        EXPECT_EQ(Hero().CanDash(), inTheAir);
+    }
 }
 
 TEST_F(HeroDashTest, WhatTurnsADashIntoABurst) {
@@ -74,6 +77,17 @@ TEST_F(HeroDashTest, WhatTurnsADashIntoABurst) {
     }
 }
 
+TEST_F(HeroDashTest, AMissileSetsOffABurstFromFartherThanATile) {
+    // A crate this far ahead is out of a burst's reach.
+    for (auto [ahead, bursts] : {std::pair(2.2f, true), {3.0f, false}}) {
+        RunAt(60);
+        Data().level = 2;
+        Pool::Named("Misc").Spawn(Template::Named("Bullet"), Vec2(HeroX() + ahead, ground + 0.5f));
+        Hero().Dash();
+        EXPECT_EQ(Hero().IsBurst(), bursts) << ahead;
+    }
+}
+
 TEST_F(HeroDashTest, BurstsCountUpUntilAPlainDashCrashesSomething) {
     RunInTheOpen();
     std::vector<int> combos;
@@ -85,6 +99,31 @@ TEST_F(HeroDashTest, BurstsCountUpUntilAPlainDashCrashesSomething) {
         Seconds(1.2f);
     }
     EXPECT_THAT(combos, testing::ElementsAre(1, 2, 1));
+}
+
+TEST_F(HeroDashTest, ABurstCoolsDownSoonerAndCrashesLongerAfterItThanADash) {
+    RunInTheOpen();
+    Hero().Dash(true);
+    FinishDash();
+    Seconds(0.1f);
+    EXPECT_TRUE(Hero().CanDash());
+    Seconds(0.35f);
+    EXPECT_EQ(Hero().GetDestructReason(), EDestructReason::Dash);
+    Seconds(0.1f);
+    EXPECT_EQ(Hero().GetDestructReason(), EDestructReason::None);
+}
+
+TEST_F(HeroDashTest, ABoostDoublesTheSpeedOfTheNextDashOnly) {
+    RunInTheOpen();
+    Hero().SetBoostTimer(2);
+    Hero().Dash();
+    EXPECT_FLOAT_EQ(Hero().SpeedModifier(), 2);
+    FinishDash();
+    EXPECT_FLOAT_EQ(Hero().SpeedModifier(), 1);
+    Seconds(0.5f);
+    Hero().Dash();
+    EXPECT_TRUE(Hero().IsDashing());
+    EXPECT_FLOAT_EQ(Hero().SpeedModifier(), 1);
 }
 
 TEST_F(HeroDashTest, EarlyLevelsHaveALongerStopWindow) {
@@ -100,12 +139,15 @@ TEST_F(HeroDashTest, EarlyLevelsHaveALongerStopWindow) {
 }
 
 TEST_F(HeroDashTest, ACorrectorEndsFlightAndKeepsTheDashLevel) {
-    RunInTheOpen();
-    Press({200, 400});
-    Put("Corrector", 1);
-    Hero().Dash();
-    EXPECT_TRUE(Hero().IsDashing());
-    EXPECT_FALSE(Hero().IsRising());
+    for (auto [ahead, rises] : {std::pair(1.5f, false), {2.5f, true}}) {
+        RunAt(60);
+        Hero().FloatStart();
+        Seconds(0.2f);
+        Put("Corrector", ahead, Feet() - ground + 0.5f);
+        Hero().Dash();
+        EXPECT_TRUE(Hero().IsDashing());
+        EXPECT_EQ(Hero().IsRising(), rises) << ahead;
+    }
 }
 
 TEST_F(HeroDashTest, ABounceRefusesFlightAndHoldsADashBack) {

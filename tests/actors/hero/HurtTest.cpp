@@ -1,8 +1,13 @@
 #include "HeroTest.h"
+#include "core/rules/Costumes.h"
 #include "core/rules/Heroes.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Mixer.h"
 #include "engine/pool/Pool.h"
 #include "engine/scene/Layers.h"
+#include "missions/combo/ComboManager.h"
 #include "run/tiles/DestructibleTile.h"
+#include "ui/panels/UIManager.h"
 
 class HeroHurtTest : public HeroTest {
 protected:
@@ -11,6 +16,7 @@ protected:
         Hero().Hurt(damage, "Test");
         return before - Energy().Curr();
     }
+    static int Heard(const std::string& sound) { return App().Use<Mixer>().TimesStarted(sound); }
 };
 
 TEST_F(HeroHurtTest, AHitCostsEnergyOnceAndNamesItsCause) {
@@ -40,12 +46,36 @@ TEST_F(HeroHurtTest, HitsGrowInTheEndlessLevelUnlessItsPhaseIsBelowOne) {
     }
 }
 
+TEST_F(HeroHurtTest, APowerupSparesTheHeroUntilItsVeryEnd) {
+    RunInTheOpen();
+    Hero().GetPowerup(3);
+    EXPECT_EQ(LossFrom(20), 0);
+    RunUntil([] { return !Hero().IsPowerup(); });
+    EXPECT_EQ(LossFrom(20), 0);
+    RunUntil([] { return !Hero().IsInvincible(); });
+    EXPECT_GT(LossFrom(20), 0);
+}
+
+TEST_F(HeroHurtTest, AHitJustAfterADashSuggestsFlyingInstead) {
+    for (auto [afterDash, hints] : {std::pair(0.1f, true), {0.3f, false}}) {
+        RunAt(60);
+        Hero().Dash();
+        FinishDash();
+        Seconds(afterDash);
+        Hero().Hurt(1, "Test");
+        Frames();
+        EXPECT_EQ(UIManager::Instance().floatHint->IsInState("Shown"), hints) << afterDash;
+    }
+}
+
 TEST_F(HeroHurtTest, TheSkillShieldTakesAHitAndEndsWithTheSkill) {
     constexpr int thistle = 3;
     MyDebug::UnlockCharacter(thistle);
     Data().currCharacterID = thistle;
     RunInTheOpen();
     Hero().SkillShowOver();
+    EXPECT_EQ(LossFrom(20), 0);
+    Seconds(0.9f);
     EXPECT_EQ(LossFrom(20), 0);
     RunUntil([] { return !Hero().IsInvincible(); });
     EXPECT_GT(LossFrom(20), 0);
@@ -54,6 +84,41 @@ TEST_F(HeroHurtTest, TheSkillShieldTakesAHitAndEndsWithTheSkill) {
     Hero().SkillShowOver();
     Hero().SkillStop();
     EXPECT_GT(LossFrom(20), 0);
+}
+
+TEST_F(HeroHurtTest, AHitSparesALongComboAsOftenAsTheHeroMay) {
+    constexpr int thistle = 3;
+    MyDebug::UnlockCharacter(thistle);
+    Data().currCharacterID = thistle;
+    // The whole Busy Bee set lets a combo live through one hit.
+    for (int costume : {3021, 3022, 3023}) MyDebug::AddCostumeCount(costume, 1);
+    RunInTheOpen();
+    ASSERT_EQ(Hero().CanFixCombo(), 1);
+    ComboManager& combo = ComboManager::Instance();
+    for (auto [before, after] : {std::pair(5, 5), {5, 0}, {2, 2}, {3, 3}, {3, 0}}) {
+        RunUntil([] { return !Hero().IsInvincible(); });
+        combo.ResetCombo();
+        combo.AddCombo(before);
+        Seconds(1);
+        Hero().Hurt(1, "Test");
+        EXPECT_EQ(combo.Combo(), after) << before;
+        if (after >= 3) {
+            EXPECT_FLOAT_EQ(combo.Timer(), ComboManager::maxTimer) << before;
+        }
+    }
+}
+
+TEST_F(HeroHurtTest, TheHurtFeedbackPlaysOnceForADeathByAHitAndForOneByTheDrain) {
+    for (bool byHit : {true, false}) {
+        RunAt(60);
+        const int before = Heard(Hero().config->hurtSound);
+        if (byHit)
+            Hero().Hurt(100000, "Test");
+        else
+            Hero().RunoutEnergy(false);
+        EXPECT_TRUE(Hero().IsDead());
+        EXPECT_EQ(Heard(Hero().config->hurtSound), before + 1) << byHit;
+    }
 }
 
 TEST_F(HeroHurtTest, ADeadHeroTakesNoMoreHits) {

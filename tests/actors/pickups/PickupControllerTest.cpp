@@ -43,6 +43,22 @@ TEST_F(Coins, AMagnetPullsOneIn) {
     EXPECT_EQ(TheHero().Coins(), 1);
 }
 
+TEST_F(Coins, InAPowerupOnesLeftBehindCatchUpFaster) {
+    Make("{name: Zone, tag: Magnet, layer: Player, with: {CircleCollider: {radius: 6, isTrigger: true}}}",
+         &TheHero().Object());
+    for (auto [powered, ahead] : {std::pair(false, -2.0f), {true, -2.0f}, {true, 4.0f}}) {
+        if (powered && !TheHero().IsPowerup()) TheHero().GetPowerup(3);
+        Seconds(0.5f);
+        const SceneObject& coin = Lay("Pickup1", ahead, 0);
+        const Vec2 laid = coin.Position();
+        RunUntil([&] { return coin.Position() != laid; }, 0.5f);
+        const Vec2 was = coin.Position();
+        Frames();
+        const float speed = glm::distance(coin.Position(), was) / frameTime;
+        EXPECT_EQ(speed >= 20, powered && ahead < 0) << powered << ", " << ahead << ": " << speed;
+    }
+}
+
 TEST_F(Coins, TheLootTableLeavesTheRestOfAThousandEmpty) {
     LootManager& loot = LootManager::Instance();
     loot.tileCoinConfigs = {{.prob = 600}, {.prob = 300}};
@@ -51,6 +67,14 @@ TEST_F(Coins, TheLootTableLeavesTheRestOfAThousandEmpty) {
     EXPECT_NEAR(rolls[0], 600, 50);
     EXPECT_NEAR(rolls[1], 300, 50);
     EXPECT_NEAR(rolls[-1], 100, 50);
+
+    // Enough draws to meet each of the thousand: an entry without a chance never comes up, and one of 999 leaves
+    // the last of them empty.
+    loot.tileCoinConfigs = {{.prob = 0}, {.prob = 999}};
+    rolls.clear();
+    for (int i = 0; i < 20000; ++i) ++rolls[loot.DoTileCoin()];
+    EXPECT_EQ(rolls[0], 0);
+    EXPECT_GT(rolls[-1], 0);
 }
 
 TEST_F(Coins, AllSpinInStep) {
