@@ -54,6 +54,10 @@ TEST_F(CheckpointTest, ADeadHeroStartsAgainAtTheFlagWithTheScoreItHadThereNotRai
     EXPECT_EQ(ScoreManager::Instance().Score(), score);
     EXPECT_EQ(TheHero().Coins(), 0);
     EXPECT_THAT(Laid(), ElementsAre("t0101"));
+    // Unlike a continue, a start at the flag keeps no hit off.
+    const int& hits = Count(MsgType::PlayerHurt);
+    TheHero().Hurt(1, "Test");
+    EXPECT_EQ(hits, 1);
 
     RunUntilLaid(3);
     EXPECT_EQ(TheHero().Coins(), 3);
