@@ -30,10 +30,6 @@ bool IsUntinted(const Batcher::Corner& corner) {
            corner.echo == 0;
 }
 
-std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * UINT8_MAX + 0.5f);
-}
-
 float ToShare(std::uint8_t value) {
     return static_cast<float>(value) / UINT8_MAX;
 }
@@ -227,10 +223,10 @@ std::span<const Batcher::Corner> Batcher::TakeShade(std::span<const Corner> shap
     taken.assign(shape.begin(), shape.end());
     for (Corner& corner : taken) {
         const float through = 1 - ToShare(corner.multiply.a);
-        corner.multiply.a = ToByte(1 - through * veil.keep.at);
+        corner.multiply.a = Pixel::Channel(1 - through * veil.keep.at);
         for (const auto& [channel, light] :
              {std::pair{&Pixel::r, veil.light[0].at}, {&Pixel::g, veil.light[1].at}, {&Pixel::b, veil.light[2].at}})
-            corner.add.*channel = ToByte(ToShare(corner.add.*channel) + through * light);
+            corner.add.*channel = Pixel::Channel(ToShare(corner.add.*channel) + through * light);
     }
     return taken;
 }
@@ -446,8 +442,9 @@ void Batcher::Lay(const Veil& veil, std::size_t from, std::size_t to) {
         const float alpha = ToShare(corner.multiply.a), keep = veil.keep.At(corner.position);
         for (const auto& [channel, light] :
              {std::pair{&Pixel::r, &veil.light[0]}, {&Pixel::g, &veil.light[1]}, {&Pixel::b, &veil.light[2]}}) {
-            corner.multiply.*channel = ToByte(ToShare(corner.multiply.*channel) * keep);
-            corner.add.*channel = ToByte(ToShare(corner.add.*channel) * keep + light->At(corner.position) * alpha);
+            corner.multiply.*channel = Pixel::Channel(ToShare(corner.multiply.*channel) * keep);
+            corner.add.*channel =
+                Pixel::Channel(ToShare(corner.add.*channel) * keep + light->At(corner.position) * alpha);
         }
     }
     // A veil that changes across the target leaves the corners of a shape colours of their own.

@@ -14,12 +14,9 @@ Rect BoundsOf(std::span<const Vertex> corners) {
     return bounds;
 }
 
-std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * UINT8_MAX + 0.5f);
-}
-
 Pixel Scaled(Color color, float amount, float alpha) {
-    return {ToByte(color.r * amount), ToByte(color.g * amount), ToByte(color.b * amount), ToByte(alpha)};
+    return {Pixel::Channel(color.r * amount), Pixel::Channel(color.g * amount), Pixel::Channel(color.b * amount),
+            Pixel::Channel(alpha)};
 }
 
 /// With premultiplied colours, light that covers nothing is simply an alpha of 0.

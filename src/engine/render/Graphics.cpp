@@ -416,8 +416,7 @@ void Graphics::Clear(Color color, const Veil& veil, const Batcher& over) {
     const auto corner = [&](float x, int y) {
         Batcher::Corner corner{{x, static_cast<float>(y)}};
         const Color seen = veil.Over(color, corner.position);
-        const auto byte = [](float share) { return static_cast<std::uint8_t>(Clamp01(share) * UINT8_MAX + 0.5f); };
-        corner.multiply = {byte(seen.r), byte(seen.g), byte(seen.b), UINT8_MAX};
+        corner.multiply = {Pixel::Channel(seen.r), Pixel::Channel(seen.g), Pixel::Channel(seen.b), UINT8_MAX};
         return corner;
     };
     const auto width = static_cast<float>(clearing.width);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,11 @@ struct PixelSize {
 /// One pixel, with its colour already multiplied by its alpha.
 struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    /// A share from 0 to 1 as a channel, to the nearest step; a share beyond either end as that end.
+    static constexpr std::uint8_t Channel(float share) {
+        return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * UINT8_MAX + 0.5f);
+    }
 
     bool operator==(const Pixel&) const = default;
 };

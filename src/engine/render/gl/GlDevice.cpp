@@ -8,7 +8,6 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
-#include "engine/base/Math.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace {
@@ -120,8 +119,8 @@ void GlDevice::Clip(Rect area) {
 
 void GlDevice::Clear(Color color) {
     if (clipped) {
-        const auto byte = [](float share) { return static_cast<std::uint8_t>(Clamp01(share) * UINT8_MAX + 0.5f); };
-        const Pixel seen{byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
+        const Pixel seen{Pixel::Channel(color.r * color.a), Pixel::Channel(color.g * color.a),
+                         Pixel::Channel(color.b * color.a), Pixel::Channel(color.a)};
         const auto width = static_cast<float>(target.size.width), height = static_cast<float>(target.size.height);
         const Batcher::Corner corners[] = {
             {{0, 0}, {}, seen}, {{width, 0}, {}, seen}, {{width, height}, {}, seen}, {{0, height}, {}, seen}};
