@@ -130,11 +130,16 @@ TEST(GlDevice, DISABLED_DrawsTwoStatesOfAProgram) {
     }
 }
 
+// Under the address sanitizer the launch looks for no leaks as it ends: its driver's threads are still writing then,
+// and the leak checker's tracer can fall over while it stops them, which fails the launch for nothing that it tests.
+// This process's own runs of the same drawing are checked.
 void Launch(const std::string& cache) {
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string command = fmt::format(
-        "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX MESA_SHADER_CACHE_DIR={} /proc/{}/exe "
-        "--gtest_also_run_disabled_tests --gtest_filter=GlDevice.DISABLED_DrawsTwoStatesOfAProgram >/dev/null",
-        cache, getpid());
+        "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX 'ASAN_OPTIONS={}detect_leaks=0' MESA_SHADER_CACHE_DIR={} "
+        "/proc/{}/exe --gtest_also_run_disabled_tests --gtest_filter=GlDevice.DISABLED_DrawsTwoStatesOfAProgram "
+        ">/dev/null",
+        sanitizer && *sanitizer ? fmt::format("{}:", sanitizer) : "", cache, getpid());
     ASSERT_EQ(std::system(command.c_str()), 0);
 }
 
