@@ -171,6 +171,10 @@ TEST_F(CountingTest, LifetimeStatisticsCountEveryCauseButOnlyDuringARun) {
                                       .accuCrossLaser = 1}));
 }
 
+TEST_F(CountingTest, OnlyAPickupWorthTenIsAPurpleCoin) {
+    EXPECT_EQ(After({[] { GetCoins(9); }, [] { GetCoins(10); }, [] { GetCoins(11); }, [] { GetCoins(20); }})[331], 1);
+}
+
 TEST_F(CountingTest, ABurstCountsAsItsDashStarts) {
     EXPECT_EQ(After({[] { TheHero().Dash(true); }})[301], 1);
 }
