@@ -1,12 +1,15 @@
 #include "core/configs/LevelConfig.h"
 #include "core/rules/Heroes.h"
 #include "core/rules/Levels.h"
+#include "engine/audio/Mixer.h"
 #include "missions/MissionTest.h"
 #include "missions/model/MissionRecords.h"
 #include "missions/model/MissionText.h"
 #include "run/tiles/GroupController.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -178,9 +181,28 @@ TEST_F(MissionTest, AMissingSlotTakesABackupThoughItsStarIsWonSoNoRunListsAnEmpt
     for (const int id : Ids(Data().endlessMissionList)) EXPECT_TRUE(MissionRow(id)) << id;
 }
 
-TEST_F(MissionTest, AnEndlessMissionThatWasDoneInARunThatWasQuitCountsInTheNext) {
+TEST_F(MissionTest, AnEndlessMissionThatWasDoneInARunThatWasQuitCountsInTheNextInSilenceAndKeepsItsSlot) {
+    const auto heard = [] { return App().Use<Mixer>().TimesStarted("missiondone"); };
     StartEmptyRun(endless);
     CrashRobots(2);
+    ASSERT_EQ(heard(), 1);
     StartEmptyRun(endless);
     EXPECT_THAT(Data().CompletedMissionList(), ElementsAre(30016));
+    EXPECT_EQ(heard(), 1) << "it was done before the run began";
+    Missions().ReplaceEndlessMission(1);
+    EXPECT_EQ(Missions().GetMissionData(1)->Id(), 30016);
+}
+
+TEST_F(MissionTest, EachStepOfADailyMissionIsAnnouncedAndOneThatIsDoneIsNotDoneAgainAfterARestart) {
+    StartEmptyRun();
+    const int& redraws = Count(MsgType::UpdateDaily);
+    GetCoins(29);
+    EXPECT_EQ(redraws, 1);
+    GetCoins(1);
+    EXPECT_THAT(Reports(), Contains(HasSubstr(R"("name":"Mission20001","parameters":{"run":0,)")));
+
+    Restart();
+    StartEmptyRun();
+    GetCoins(5);
+    EXPECT_THAT(Counters(Data().dailyMissionList), ElementsAre(30, 0, 0, 1));
 }
