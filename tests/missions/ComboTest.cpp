@@ -6,6 +6,7 @@
 #include "missions/combo/UIComboManager.h"
 #include "missions/combo/UIMissionTimer.h"
 #include "run/tiles/GroupController.h"
+#include "ui/toasts/UIMsgText.h"
 
 using enum EDestructReason;
 
@@ -175,6 +176,49 @@ TEST_F(ComboTest, ACrossedThresholdWithoutAMissionPassesItsTurnOn) {
     Hold(7.1f);
     EXPECT_TRUE(Missions().IsMissionDone(201));
     EXPECT_EQ(Countdowns(), 0u);
+}
+
+TEST_F(ComboTest, ACountdownShowsHundredthsStandsStillInAPauseAndRunsOnlyForAnOpenMission) {
+    Start();
+    Combo().AddCombo(25);
+    const auto shown = [] {
+        return TheWorld().FindAll<UIMissionTimer>().at(0)->Object().Need<UIMsgText>().msgText->Text();
+    };
+    EXPECT_EQ(shown(), "3.00");
+    Frames();
+    EXPECT_EQ(shown(), "2.98");
+
+    Time::SetScale(0);
+    Seconds(4);
+    Time::SetScale(1);
+    EXPECT_FALSE(Missions().IsMissionDone(103));
+    Hold(3);
+    EXPECT_TRUE(Missions().IsMissionDone(103));
+
+    Combo().ResetCombo();
+    Combo().AddCombo(25);
+    EXPECT_EQ(Countdowns(), 0u) << "its mission is done";
+}
+
+TEST_F(ComboTest, UnmaskingAKeepComboMissionStartsTheCountdownThatTheComboHasEarned) {
+    using enum EMissionConditionType;
+    Start();
+    for (const EMissionConditionType type : {Keep20Combo, Keep40Combo, Keep60Combo}) {
+        Missions().missionDataList.clear();
+        Combo().ResetCombo();
+        Seconds(1.5f);  // The last countdown fades out.
+        Combo().AddCombo(65);
+        const ResMission row{.id = 7, .conds = {{type, EMissionConditionComp::GreaterEqual, 5}}};
+        MissionData& mission = Missions().missionDataList.emplace_back();
+        mission.res = &row;
+        mission.paramlist = {0};
+
+        MsgType::MissionUnmask.Broadcast(8, GetCoin);
+        EXPECT_EQ(Countdowns(), 0u) << static_cast<int>(type);
+        mission.Mask(false);
+        EXPECT_EQ(Countdowns(), 1u) << static_cast<int>(type);
+    }
+    Missions().missionDataList.clear();
 }
 
 TEST_F(ComboTest, ALongComboPaysTheHerosBonusEveryFourSeconds) {
