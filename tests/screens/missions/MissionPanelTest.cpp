@@ -91,6 +91,8 @@ TEST_F(MissionPanelTest, ANotificationHidesItselfOnlyWhenItsNewsIsGood) {
     for (const auto& [message, secondsShown] : {std::pair{"102", 1.0f}, {"0", 3.0f}, {"101", 0.0f}, {"news", 3.0f}}) {
         UINotification::Instance().GetData(ENotifyType::Mission).currMessage = message;
         UIMissionNotify::Instance()->Show();
+        const SceneObject& root = *UIMissionNotify::Instance()->MissionPanel()->Object().Parent();
+        EXPECT_EQ(std::ranges::count_if(root.Children(), &SceneObject::IsActive), 1) << message;
         Seconds(secondsShown * 0.9f);
         EXPECT_TRUE(UIMissionNotify::Instance()->IsLive()) << message;
         Seconds(1.5f);
