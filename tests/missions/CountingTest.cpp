@@ -153,6 +153,7 @@ TEST_F(CountingTest, EachMessageMovesItsCountersAndNoOthers) {
 TEST_F(CountingTest, LifetimeStatisticsCountEveryCauseButOnlyDuringARun) {
     ExpectError("invalid crash laser reason");
     const std::vector<Action> actions{Break("Platform", Reason::Drop),
+                                      Break("Platform", Reason::Dash),
                                       Break("CoinTile", Reason::None),
                                       Break("HitAway", Reason::None),
                                       Send(MsgType::CrashLaser, Reason::Dash),
@@ -163,7 +164,7 @@ TEST_F(CountingTest, LifetimeStatisticsCountEveryCauseButOnlyDuringARun) {
     Flow().GameStop(true);
     EXPECT_THAT(After(actions), testing::IsEmpty());
     EXPECT_EQ(*Data().stat, (StatData{.accuCoin = 10,
-                                      .accuCrashTile = 1,
+                                      .accuCrashTile = 2,
                                       .accuCrashBubble = 1,
                                       .accuCrashLaser = 1,
                                       .accuDropTile = 1,
