@@ -36,6 +36,10 @@ TEST_F(MissionTest, ADescriptionNamesOnlyTheTargetsThatThereAre) {
     EXPECT_EQ(MissionText::Desc(7), "");
 }
 
+TEST_F(MissionTest, ProgressStandsEitherSideOfASlashBetweenSmallSpaces) {
+    EXPECT_EQ(MissionText::LeftText(3, 10), "3<size=6> </size>/<size=6> </size>10");
+}
+
 TEST_F(MissionTest, AStarMissionCompletesOnceUnlessItsTimeHasRunOut) {
     StartEmptyRun();
     const int& completions = Count(MsgType::MissionComplete);
@@ -65,7 +69,12 @@ TEST_F(MissionTest, AMissionCanEndItsLevel) {
     StartEmptyRun();
     const_cast<LevelConfig&>(Level().Config()).endOnMissionComplete = true;
     GetCoins(30);
-    Seconds(2.8f);
+    const auto congratulated = [] { return App().Use<Mixer>().TimesStarted("youdidit"); };
+    Seconds(0.85f);
+    EXPECT_EQ(congratulated(), 0);
+    Seconds(0.1f);
+    EXPECT_EQ(congratulated(), 1);
+    Seconds(1.85f);
     EXPECT_TRUE(Level().IsClosing() && Flow().IsRunning());
     Seconds(0.2f);
     EXPECT_TRUE(Flow().isGameOver);
@@ -157,6 +166,14 @@ TEST_F(MissionTest, TheEndlessDrawRunsOnAndPassesOverWhatIsLocked) {
     clock.Advance(day);
     EXPECT_TRUE(Missions().CheckEndlessMissions());
     EXPECT_THAT(Ids(Data().endlessMissionList), ElementsAre(30027, 30049, 30005));
+}
+
+TEST_F(MissionTest, TheEndlessDrawGivesUpAfterTenTriesAndBackupsFillTheDay) {
+    for (const ResMission* row : Res::Instance().resMissionData->GetList(EMissionCategory::Endless))
+        const_cast<ResMission*>(row)->precond = 2;
+    Missions().CheckEndlessMissions();
+    EXPECT_EQ(Data().endlessMissionAccu.Get(), 10);
+    EXPECT_THAT(Ids(Data().endlessMissionList), ElementsAre(31001, 31002, 31001));
 }
 
 TEST_F(MissionTest, BackupsFillEmptySlotsAndReplaceOpenMissionsOnly) {
