@@ -159,17 +159,28 @@ TEST_F(CountingTest, LifetimeStatisticsCountEveryCauseButOnlyDuringARun) {
                                       Send(MsgType::CrashLaser, Reason::Dash),
                                       Cross("Laser"),
                                       Cross("Pit"),
+                                      Send(MsgType::CrashMissile, false, Reason::None),
+                                      Send(MsgType::ChainCrashMissile, false),
+                                      Send(MsgType::CrashRobot, Reason::None),
+                                      Send(MsgType::PowerupLateEnd),
+                                      Send(MsgType::LandOnBubble),
+                                      Send(MsgType::LandOnRobot),
                                       [] { GetCoins(10); }};
     EXPECT_EQ(After(actions)[331], 1);
     Flow().GameStop(true);
     EXPECT_THAT(After(actions), testing::IsEmpty());
     EXPECT_EQ(*Data().stat, (StatData{.accuCoin = 10,
+                                      .accuPowerup = 1,
                                       .accuCrashTile = 2,
                                       .accuCrashBubble = 1,
+                                      .accuCrashMissile = 2,
+                                      .accuCrashRobot = 1,
                                       .accuCrashLaser = 1,
                                       .accuDropTile = 1,
                                       .accuCrashOilDrum = 1,
-                                      .accuCrossLaser = 1}));
+                                      .accuCrossLaser = 1,
+                                      .accuStompBubble = 1,
+                                      .accuStompRobot = 1}));
 }
 
 TEST_F(CountingTest, OnlyAPickupWorthTenIsAPurpleCoin) {
