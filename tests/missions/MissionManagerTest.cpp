@@ -116,6 +116,7 @@ TEST_F(MissionTest, TheLastDailyMissionCompletesWithTheOthers) {
     EXPECT_FALSE(Missions().IsMissionDone(21001));
     Missions().UpdateMissionData(EMissionConditionType::GetPerfect, false, true, 3, true);
     EXPECT_TRUE(Data().dailyMissionList->back().isdone);
+    EXPECT_TRUE(Missions().IsMissionDone(21001));
 }
 
 TEST_F(GameTest, TheDailyMissionsGoByThePlayersLevel) {
