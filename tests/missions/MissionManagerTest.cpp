@@ -224,3 +224,15 @@ TEST_F(MissionTest, EachStepOfADailyMissionIsAnnouncedAndOneThatIsDoneIsNotDoneA
     GetCoins(5);
     EXPECT_THAT(Counters(Data().dailyMissionList), ElementsAre(30, 0, 0, 1));
 }
+
+TEST_F(MissionTest, TheDayIsLookedAtEveryFortyFirstFrame) {
+    Missions().CheckDailyMissions();
+    const int& updates = Count(MsgType::UpdateDaily);
+    clock.Advance(day);
+    RunUntil([&] { return updates == 1; }, 1);
+    clock.Advance(day);
+    Frames(40);
+    EXPECT_EQ(updates, 1);
+    Frames();
+    EXPECT_EQ(updates, 2);
+}
