@@ -128,3 +128,14 @@ TEST_F(MissileTest, WaitingMarkersFollowTheHeroAndGoOffOldestFirst) {
               0.01f);
     EXPECT_EQ(Warnings().size(), 1u);
 }
+
+TEST_F(MissileTest, OneUnderTheHerosFeetIsNoGround) {
+    const BulletController& missile = Launch("Bullet", 0.5f, 3);
+    LiftTo(missile.Object().Need<Collider>().Bounds().max.y + 0.02f - ground);
+    bool grounded = false;
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames();
+        grounded = grounded || Hero().IsGrounded();
+    }
+    EXPECT_FALSE(grounded);
+}

@@ -93,3 +93,11 @@ TEST_F(RobotTest, AMissileKnocksItAndAWaveRemovesItSilently) {
     EXPECT_FALSE(other.Object().IsActive());
     EXPECT_EQ(*crashes, Reasons{CurveBullet});
 }
+
+TEST_F(RobotTest, ItsShieldHurtsAStraightDashInTheGuardsName) {
+    const auto hurts = Record(MsgType::PlayerHurt);
+    PutRobot("RobotGuard", 4);
+    Hero().Dash();
+    Seconds(1);
+    EXPECT_EQ(*hurts, std::vector<std::string>{"RobotGuard"});
+}

@@ -1,6 +1,7 @@
 #include "actors/pickups/PickupController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
+#include "run/tiles/SpringTile.h"
 #include "support/TileTest.h"
 
 using TileKinds = TileTest;
@@ -110,4 +111,49 @@ TEST_F(TileKinds, ASlimeBouncesSplashesInADashAndHurtsARunnerOnce) {
     slime(3, -4.2f, {0, 0});
     Seconds(1.5f);
     EXPECT_EQ(hurts, 1);
+}
+
+TEST_F(TileKinds, APitIsCrossedOnceTheHeroIsMoreThanOnePastItUnlessItIsHurting) {
+    RunOnEmptyGround();
+    const int& crossings = Count(MsgType::CrossPit);
+    Lay("Pit", -0.8f, 2);
+    Frames(1);
+    EXPECT_EQ(crossings, 0);
+    Frames(2);
+    EXPECT_EQ(crossings, 1);
+
+    TheHero().Hurt(1, "Crate");
+    Lay("Pit", -3, 2);
+    Frames(2);
+    EXPECT_EQ(crossings, 1);
+}
+
+TEST_F(TileKinds, APitThatADashCrossesSparesTheHeroInTheMomentAfterTheDash) {
+    RunOnEmptyGround();
+    const int& crossings = Count(MsgType::CrossPit);
+    const int& hurts = Count(MsgType::PlayerHurt);
+    TheHero().Dash();
+    RunUntil([] { return !TheHero().IsDashing(); }, 1);
+    ASSERT_TRUE(TheHero().IsDashStopping());
+    Lay("Pit", 0.3f);
+    Seconds(0.5f);
+    EXPECT_EQ(std::pair(crossings, hurts), std::pair(1, 0));
+}
+
+TEST_F(TileKinds, ASidewaysSpringWithACorrectorMovesTheHeroToHalfAUnitBehindIt) {
+    RunOnEmptyGround();
+    SpringTile& spring = *Lay("SpringSide", 2).GetInChildren<SpringTile>();
+    spring.needCorrector = true;
+    RunUntil([] { return Heard("springbounce") == 1; }, 1);
+    EXPECT_NEAR(HeroX(), spring.Object().Position().x - 0.5f, 0.01f);
+}
+
+TEST_F(TileKinds, LandingEndsTheBounceOfAHangingSpringSoTheHeroMayFlyAtOnce) {
+    RunOnEmptyGround();
+    TheHero().Object().SetY(-2);
+    Lay("SpringDown", 0.5f, -1.8f);
+    RunUntil([] { return Heard("springbounce") == 1; }, 0.1f);
+    RunUntil([] { return TheHero().IsGrounded(); }, 0.5f);
+    TheHero().FloatStart();
+    EXPECT_TRUE(TheHero().IsFloating());
 }
