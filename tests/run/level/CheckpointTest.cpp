@@ -1,8 +1,11 @@
 #include "actors/energy/EnergyController.h"
 #include "actors/score/ScoreManager.h"
 #include "core/events/MsgType.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/pool/Pool.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/level/CheckpointController.h"
+#include "run/tiles/GroupController.h"
 #include "support/TrialLevelTest.h"
 
 using testing::ElementsAre;
@@ -26,6 +29,15 @@ protected:
     }
     static void Die() { EnergyController::Instance().Add(-1e6f); }
     static CheckpointController& Drills() { return Level().Object().Need<CheckpointController>(); }
+    /// The pitches at which the drill's successes are sounding.
+    static std::vector<float> SuccessPitches() {
+        std::vector<float> pitches;
+        for (const SceneObject* sound : Pool::Named("Sounds").Spawned()) {
+            const AudioSource& source = sound->Need<AudioSource>();
+            if (source.Clip().Name() == "missioncount") pitches.push_back(source.Pitch());
+        }
+        return pitches;
+    }
 
     /// Whether sending a message moves the checkpoint up behind the hero.
     bool Replays(const std::function<void()>& send) {
@@ -88,7 +100,9 @@ TEST_F(CheckpointTest, TheMissileDrillsReplayUntilTheSecondCrash) {
     EXPECT_FALSE(Replays([] { MsgType::DodgeMissile.Broadcast(false, false); }));
     EXPECT_TRUE(Replays([] { MsgType::DodgeMissile.Broadcast(false, true); }));
     EXPECT_TRUE(Replays(crash));
+    EXPECT_THAT(SuccessPitches(), ElementsAre(1));
     EXPECT_FALSE(Replays(crash));
+    EXPECT_THAT(SuccessPitches(), testing::UnorderedElementsAre(1, testing::FloatEq(1.1f)));
 }
 
 TEST_F(CheckpointTest, ThePerfectDrillGivesUpSoonerAfterASuccess) {
@@ -102,6 +116,23 @@ TEST_F(CheckpointTest, ThePerfectDrillGivesUpSoonerAfterASuccess) {
     EXPECT_EQ(failuresToEnd(), 5);
     Drills().IncreCount();
     EXPECT_EQ(failuresToEnd(), 4);
+
+    // A second success ends it at once, and the next drill starts with no failures.
+    const auto perfect = [] { MsgType::Perfect.Broadcast(TheWorld().Create("Group").Add<GroupController>()); };
+    for (int failure = 0; failure < 3; ++failure) MsgType::PerfectFailed.Broadcast();
+    EXPECT_TRUE(Replays(perfect));
+    EXPECT_FALSE(Replays(perfect));
+    EXPECT_EQ(failuresToEnd(), 5);
+}
+
+TEST_F(CheckpointTest, PassingTheSameFlagAgainKeepsWhatItRecordedFirst) {
+    RunToTheFlag();
+    const Checkpoint first = Level().checkpoint;
+    ScoreManager::Instance().AddScore(1000, true);
+    RunUntilLaid(3);
+    Level().SetCheckpoint(first.pos);
+    EXPECT_EQ(Level().checkpoint.chunk, first.chunk);
+    EXPECT_EQ(Level().checkpoint.score, first.score);
 }
 
 TEST_F(CheckpointTest, ACrashDrillThatIsNeverCrashedIntoLetsThePlayerOnSoTheTutorialCannotStall) {
