@@ -2,6 +2,7 @@
 #include "actors/score/ScoreManager.h"
 #include "core/events/MsgType.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Template.h"
 #include "engine/pool/Pool.h"
 #include "run/camera/SimpleCameraController.h"
 #include "run/level/CheckpointController.h"
@@ -74,6 +75,30 @@ TEST_F(CheckpointTest, ADeadHeroStartsAgainAtTheFlagWithTheScoreItHadThereNotRai
     RunUntilLaid(3);
     EXPECT_EQ(TheHero().Coins(), 3);
     EXPECT_EQ(Level().checkpoint.score, score);
+}
+
+TEST_F(CheckpointTest, ADeadHeroIsMournedBeforeTheCameraGoesBackToTheFlagAndTheMissilesVanish) {
+    RunToTheFlag();
+    RunUntilLaid(3);
+    const int& runouts = Count(MsgType::RunoutEnergy);
+    Die();
+    RunUntil([&] { return runouts == 1; });
+    Pool::Named("Misc").Spawn(Template::Named("Bullet"), Vec2(HeroX() + 15, 4));
+    const SimpleCameraController& camera = SimpleCameraController::Instance();
+    const auto cameraX = [&camera] { return camera.Object().LocalPosition().x; };
+    const float stopped = cameraX();
+
+    Seconds(0.55f);
+    EXPECT_EQ(cameraX(), stopped);
+    EXPECT_EQ(Level().bulletList.size(), 1);
+    float farthestBack = stopped;
+    const auto revived = [&] {
+        farthestBack = std::min(farthestBack, cameraX());
+        return !TheHero().IsDead();
+    };
+    RunUntil(revived, 0.5f);
+    EXPECT_TRUE(Level().bulletList.empty());
+    EXPECT_NEAR(farthestBack, Level().GetCheckpointPos() + camera.offset, 0.01f);
 }
 
 TEST_F(CheckpointTest, ARestartGoesOnAlongTheCurveWherePowerupChunksAreNoEntries) {
