@@ -186,6 +186,11 @@ TEST_F(RunFlowTest, AStoryStageEndsInSlowMotionAndFreezesOnlyAComboThatIsRunning
         EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
         EXPECT_EQ(ComboManager::Instance().IsEnabled(), combo == 1) << combo;
     }
+    // The run ends 1.8 s of the game's time later, the first 1.2 s of which pass at a fifth of the pace.
+    Seconds(2.7f);
+    EXPECT_FALSE(Flow().isGameOver);
+    Seconds(0.1f);
+    EXPECT_TRUE(Flow().isGameOver);
 }
 
 TEST_F(RunFlowTest, EachEndlessStageBringsTheNextBackgroundAndAQuickerPace) {
