@@ -132,6 +132,14 @@ TEST_F(LevelLayingTest, AChunkBelongsToTheFirstPrefixThatBeginsItsName) {
     EXPECT_THAT(Laid(), ElementsAre("t0101", "t0100"));
 }
 
+TEST_F(LevelLayingTest, AChunkBeyondTheLastBucketIsLeftOutAsAnError) {
+    for (const char* chunk : {"t0300", "t0500", "t0900"}) ExpectError(fmt::format("invalid level {}", chunk));
+    ExpectError("no available chunk, level 3");
+    StartLevel("{chunkLevels: 3, curveLevels: [3, 100]}");
+    Seconds(2);
+    EXPECT_THAT(Laid(), ElementsAre("t0100"));
+}
+
 TEST_F(LevelLayingTest, ASkillLastsForItsChunkAndFakeTimeStaysOn) {
     Data().level = 20;
     StartLevel("{curveLevels: [101, 100]}");
@@ -143,6 +151,18 @@ TEST_F(LevelLayingTest, ASkillLastsForItsChunkAndFakeTimeStaysOn) {
     EXPECT_THAT(Laid(), ElementsAre("t0101", "v0000", "t0100"));
     EXPECT_LT(HeroX(), Level().levelChunkList[1].end - 9.5f);
     EXPECT_TRUE(Level().hasFaketime);
+}
+
+TEST_F(LevelLayingTest, ASkillWithoutChunksOfItsOwnLeavesTheCurveGoingOn) {
+    Data().level = 20;
+    StartLevel("{skillChunkNamePrefix: w, curveLevels: [101, 100]}");
+    PlayerSkillController& skill = PlayerSkillController::Instance();
+    skill.SetCurrPower(skill.MaxPower());
+    Frames();
+    skill.UseSkill();
+    RunUntilLaid(2);
+    EXPECT_EQ(skill.State(), ESkillState::Using);
+    EXPECT_THAT(Laid(), ElementsAre("t0101", "t0100"));
 }
 
 TEST_F(LevelLayingTest, TheWayBetweenTwoSkillsIsNotChargedToTheSecond) {
