@@ -21,6 +21,7 @@ protected:
 - {name: t0101, length: 30, map: ....K....ooo}
 - {name: t0102, length: 10, map: .}
 - {name: t0103, length: 90, map: ..........................O}
+- {name: t0104, length: 30, nextInterval: 2, map: ....K....}
 - {name: u0000, length: 900, map: .}
 )");
     }
@@ -108,6 +109,19 @@ TEST_F(CheckpointTest, ARestartGoesOnAlongTheCurveWherePowerupChunksAreNoEntries
     Level().DoCheckpoint(0);
     RunUntilLaid(4);
     EXPECT_THAT(Laid(), ElementsAre("t0100", "u0000", "t0101", "t0102"));
+}
+
+TEST_F(CheckpointTest, AFlagInAChunkLaidTwiceRestartsAfterTheLaterOneWithTheGapThatItAsksFor) {
+    StartLevel("{hasCheckpoint: true, curveLevels: [104, 102, 104, 103]}");
+    RunUntil([] { return Level().GetCheckpointPos() != 0; });
+    const float first = Level().GetCheckpointPos();
+    RunUntil([&] { return Level().GetCheckpointPos() != first; });
+    RunUntilLaid(4);
+    Level().DoCheckpoint(0);
+    EXPECT_THAT(Laid(), ElementsAre("t0104", "t0102", "t0104"));
+    RunUntilLaid(4);
+    EXPECT_EQ(Laid().back(), "t0103");
+    EXPECT_EQ(Level().levelChunkList.back().interval, 2);
 }
 
 TEST_F(CheckpointTest, DyingBeforeAnyFlagEndsTheRunRatherThanLeavingItStuck) {
