@@ -132,3 +132,14 @@ TEST_F(TutorialTest, TheComicIsNeverCutOffAtItsSides) {
         camera.Destroy();
     }
 }
+
+TEST_F(TutorialTest, AReplayFromTheFlagTakesTheStepsBackToWhereItWasPassed) {
+    Replay(0);
+    const int passed = Steps().currEventIndex;
+    Level().SetCheckpoint(HeroX());
+    Steps().EventEnd();
+    Frames();
+    ASSERT_NE(Steps().currEventIndex, passed);
+    Level().DoCheckpoint(0);
+    EXPECT_EQ(Steps().currEventIndex, passed);
+}

@@ -3,6 +3,7 @@
 #include "core/rules/Build.h"
 #include "engine/audio/Mixer.h"
 #include "engine/widgets/Image.h"
+#include "missions/combo/ComboManager.h"
 #include "platform/Platform.h"
 #include "run/background/BackgroundController.h"
 #include "run/flow/SceneChange.h"
@@ -176,11 +177,31 @@ TEST_F(RunFlowTest, ACompletedLevelEmptiesAndEndsWithoutBeingCleared) {
     EXPECT_FALSE(Level().IsClear());
 }
 
+TEST_F(RunFlowTest, AStoryStageEndsInSlowMotionAndFreezesOnlyAComboThatIsRunning) {
+    for (const int combo : {1, 2}) {
+        RunChunk("{length: 900, map: .}");
+        ComboManager::Instance().AddCombo(combo);
+        MsgType::StageClear.Broadcast();
+        Frames();
+        EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+        EXPECT_EQ(ComboManager::Instance().IsEnabled(), combo == 1) << combo;
+    }
+    // The run ends 1.8 s of the game's time later, the first 1.2 s of which pass at a fifth of the pace.
+    Seconds(2.7f);
+    EXPECT_FALSE(Flow().isGameOver);
+    Seconds(0.1f);
+    EXPECT_TRUE(Flow().isGameOver);
+}
+
 TEST_F(RunFlowTest, EachEndlessStageBringsTheNextBackgroundAndAQuickerPace) {
     StartRun(MyDebug::endlessLevelIndex, {"C0900"});
+    EnergyController& energy = EnergyController::Instance();
+    energy.Add(-energy.total / 2);
     for (const auto& [index, pace] : {std::pair(1, 1.1f), {2, 1.2f}, {3, 1.2f}, {0, 1.2f}}) {
         const SceneObject& old = Level().CurrBackground()->Object();
+        const float before = energy.Curr();
         MsgType::StageClear.Broadcast();
+        EXPECT_NEAR(energy.Curr(), before + 2 * energy.CurrSpeed(), 0.01f);
         Seconds(1.3f);
         EXPECT_EQ(Level().currBackgroundIndex, index);
         EXPECT_TRUE(Level().CurrBackground()->Object().IsActive());

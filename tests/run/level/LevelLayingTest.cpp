@@ -4,6 +4,7 @@
 #include "core/rules/Constants.h"
 #include "engine/pool/Pool.h"
 #include "run/camera/SimpleCameraController.h"
+#include "run/tiles/HeroPrize.h"
 #include "run/tiles/TileController.h"
 #include "support/TrialLevelTest.h"
 
@@ -23,6 +24,7 @@ protected:
 - {name: t0500, interval: 1, length: 5, map: o}
 - {name: t0900, interval: 1, length: 60, map: ........F}
 - {name: u0000, interval: 4, length: 900, map: o}
+- {name: u0100, interval: 4, length: 900, map: oz, signs: {z: {like: Crate, offset: [800, 0]}}}
 - {name: v0000, interval: 2, length: 30, fakeTime: 10, map: o}
 )");
     }
@@ -58,7 +60,8 @@ TEST_F(LevelLayingTest, TheGateUsesUpEntriesInTheStoryAndFillsThemInTheEndlessLe
 }
 
 TEST_F(LevelLayingTest, EachSpeedStepTakesFourSeconds) {
-    StartLevel("{curveLevels: [3, 5, 3, 5], speeds: [7.5, 9, 10.5], speedLevels: [3, 5]}");
+    // The second step comes with a chunk that the curve names, and so from its bucket.
+    StartLevel("{curveLevels: [3, 500, 3, 5], speeds: [7.5, 9, 10.5], speedLevels: [3, 5]}");
     Seconds(2);
     EXPECT_NEAR(TheHero().NormalSpeed(), 8.25f, 0.02f);
     Seconds(2.1f);
@@ -72,13 +75,18 @@ TEST_F(LevelLayingTest, EachSpeedStepTakesFourSeconds) {
 }
 
 TEST_F(LevelLayingTest, TilesAppearOutOfSightAndCloseMovingLasersTogether) {
-    RunChunk("{map: ..........z...z.....z.....z, signs: {z: {name: LaserMoveDummy, like: Tile}}}");
-    std::vector<float> leads;
-    TheWorld().Create("Watcher").Add<Behaviour>().Listen(
-        MsgType::TileSpawned, [&](TileController& tile) { leads.push_back(tile.Object().Position().x - RightEdge()); });
+    RunChunk("{map: ..........z...z.....z....z......z, signs: {z: {name: LaserMoveDummy, like: Tile}}}");
+    std::vector<float> leads, misplacements;
+    TheWorld().Create("Watcher").Add<Behaviour>().Listen(MsgType::TileSpawned, [&](TileController& tile) {
+        const float x = tile.Object().Position().x;
+        const LevelChunk& laid = Level().levelChunkList.back();
+        leads.push_back(x - RightEdge());
+        misplacements.push_back(x - (laid.start + laid.interval + Level().currTilePos.x));
+    });
     Seconds(6);
     const auto near = [](float lead) { return testing::FloatNear(lead, 0.2f); };
-    EXPECT_THAT(leads, ElementsAre(near(4), near(8), near(4), near(4)));
+    EXPECT_THAT(leads, ElementsAre(near(4), near(8), near(4), near(9), near(4)));
+    EXPECT_THAT(misplacements, testing::Each(testing::FloatNear(0, 0.01f)));
 }
 
 TEST_F(LevelLayingTest, APowerupInterruptsTheCurveWhichGoesOnAtTheScreensEdge) {
@@ -88,6 +96,48 @@ TEST_F(LevelLayingTest, APowerupInterruptsTheCurveWhichGoesOnAtTheScreensEdge) {
     EXPECT_THAT(Laid(), ElementsAre("t0101", "u0000", "t0100"));
     EXPECT_EQ(Level().levelChunkList[1].interval, 4);
     EXPECT_NEAR(Level().levelChunkList[2].start, RightEdge(), 1);
+}
+
+TEST_F(LevelLayingTest, WhatIsLeftOfAPowerupChunkNeverComesWhenThePowerupEnds) {
+    StartLevel("{curveLevels: [101], powerupCurveLevels: [1]}");
+    std::vector<std::string> spawned;
+    TheWorld().Create("Watcher").Add<Behaviour>().Listen(
+        MsgType::TileSpawned, [&](TileController& tile) { spawned.push_back(tile.Object().name); });
+    TheHero().GetPowerup();
+    RunUntilLaid(2);
+    RunUntil([] { return !TheHero().IsPowerup(); });
+    Seconds(1);
+    EXPECT_THAT(Laid(), ElementsAre("t0101", "u0100"));
+    EXPECT_THAT(spawned, testing::Not(testing::Contains(testing::HasSubstr("Crate"))));
+}
+
+TEST_F(LevelLayingTest, TheLevelWaitsForAStarUntilTheHeroIsFiveUnitsPastIt) {
+    struct Star : HeroPrize {
+        void HitPlayer(RunHero& /*player*/) override {}
+    };
+    StartLevel("{curveLevels: [100], curveEndLoopNum: 1}");
+    RunUntilLaid(1);
+    Star& star = TheWorld().Create("Star").Add<Star>();
+    star.Object().SetPosition({HeroX() + 20, 0});
+    Level().powerupController = star;
+    const std::size_t waiting = Level().levelChunkList.size();
+    RunUntil([&] { return Level().levelChunkList.size() > waiting; });
+    EXPECT_NEAR(HeroX() - star.Object().Position().x, 5, 0.2f);
+}
+
+TEST_F(LevelLayingTest, AChunkBelongsToTheFirstPrefixThatBeginsItsName) {
+    // The power-up prefix begins the names of the level's own chunks t0100 to t0102, which stay its own.
+    StartLevel("{powerupChunkNamePrefix: t01, curveLevels: [101, 100]}");
+    Seconds(3);
+    EXPECT_THAT(Laid(), ElementsAre("t0101", "t0100"));
+}
+
+TEST_F(LevelLayingTest, AChunkBeyondTheLastBucketIsLeftOutAsAnError) {
+    for (const char* chunk : {"t0300", "t0500", "t0900"}) ExpectError(fmt::format("invalid level {}", chunk));
+    ExpectError("no available chunk, level 3");
+    StartLevel("{chunkLevels: 3, curveLevels: [3, 100]}");
+    Seconds(2);
+    EXPECT_THAT(Laid(), ElementsAre("t0100"));
 }
 
 TEST_F(LevelLayingTest, ASkillLastsForItsChunkAndFakeTimeStaysOn) {
@@ -101,6 +151,18 @@ TEST_F(LevelLayingTest, ASkillLastsForItsChunkAndFakeTimeStaysOn) {
     EXPECT_THAT(Laid(), ElementsAre("t0101", "v0000", "t0100"));
     EXPECT_LT(HeroX(), Level().levelChunkList[1].end - 9.5f);
     EXPECT_TRUE(Level().hasFaketime);
+}
+
+TEST_F(LevelLayingTest, ASkillWithoutChunksOfItsOwnLeavesTheCurveGoingOn) {
+    Data().level = 20;
+    StartLevel("{skillChunkNamePrefix: w, curveLevels: [101, 100]}");
+    PlayerSkillController& skill = PlayerSkillController::Instance();
+    skill.SetCurrPower(skill.MaxPower());
+    Frames();
+    skill.UseSkill();
+    RunUntilLaid(2);
+    EXPECT_EQ(skill.State(), ESkillState::Using);
+    EXPECT_THAT(Laid(), ElementsAre("t0101", "t0100"));
 }
 
 TEST_F(LevelLayingTest, TheWayBetweenTwoSkillsIsNotChargedToTheSecond) {
