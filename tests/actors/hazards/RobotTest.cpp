@@ -1,5 +1,6 @@
 #include "actors/hazards/EnemyController.h"
 #include "actors/hazards/HazardTest.h"
+#include "engine/audio/Mixer.h"
 
 using enum EDestructReason;
 
@@ -46,6 +47,32 @@ TEST_F(RobotTest, KnockedItTakesCoinsAndBreaksCratesAndIsGoneInTwoSeconds) {
     EXPECT_GE(Hero().Coins(), 1);
     Seconds(1.7f);
     EXPECT_TRUE(Level().enemyList.empty());
+}
+
+TEST_F(RobotTest, AKnockedOneBouncesTwiceAtMostAndNeverOutOfTheSky) {
+    EnemyController& beyond = PutRobot("RobotFly", 8, 4);
+    beyond.Bump({40, 0}, Dash);
+    beyond.Object().SetPosition({View().GetScreenRight() + 2, 0});
+    Frames(6);
+    EXPECT_EQ(App().Use<Mixer>().TimesStarted("robotstomp"), 2);
+    EXPECT_GE(VelocityOf(beyond).x, -40 * 0.5f * 0.5f);
+    EXPECT_LE(VelocityOf(beyond).x, -40 * 0.35f * 0.35f);
+
+    // Out of the top it falls back; out of the bottom it is thrown up at least as fast as from a floor.
+    for (const auto& [height, velocity, rising] : {std::tuple{Level().spawnMaxY - 0.5f, Vec2(10, 20), false},
+                                                   {Level().spawnMinY - 1, Vec2(10, -5), true}}) {
+        EnemyController& robot = PutRobot("RobotFly", 8, 4);
+        robot.Bump({0, 0}, Dash);
+        Seconds(0.3f);
+        robot.Object().SetPosition({HeroX() + 8, height});
+        robot.Object().Need<Body>().SetVelocity(velocity);
+        Frames();
+        EXPECT_NEAR(VelocityOf(robot).x, 4.25f, 0.8f) << height;
+        if (rising)
+            EXPECT_GT(VelocityOf(robot).y, 15) << height;
+        else
+            EXPECT_LE(VelocityOf(robot).y, 0) << height;
+    }
 }
 
 TEST_F(RobotTest, ComesBackFromThePoolWithItsShieldInPlace) {
