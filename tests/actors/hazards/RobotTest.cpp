@@ -34,6 +34,25 @@ TEST_F(RobotTest, ABlastKnocksOnceAndThenOnlyPushes) {
     robot.Bump({0, 0}, Dash);
     EXPECT_GE(VelocityOf(robot).x, 27);
     EXPECT_EQ(*crashes, Reasons{TNTExplode});
+
+    // Only a blast from below lifts it more than it shoves it.
+    EnemyController& level = PutRobot("RobotFly", 8, 4);
+    level.BumpExplode(level.Object().Position() - Vec2(1, 0), TNTExplode);
+    EXPECT_EQ(VelocityOf(level), Vec2(25.2f, 14.4f));
+}
+
+TEST_F(RobotTest, ACrashFromBelowThrowsItUpAndTheHeroBackUnlessPoweredUp) {
+    for (const auto& [rising, powered] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        if (rising) Hero().FloatStart();
+        if (powered) Hero().GetPowerup(5);
+        EnemyController& robot = PutRobot("Robot", 6);
+        robot.HitDashingPlayer(Hero());
+        const Vec2 velocity = VelocityOf(robot);
+        EXPECT_NEAR(velocity.y / velocity.x, rising ? 1.5f : 0.3f / 0.7f, 0.01f) << rising << powered;
+        EXPECT_EQ(Hero().IsBacklashing(), !powered) << rising << powered;
+        Hero().FloatStop();
+        RunUntil([] { return !Hero().IsBacklashing(); });
+    }
 }
 
 TEST_F(RobotTest, KnockedItTakesCoinsAndBreaksCratesAndIsGoneInTwoSeconds) {
