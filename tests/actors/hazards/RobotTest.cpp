@@ -22,6 +22,24 @@ TEST_F(RobotTest, HurtsOnceAndOnlyFromTheFront) {
     EXPECT_NEAR(Energy().Curr(), 650, 1);
 }
 
+TEST_F(RobotTest, AnAttackerHurtsAHeroThatMeetsItsFrontButNotOneAboveOrPastIt) {
+    Hero().SetNormalSpeed(0);
+    const auto hurts = Record(MsgType::PlayerHurt);
+    // Where the hero's right edge and feet come to, from the robot's centre and the top of its shape.
+    for (const auto& [edge, feet, hurt] : {std::tuple{0.1f, -1.0f, false}, {-0.1f, -0.3f, false}, {-0.1f, -1.0f, true}}) {
+        SceneObject& tile = Put("Robot", 3);
+        const EnemyController& robot = *tile.GetInChildren<EnemyController>();
+        Seconds(1);
+        const Vec2 at = robot.Object().Position(), top{0, robot.col->Bounds().max.y};
+        Hero().Object().Translate(Vec2(at.x + edge - Hero().Bounds().max.x, top.y + feet - Feet()));
+        Frames(2);
+        EXPECT_EQ(hurts->size(), hurt ? 1u : 0u) << edge << feet;
+        Despawn(tile);
+        Hero().Object().Translate({-4, 0});
+        Frames(2);
+    }
+}
+
 TEST_F(RobotTest, ABlastKnocksOnceAndThenOnlyPushes) {
     const auto crashes = Record(MsgType::CrashRobot);
     EnemyController& robot = PutRobot("RobotFly", 8, 4);
@@ -134,8 +152,10 @@ TEST_F(RobotTest, AMissileKnocksItAndAWaveRemovesItSilently) {
     Launch("CurveBullet", 13.2f);
     RunUntil([&] { return !crashes->empty(); }, 1);
     const EnemyController& other = PutRobot("RobotFly", 8, 6);
+    const EnemyController& unseen = PutRobot("Robot", 28);
     Level().TileEvent(ETileEvent::MidasTouch);
     Seconds(0.5f);
     EXPECT_FALSE(other.Object().IsActive());
+    EXPECT_TRUE(unseen.Object().IsActive());
     EXPECT_EQ(*crashes, Reasons{CurveBullet});
 }
