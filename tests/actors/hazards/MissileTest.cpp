@@ -37,21 +37,46 @@ TEST_F(MissileTest, ItFliesSlowerOnANarrowScreenAndFasterOnAWideOneWithinLimits)
         EXPECT_NEAR(travel(screen) / wide, share, 0.01f) << screen.x << "x" << screen.y;
 }
 
-TEST_F(MissileTest, ADashSendsOneIntoTheNextAndBothExplode) {
+TEST_F(MissileTest, ADashSendsOneIntoTheNextInOneChainAndAllExplode) {
     const auto crashes = Record(MsgType::CrashMissile);
     const int &chains = Count(MsgType::ChainCrashMissile), &explosions = Count(MsgType::Explode);
     BulletController& first = Launch("Bullet", 5);
     Launch("Bullet", 12);
+    Launch("Bullet", 18);
     Hero().Dash();
     RunUntil([] { return Level().bulletList.empty(); });
     first.Explode();
     EXPECT_EQ(*crashes, Reasons{Dash});
+    // The one that the first knocked takes the third along in the same chain.
     EXPECT_EQ(chains, 1);
-    EXPECT_EQ(explosions, 2);
+    EXPECT_EQ(explosions, 3);
 
     const SceneObject& hull = *Launch("Bullet", 12).Object().Find("Hull");
     EXPECT_EQ(hull.LocalAngle(), 0);
     EXPECT_EQ(hull.LocalScale(), Vec2(1, 1));
+}
+
+TEST_F(MissileTest, ACrashKnocksItAtLeastAtItsLeastSpeedAndUpwardFromARisingHero) {
+    for (const auto& [speed, rising, knock] : {std::tuple{0.0f, false, Vec2(30, 0)}, {20.0f, false, Vec2(40, 0)},
+                                               {20.0f, true, Vec2(36, 12)}}) {
+        Hero().SetNormalSpeed(speed);
+        if (rising) Hero().FloatStart();
+        const Vec2 velocity = Launch("Bullet", 12, 5).GetBumpSpeed();
+        EXPECT_NEAR(velocity.x, knock.x, 0.01f) << speed << rising;
+        EXPECT_NEAR(velocity.y, knock.y, 0.01f) << speed << rising;
+        if (rising) Hero().FloatStop();
+    }
+}
+
+TEST_F(MissileTest, OneMetAsADashEndsNeitherHurtsNorIsKnocked) {
+    const int& hurts = Count(MsgType::PlayerHurt);
+    Hero().Dash();
+    FinishDash();
+    ASSERT_TRUE(Hero().IsDashStopping());
+    const BulletController& missile = Launch("Bullet", 0.3f);
+    Frames(2);
+    EXPECT_EQ(hurts, 0);
+    EXPECT_FALSE(missile.IsDone());
 }
 
 TEST_F(MissileTest, AnExplosionReachesNothingBeyondTheScreen) {
