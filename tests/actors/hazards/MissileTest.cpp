@@ -20,6 +20,44 @@ TEST_F(MissileTest, EachIsReportedOnceAsDodgedOrNot) {
     EXPECT_NEAR(Energy().Curr(), 700, 1);
 }
 
+TEST_F(MissileTest, ItHasTwiceTheRoomBeyondTheSideThatItComesFrom) {
+    Hero().SetNormalSpeed(0);
+    const float left = View().GetScreenLeft() - 16 - HeroX(), right = View().GetScreenRight() + 16 - HeroX();
+    for (const auto& [name, ahead, stays] : {std::tuple{"Bullet", right, true}, {"Bullet", left, false},
+                                             {"Bullet_R", left, true}, {"Bullet_R", right, false}}) {
+        BulletController& missile = Launch(name, ahead, 5);
+        Frames();
+        EXPECT_EQ(missile.Object().IsActive(), stays) << name << " " << ahead;
+        if (stays) missile.Despawn();
+    }
+}
+
+TEST_F(MissileTest, ClearingTakesAllAwaySilentlyAndAWaveExplodesThoseInSight) {
+    const int& explosions = Count(MsgType::Explode);
+    const auto dodges = Record(MsgType::DodgeMissile);
+    const BulletController& seen = Launch("Bullet", 6, 5);
+    const BulletController& unseen = Launch("Bullet", View().GetScreenRight() + 3 - HeroX(), 5);
+    Level().TileEvent(ETileEvent::MidasTouch);
+    EXPECT_EQ(explosions, 1);
+    EXPECT_FALSE(seen.Object().IsActive());
+    EXPECT_TRUE(unseen.Object().IsActive());
+    Level().TileEvent(ETileEvent::ClearBullet);
+    EXPECT_TRUE(Level().bulletList.empty());
+    EXPECT_EQ(explosions, 1);
+    EXPECT_TRUE(dodges->empty());
+}
+
+TEST_F(MissileTest, AKnockedOneExplodesOnlyWellBelowTheLowestLane) {
+    for (const auto& [depth, explodes] : {std::pair{0.7f, false}, {1.2f, true}}) {
+        BulletController& missile = Launch("Bullet", 6, 5);
+        missile.Bump({0, 0}, 1);
+        missile.Object().SetPosition({missile.Object().Position().x, Level().spawnMinY - depth});
+        Frames();
+        EXPECT_NE(missile.Object().IsActive(), explodes) << depth;
+        if (!explodes) missile.Despawn();
+    }
+}
+
 TEST_F(MissileTest, ItFliesSlowerOnANarrowScreenAndFasterOnAWideOneWithinLimits) {
     const auto travel = [this](Vec2 screen) {
         options.application.windowSize = screen;
