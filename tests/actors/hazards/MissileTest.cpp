@@ -8,6 +8,19 @@ class MissileTest : public HazardTest {
 protected:
     static BulletSpawn& Spawner(float height = 5) { return Put("MissileZone", 200, height).Need<BulletSpawn>(); }
     static std::vector<UIBulletWarning*> Warnings() { return TheWorld().FindAll<UIBulletWarning>(); }
+    /// From the bottom up; each at the edge where missiles come from.
+    static std::vector<float> HeightsOfWarnings() {
+        std::vector<float> heights;
+        for (const UIBulletWarning* warning : Warnings()) {
+            heights.push_back(warning->Object().Position().y);
+            EXPECT_NEAR(warning->Object().Position().x, View().GetBulletSpawnX(false), 0.001f);
+        }
+        std::ranges::sort(heights);
+        return heights;
+    }
+    static void ClearWarnings() {
+        for (UIBulletWarning* warning : Warnings()) Despawn(warning->Object());
+    }
     static BulletController& OldestMissile() { return static_cast<BulletController&>(**Level().bulletList.begin()); }
 };
 
@@ -155,19 +168,57 @@ TEST_F(MissileTest, AReverseOneKeepsUpWithADash) {
     EXPECT_GE(VelocityOf(missile).x, Hero().DashSpeed());
 }
 
-TEST_F(MissileTest, AColumnAimedNearTheGroundStandsOnIt) {
+TEST_F(MissileTest, AColumnAimedNearTheGroundStandsOnItAndOneNearTheTopHangsFromIt) {
     Spawner().AimMultiShoot(3);
     EXPECT_EQ(Warnings().size(), 1u);
     Seconds(0.9f);
-    std::vector<float> heights;
-    for (const UIBulletWarning* warning : Warnings()) {
-        heights.push_back(warning->Object().Position().y);
-        EXPECT_NEAR(warning->Object().Position().x, View().GetBulletSpawnX(false), 0.001f);
-    }
+    std::vector<float> heights = HeightsOfWarnings();
     ASSERT_EQ(heights.size(), 3u);
-    std::ranges::sort(heights);
     EXPECT_NEAR(heights[0], Level().spawnMinY, 0.001f);
     EXPECT_NEAR(heights[2] - heights[1], heights[1] - heights[0], 0.001f);
+    ClearWarnings();
+
+    LiftTo(9);
+    Spawner().AimMultiShoot(4);
+    Seconds(1.3f);
+    heights = HeightsOfWarnings();
+    ASSERT_EQ(heights.size(), 4u);
+    EXPECT_NEAR(heights[3], Level().spawnMaxY, 0.001f);
+    EXPECT_GT(heights[0], Level().spawnMinY);
+}
+
+TEST_F(MissileTest, AimedAtTheHeroOnlyStraightOnesComeBeforeLevelFiveAndCloseToItsHeight) {
+    for (const int level : {4, 5}) {
+        Data().level = level;
+        for (int times = 0; times < 20; ++times) Spawner().AimShootRand();
+        int curved = 0;
+        for (const UIBulletWarning* warning : Warnings()) {
+            if (warning->Object().name != "BulletWarning") {
+                ++curved;
+                continue;
+            }
+            EXPECT_LE(std::abs(warning->Object().Position().y - Hero().Position().y), 0.7f);
+        }
+        EXPECT_EQ(curved > 0, level > 4) << level;
+        ClearWarnings();
+    }
+}
+
+TEST_F(MissileTest, ARandomRunOfCurvedOnesIsThreeOrFourScatteredAroundTheHero) {
+    std::set<std::size_t> counts;
+    std::vector<float> heights;
+    for (int times = 0; times < 12; ++times) {
+        Spawner().AimMultiRandShootCurve();
+        Seconds(1.2f);
+        counts.insert(Warnings().size());
+        for (const float height : HeightsOfWarnings()) heights.push_back(height - Hero().Position().y);
+        ClearWarnings();
+    }
+    EXPECT_EQ(counts, (std::set<std::size_t>{3, 4}));
+    std::ranges::sort(heights);
+    EXPECT_GE(heights.front(), -2);
+    EXPECT_LE(heights.back(), 2);
+    EXPECT_GT(heights.back() - heights.front(), 1.5f);
 }
 
 TEST_F(MissileTest, ALateMarkerComesFromTheFrontHoweverFarTheCameraHasGone) {
@@ -175,6 +226,7 @@ TEST_F(MissileTest, ALateMarkerComesFromTheFrontHoweverFarTheCameraHasGone) {
     Spawner().WarningMultiShoot();
     Seconds(0.5f);
     ASSERT_EQ(Warnings().size(), 3u);
+    EXPECT_EQ(HeightsOfWarnings(), (std::vector<float>{0, 1.5f, 3}));
     for (const UIBulletWarning* warning : Warnings())
         EXPECT_GT(warning->Object().Position().x, View().Object().Position().x);
 }
