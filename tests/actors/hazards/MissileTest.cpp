@@ -36,8 +36,10 @@ TEST_F(MissileTest, EachIsReportedOnceAsDodgedOrNot) {
 TEST_F(MissileTest, ItHasTwiceTheRoomBeyondTheSideThatItComesFrom) {
     Hero().SetNormalSpeed(0);
     const float left = View().GetScreenLeft() - 16 - HeroX(), right = View().GetScreenRight() + 16 - HeroX();
-    for (const auto& [name, ahead, stays] : {std::tuple{"Bullet", right, true}, {"Bullet", left, false},
-                                             {"Bullet_R", left, true}, {"Bullet_R", right, false}}) {
+    for (const auto& [name, ahead, stays] : {std::tuple{"Bullet", right, true},
+                                             {"Bullet", left, false},
+                                             {"Bullet_R", left, true},
+                                             {"Bullet_R", right, false}}) {
         BulletController& missile = Launch(name, ahead, 5);
         Frames();
         EXPECT_EQ(missile.Object().IsActive(), stays) << name << " " << ahead;
@@ -108,8 +110,8 @@ TEST_F(MissileTest, ADashSendsOneIntoTheNextInOneChainAndAllExplode) {
 }
 
 TEST_F(MissileTest, ACrashKnocksItAtLeastAtItsLeastSpeedAndUpwardFromARisingHero) {
-    for (const auto& [speed, rising, knock] : {std::tuple{0.0f, false, Vec2(30, 0)}, {20.0f, false, Vec2(40, 0)},
-                                               {20.0f, true, Vec2(36, 12)}}) {
+    for (const auto& [speed, rising, knock] :
+         {std::tuple{0.0f, false, Vec2(30, 0)}, {20.0f, false, Vec2(40, 0)}, {20.0f, true, Vec2(36, 12)}}) {
         Hero().SetNormalSpeed(speed);
         if (rising) Hero().FloatStart();
         const Vec2 velocity = Launch("Bullet", 12, 5).GetBumpSpeed();

@@ -26,7 +26,8 @@ TEST_F(RobotTest, AnAttackerHurtsAHeroThatMeetsItsFrontButNotOneAboveOrPastIt) {
     Hero().SetNormalSpeed(0);
     const auto hurts = Record(MsgType::PlayerHurt);
     // Where the hero's right edge and feet come to, from the robot's centre and the top of its shape.
-    for (const auto& [edge, feet, hurt] : {std::tuple{0.1f, -1.0f, false}, {-0.1f, -0.3f, false}, {-0.1f, -1.0f, true}}) {
+    for (const auto& [edge, feet, hurt] :
+         {std::tuple{0.1f, -1.0f, false}, {-0.1f, -0.3f, false}, {-0.1f, -1.0f, true}}) {
         SceneObject& tile = Put("Robot", 3);
         const EnemyController& robot = *tile.GetInChildren<EnemyController>();
         Seconds(1);
@@ -96,8 +97,8 @@ TEST_F(RobotTest, AKnockedOneBouncesTwiceAtMostAndNeverOutOfTheSky) {
     EXPECT_LE(VelocityOf(beyond).x, -40 * 0.35f * 0.35f);
 
     // Out of the top it falls back; out of the bottom it is thrown up at least as fast as from a floor.
-    for (const auto& [height, velocity, rising] : {std::tuple{Level().spawnMaxY - 0.5f, Vec2(10, 20), false},
-                                                   {Level().spawnMinY - 1, Vec2(10, -5), true}}) {
+    for (const auto& [height, velocity, rising] :
+         {std::tuple{Level().spawnMaxY - 0.5f, Vec2(10, 20), false}, {Level().spawnMinY - 1, Vec2(10, -5), true}}) {
         EnemyController& robot = PutRobot("RobotFly", 8, 4);
         robot.Bump({0, 0}, Dash);
         Seconds(0.3f);
