@@ -34,6 +34,16 @@ TEST_F(LaserTest, ItsBeamEndsAtACrateOrAGiantAndSinksIntoTheGround) {
     EXPECT_NEAR(dashedThrough.Bounds().min.y, ground - 1, 0.01f);
 }
 
+TEST_F(LaserTest, AMissileFliesThroughIt) {
+    Hero().SetNormalSpeed(0);
+    const auto lasers = Record(MsgType::CrashLaser);
+    const Collider& beam = *Put("Laser", 6).GetInChildren<Collider>();
+    Launch("Bullet", 9, 3);
+    Seconds(1);
+    EXPECT_TRUE(beam.IsEnabled());
+    EXPECT_TRUE(lasers->empty());
+}
+
 TEST_F(LaserTest, GoesOutOnceAndOnlyInSightAndIsLitAgainByItsPool) {
     SceneObject& near = Put("Laser", 10);
     const Collider& far = *Put("Laser", 28).GetInChildren<Collider>();
@@ -111,6 +121,12 @@ TEST_F(DrumTest, FallsWhenItsCrateIsGone) {
     crate.Destruct();
     Frames(5);
     EXPECT_FALSE(drum.isDestructed);
+    RunUntil([&] { return drum.isDestructed; }, 1);
+    // It drops where it stood rather than flying off as if kicked.
+    const std::vector<ExplosiveController*> falling = TheWorld().FindAll<ExplosiveController>();
+    ASSERT_EQ(falling.size(), 1u);
+    EXPECT_EQ(VelocityOf(*falling.front()).x, 0);
+    EXPECT_LT(VelocityOf(*falling.front()).y, 0);
     RunUntil([&] { return explosions == 1; }, 1);
     EXPECT_EQ(drum.reason, Falldown);
 }

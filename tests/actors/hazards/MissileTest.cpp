@@ -132,6 +132,17 @@ TEST_F(MissileTest, OneMetAsADashEndsNeitherHurtsNorIsKnocked) {
     EXPECT_FALSE(missile.IsDone());
 }
 
+TEST_F(MissileTest, AKnockedOneBreaksWhatItMeetsAsAKnockedMissileOfItsKind) {
+    for (const auto& [name, reason] : {std::pair{"Bullet", BumpedBullet}, {"CurveBullet", CurveBumpedBullet}}) {
+        const auto breaks = Record(MsgType::DestructTile);
+        Put("Crate", 8, 3);
+        Launch(name, 4, 3).Bump({30, 0}, 1);
+        Seconds(0.3f);
+        ASSERT_FALSE(breaks->empty()) << name;
+        EXPECT_EQ(breaks->front(), reason) << name;
+    }
+}
+
 TEST_F(MissileTest, AnExplosionReachesNothingBeyondTheScreen) {
     const auto breaks = Record(MsgType::DestructTile);
     const float edge = View().GetScreenRight() - HeroX();
