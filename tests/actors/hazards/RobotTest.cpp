@@ -83,7 +83,9 @@ TEST_F(RobotTest, KnockedItTakesCoinsAndBreaksCratesAndIsGoneInTwoSeconds) {
     Seconds(0.4f);
     EXPECT_EQ(*breaks, Reasons{BumpedEnemy});
     EXPECT_GE(Hero().Coins(), 1);
-    Seconds(1.7f);
+    Seconds(1.5f);
+    EXPECT_FALSE(Level().enemyList.empty());
+    Seconds(0.2f);
     EXPECT_TRUE(Level().enemyList.empty());
 }
 
