@@ -19,9 +19,29 @@ TEST_F(LaserTest, ItsBeamEndsAtACrateOrAGiantAndSinksIntoTheGround) {
     EXPECT_NEAR(beam.Bounds().min.y, ground + 4, 0.01f);
 
     Hero().Giantize(true);
-    const Collider& overhead = *Put("LaserDown", 0, 9.5f).GetInChildren<Collider>();
+    SceneObject& laser = Put("LaserDown", 0, 9.5f);
+    const Collider& overhead = *laser.GetInChildren<Collider>();
     Frames();
     EXPECT_GT(overhead.Bounds().min.y, ground + 1);
+    // Its glow runs the whole length of the beam.
+    EXPECT_NEAR(laser.Find("Beam/Emitter/Quarter/Glow")->WorldScale().y, overhead.Bounds().Size().y, 0.01f);
+    Hero().SetNormalSpeed(8);
+    Hero().Dash();
+    Frames();
+    ASSERT_TRUE(Hero().IsDashing());
+    const Collider& dashedThrough = *Put("LaserDown", 0, 9.5f).GetInChildren<Collider>();
+    Frames();
+    EXPECT_NEAR(dashedThrough.Bounds().min.y, ground - 1, 0.01f);
+}
+
+TEST_F(LaserTest, AMissileFliesThroughIt) {
+    Hero().SetNormalSpeed(0);
+    const auto lasers = Record(MsgType::CrashLaser);
+    const Collider& beam = *Put("Laser", 6).GetInChildren<Collider>();
+    Launch("Bullet", 9, 3);
+    Seconds(1);
+    EXPECT_TRUE(beam.IsEnabled());
+    EXPECT_TRUE(lasers->empty());
 }
 
 TEST_F(LaserTest, GoesOutOnceAndOnlyInSightAndIsLitAgainByItsPool) {
@@ -53,6 +73,29 @@ TEST_F(DrumTest, FliesAccordingToWhatTheHeroWasDoing) {
     Hero().Dash();
     EXPECT_EQ(launched(1), Vec2(32, 4));
     EXPECT_EQ(launched(6), toppled);
+    const float reach = Hero().config->raycastExtra + 2;
+    EXPECT_EQ(launched(reach - 0.2f), Vec2(32, 4));
+    EXPECT_EQ(launched(reach + 0.2f), toppled);
+    FinishDash();
+    Seconds(1);
+
+    // A burst throws it farther, and power-up mode farther still.
+    Data().level = 2;
+    Put("Crate", 1.7f);
+    Hero().Dash();
+    ASSERT_TRUE(Hero().IsBurst());
+    EXPECT_NEAR(launched(1).x, 32 * 1.4f, 0.01f);
+    FinishDash();
+    Hero().GetPowerup(5);
+    EXPECT_NEAR(launched(1).x, 32 * 1.6f, 0.01f);
+}
+
+TEST_F(DrumTest, OneThatFliesOffTheScreenExplodesThere) {
+    const int& explosions = Count(MsgType::Explode);
+    const SceneObject& drum =
+        Launch<ExplosiveController>("FlyingDrum", View().GetScreenRight() - HeroX() - 1, 5).Object();
+    RunUntil([&] { return explosions == 1 || drum.Position().x > View().GetScreenRight() + 0.5f; }, 1);
+    EXPECT_EQ(explosions, 1);
 }
 
 TEST_F(DrumTest, TwoSetEachOtherOffOnceAndCountWhatTheyShareOnce) {
@@ -78,6 +121,12 @@ TEST_F(DrumTest, FallsWhenItsCrateIsGone) {
     crate.Destruct();
     Frames(5);
     EXPECT_FALSE(drum.isDestructed);
+    RunUntil([&] { return drum.isDestructed; }, 1);
+    // It drops where it stood rather than flying off as if kicked.
+    const std::vector<ExplosiveController*> falling = TheWorld().FindAll<ExplosiveController>();
+    ASSERT_EQ(falling.size(), 1u);
+    EXPECT_EQ(VelocityOf(*falling.front()).x, 0);
+    EXPECT_LT(VelocityOf(*falling.front()).y, 0);
     RunUntil([&] { return explosions == 1; }, 1);
     EXPECT_EQ(drum.reason, Falldown);
 }

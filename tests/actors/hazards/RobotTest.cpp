@@ -1,5 +1,6 @@
 #include "actors/hazards/EnemyController.h"
 #include "actors/hazards/HazardTest.h"
+#include "engine/audio/Mixer.h"
 
 using enum EDestructReason;
 
@@ -21,6 +22,25 @@ TEST_F(RobotTest, HurtsOnceAndOnlyFromTheFront) {
     EXPECT_NEAR(Energy().Curr(), 650, 1);
 }
 
+TEST_F(RobotTest, AnAttackerHurtsAHeroThatMeetsItsFrontButNotOneAboveOrPastIt) {
+    Hero().SetNormalSpeed(0);
+    const auto hurts = Record(MsgType::PlayerHurt);
+    // Where the hero's right edge and feet come to, from the robot's centre and the top of its shape.
+    for (const auto& [edge, feet, hurt] :
+         {std::tuple{0.1f, -1.0f, false}, {-0.1f, -0.3f, false}, {-0.1f, -1.0f, true}}) {
+        SceneObject& tile = Put("Robot", 3);
+        const EnemyController& robot = *tile.GetInChildren<EnemyController>();
+        Seconds(1);
+        const Vec2 at = robot.Object().Position(), top{0, robot.col->Bounds().max.y};
+        Hero().Object().Translate(Vec2(at.x + edge - Hero().Bounds().max.x, top.y + feet - Feet()));
+        Frames(2);
+        EXPECT_EQ(hurts->size(), hurt ? 1u : 0u) << edge << feet;
+        Despawn(tile);
+        Hero().Object().Translate({-4, 0});
+        Frames(2);
+    }
+}
+
 TEST_F(RobotTest, ABlastKnocksOnceAndThenOnlyPushes) {
     const auto crashes = Record(MsgType::CrashRobot);
     EnemyController& robot = PutRobot("RobotFly", 8, 4);
@@ -33,6 +53,25 @@ TEST_F(RobotTest, ABlastKnocksOnceAndThenOnlyPushes) {
     robot.Bump({0, 0}, Dash);
     EXPECT_GE(VelocityOf(robot).x, 27);
     EXPECT_EQ(*crashes, Reasons{TNTExplode});
+
+    // Only a blast from below lifts it more than it shoves it.
+    EnemyController& level = PutRobot("RobotFly", 8, 4);
+    level.BumpExplode(level.Object().Position() - Vec2(1, 0), TNTExplode);
+    EXPECT_EQ(VelocityOf(level), Vec2(25.2f, 14.4f));
+}
+
+TEST_F(RobotTest, ACrashFromBelowThrowsItUpAndTheHeroBackUnlessPoweredUp) {
+    for (const auto& [rising, powered] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        if (rising) Hero().FloatStart();
+        if (powered) Hero().GetPowerup(5);
+        EnemyController& robot = PutRobot("Robot", 6);
+        robot.HitDashingPlayer(Hero());
+        const Vec2 velocity = VelocityOf(robot);
+        EXPECT_NEAR(velocity.y / velocity.x, rising ? 1.5f : 0.3f / 0.7f, 0.01f) << rising << powered;
+        EXPECT_EQ(Hero().IsBacklashing(), !powered) << rising << powered;
+        Hero().FloatStop();
+        RunUntil([] { return !Hero().IsBacklashing(); });
+    }
 }
 
 TEST_F(RobotTest, KnockedItTakesCoinsAndBreaksCratesAndIsGoneInTwoSeconds) {
@@ -44,8 +83,36 @@ TEST_F(RobotTest, KnockedItTakesCoinsAndBreaksCratesAndIsGoneInTwoSeconds) {
     Seconds(0.4f);
     EXPECT_EQ(*breaks, Reasons{BumpedEnemy});
     EXPECT_GE(Hero().Coins(), 1);
-    Seconds(1.7f);
+    Seconds(1.5f);
+    EXPECT_FALSE(Level().enemyList.empty());
+    Seconds(0.2f);
     EXPECT_TRUE(Level().enemyList.empty());
+}
+
+TEST_F(RobotTest, AKnockedOneBouncesTwiceAtMostAndNeverOutOfTheSky) {
+    EnemyController& beyond = PutRobot("RobotFly", 8, 4);
+    beyond.Bump({40, 0}, Dash);
+    beyond.Object().SetPosition({View().GetScreenRight() + 2, 0});
+    Frames(6);
+    EXPECT_EQ(App().Use<Mixer>().TimesStarted("robotstomp"), 2);
+    EXPECT_GE(VelocityOf(beyond).x, -40 * 0.5f * 0.5f);
+    EXPECT_LE(VelocityOf(beyond).x, -40 * 0.35f * 0.35f);
+
+    // Out of the top it falls back; out of the bottom it is thrown up at least as fast as from a floor.
+    for (const auto& [height, velocity, rising] :
+         {std::tuple{Level().spawnMaxY - 0.5f, Vec2(10, 20), false}, {Level().spawnMinY - 1, Vec2(10, -5), true}}) {
+        EnemyController& robot = PutRobot("RobotFly", 8, 4);
+        robot.Bump({0, 0}, Dash);
+        Seconds(0.3f);
+        robot.Object().SetPosition({HeroX() + 8, height});
+        robot.Object().Need<Body>().SetVelocity(velocity);
+        Frames();
+        EXPECT_NEAR(VelocityOf(robot).x, 4.25f, 0.8f) << height;
+        if (rising)
+            EXPECT_GT(VelocityOf(robot).y, 15) << height;
+        else
+            EXPECT_LE(VelocityOf(robot).y, 0) << height;
+    }
 }
 
 TEST_F(RobotTest, ComesBackFromThePoolWithItsShieldInPlace) {
@@ -88,9 +155,11 @@ TEST_F(RobotTest, AMissileKnocksItAndAWaveRemovesItSilently) {
     Launch("CurveBullet", 13.2f);
     RunUntil([&] { return !crashes->empty(); }, 1);
     const EnemyController& other = PutRobot("RobotFly", 8, 6);
+    const EnemyController& unseen = PutRobot("Robot", 28);
     Level().TileEvent(ETileEvent::MidasTouch);
     Seconds(0.5f);
     EXPECT_FALSE(other.Object().IsActive());
+    EXPECT_TRUE(unseen.Object().IsActive());
     EXPECT_EQ(*crashes, Reasons{CurveBullet});
 }
 
