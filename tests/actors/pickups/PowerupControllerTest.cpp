@@ -31,3 +31,27 @@ TEST_F(StarTest, AWallTurnsItBackAndTheLevelStopsWaitingOnceItIsLost) {
     RunUntil([] { return !Level().powerupController; }, 5);
     EXPECT_FALSE(Hero().IsPowerup());
 }
+
+TEST_F(StarTest, LaunchesAtFourTimesItsCruiseAndSlowsToItByTwentyASecond) {
+    const float cruise = Hero().NormalSpeed() - 3;  // Authored 3 slower than the hero.
+    const auto& star = Launch<PowerupController>("Powerup", 3, 1).Object();
+    const auto pace = [&] {
+        const float x = star.Position().x;
+        Frames();
+        return std::abs(star.Position().x - x) / frameTime;
+    };
+    EXPECT_NEAR(pace(), 4 * cruise, 0.5f);
+    Seconds(0.3f);
+    EXPECT_NEAR(pace(), 4 * cruise - 20 * 0.33f, 0.5f);
+    Seconds(0.5f);
+    EXPECT_NEAR(pace(), cruise, 0.01f);
+}
+
+TEST_F(StarTest, TurnsBackFourUnitsBeyondTheScreensRightEdge) {
+    for (const auto& [beyond, back] : {std::pair{3.5f, false}, {4.5f, true}}) {
+        const auto& star = Launch<PowerupController>("Powerup", View().GetScreenRight() - HeroX() + beyond, 1).Object();
+        const float x = star.Position().x;
+        Frames();
+        EXPECT_EQ(star.Position().x < x, back) << beyond;
+    }
+}
