@@ -55,3 +55,19 @@ TEST_F(StarTest, TurnsBackFourUnitsBeyondTheScreensRightEdge) {
         EXPECT_EQ(star.Position().x < x, back) << beyond;
     }
 }
+
+TEST_F(StarTest, IsReturnedOnceItIsTenUnitsBeyondTheScreensLeftEdge) {
+    for (const auto& [behind, kept] : {std::pair{9.5f, true}, {10.5f, false}}) {
+        const auto& star = Launch<PowerupController>("Powerup", View().GetScreenLeft() - HeroX() - behind, 1).Object();
+        Frames();
+        EXPECT_EQ(star.IsActive(), kept) << behind;
+    }
+}
+
+TEST_F(StarTest, ABubbleUnderItSendsItUpTwoAndAHalfTimesAsFast) {
+    for (float ahead = 3; ahead < 30; ++ahead) Put("CoinTile3", ahead, 3);
+    const auto& star = Launch<PowerupController>("Powerup", 3, 4.5f);
+    float fastest = 0;
+    for (float time = 0; time < 3; time += frameTime, Frames()) fastest = std::max(fastest, VelocityOf(star).y);
+    EXPECT_NEAR(fastest, 2.5f * 10, 0.5f);
+}
