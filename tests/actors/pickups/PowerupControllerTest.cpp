@@ -64,10 +64,13 @@ TEST_F(StarTest, IsReturnedOnceItIsTenUnitsBeyondTheScreensLeftEdge) {
     }
 }
 
-TEST_F(StarTest, ABubbleUnderItSendsItUpTwoAndAHalfTimesAsFast) {
-    for (float ahead = 3; ahead < 30; ++ahead) Put("CoinTile3", ahead, 3);
-    const auto& star = Launch<PowerupController>("Powerup", 3, 4.5f);
-    float fastest = 0;
-    for (float time = 0; time < 3; time += frameTime, Frames()) fastest = std::max(fastest, VelocityOf(star).y);
-    EXPECT_NEAR(fastest, 2.5f * 10, 0.5f);
+TEST_F(StarTest, ABubbleUnderItSendsItUpTwoAndAHalfTimesAsFastAndASpringThreeTimes) {
+    for (const auto& [tile, factor] : {std::pair{"CoinTile3", 2.5f}, {"Spring", 3.0f}}) {
+        RunAt(60);
+        for (float ahead = 3; ahead < 30; ++ahead) Put(tile, ahead, 3);
+        const auto& star = Launch<PowerupController>("Powerup", 3, 4.5f);
+        float fastest = 0;
+        for (float time = 0; time < 3; time += frameTime, Frames()) fastest = std::max(fastest, VelocityOf(star).y);
+        EXPECT_NEAR(fastest, factor * 10, 0.5f) << tile;
+    }
 }
