@@ -74,3 +74,17 @@ TEST_F(StarTest, ABubbleUnderItSendsItUpTwoAndAHalfTimesAsFastAndASpringThreeTim
         EXPECT_NEAR(fastest, factor * 10, 0.5f) << tile;
     }
 }
+
+TEST_F(StarTest, WaitsAtAFifthOfItsPaceForABurstingHeroRightBehindIt) {
+    for (const auto& [bursts, share] : {std::pair{false, 1.0f}, {true, 0.2f}}) {
+        RunAt(60);
+        const float launch = 4 * (Hero().NormalSpeed() - 3);
+        const auto& star = Launch<PowerupController>("Powerup", 2, 3).Object();
+        if (bursts) Hero().Dash(true);
+        const float start = star.Position().x;
+        RunUntil([&] { return star.Position().x != start; }, 1);  // The burst holds time for a moment.
+        const float x = star.Position().x;
+        Frames();
+        EXPECT_NEAR((star.Position().x - x) / frameTime / Hero().SpeedModifier(), share * launch, 1) << bursts;
+    }
+}
