@@ -124,3 +124,13 @@ TEST_F(EnergyTest, LossesInQuickSuccessionLeaveTheMeterInPlace) {
     Seconds(0.5f);
     EXPECT_LT(glm::distance(frame.AnchoredPosition(), place), 0.001f);
 }
+
+TEST_F(EnergyTest, APowerupGivesAMeterInDangerTwoAndAHalfSecondsOfItsDrain) {
+    Energy().SetDecreaseMod(1);
+    for (const auto& [share, seconds] : {std::pair{0.2f, 2.5f}, {0.5f, 0.0f}}) {
+        Energy().Add(share * Energy().total - Energy().Curr());
+        const float before = Energy().Curr();
+        Hero().GetPowerup(3);
+        EXPECT_NEAR(Energy().Curr() - before, seconds * Energy().CurrSpeed(), 0.01f) << "at " << share;
+    }
+}

@@ -46,3 +46,18 @@ TEST_F(HeroAnimationTest, EachHeroRunsInItsSavedCostume) {
             EXPECT_EQ(Rig().Display(slot).Name(), fmt::format("{}_{}{}", name, slot, hero));
     }
 }
+
+TEST_F(HeroAnimationTest, ASquashStartsOverAtOnceAndAGiantKeepsItsShape) {
+    RunInTheOpen();
+    const SceneObject& avatar = Find("AvatarRoot");
+    Hero().TweenAvatar(1.3f, 0.8f, 0.3f);
+    Seconds(0.1f);
+    Hero().TweenAvatar(0.7f, 1.4f, 0.3f);
+    EXPECT_EQ(avatar.LocalScale(), Vec2(0.7f, 1.4f));
+    Seconds(0.35f);
+    EXPECT_EQ(avatar.LocalScale(), Vec2(1, 1));
+
+    Hero().Giantize(true);
+    Hero().TweenAvatar(1.3f, 0.8f, 0.3f);
+    EXPECT_EQ(avatar.LocalScale(), Vec2(1, 1));
+}

@@ -1,5 +1,6 @@
 #include "HeroTest.h"
 #include "core/rules/Costumes.h"
+#include "core/rules/Heroes.h"
 #include "core/tables/Res.h"
 
 class HeroAttributesTest : public HeroTest {
@@ -58,4 +59,19 @@ TEST_F(HeroAttributesTest, EveryEnergyUpgradeLengthensTheBarThatARunStartsWith) 
         EXPECT_EQ(lifeAt(level), plain + gained) << "level " << level;
     }
     EXPECT_GT(gained, 0);
+}
+
+TEST_F(HeroAttributesTest, TheSkillGivesBackWholePointsOfEnergyOnly) {
+    constexpr int thistle = 3;  // Her skill gives back 200.
+    for (const auto& [divisor, gain] : {std::pair{1, 200}, {80, 2}, {300, 0}}) {
+        Restart();
+        MyDebug::UnlockCharacter(thistle);
+        Data().currCharacterID = thistle;
+        Tune("attrbase101", divisor);
+        RunInTheOpen();
+        Energy().Add(-500);
+        const float before = Energy().Curr();
+        Hero().SkillShowOver();
+        EXPECT_EQ(Energy().Curr() - before, gain) << "divided by " << divisor;
+    }
 }

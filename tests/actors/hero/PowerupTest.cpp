@@ -57,6 +57,28 @@ TEST_F(HeroPowerupTest, ABounceOrASpeedStepLeavesItsSpeedSound) {
     EXPECT_EQ(Hero().SpeedModifier(), 1);
 }
 
+TEST_F(HeroPowerupTest, ThePaceChangesOverFourFifthsOfASecondEachWay) {
+    RunInTheOpen();
+    const float normal = Hero().ModifiedSpeed();
+    Hero().GetPowerup(3);
+    Seconds(0.5f + 0.4f);  // The flash, then half the change.
+    EXPECT_NEAR(Hero().ModifiedSpeed(), (normal + 27) / 2, 0.5f);
+    RunUntil([] { return !Hero().IsInvincible(); });
+    Seconds(0.4f);
+    EXPECT_NEAR(Hero().ModifiedSpeed(), (normal + 27) / 2, 0.5f);
+    Seconds(0.45f);
+    EXPECT_EQ(Hero().ModifiedSpeed(), normal);
+}
+
+TEST_F(HeroPowerupTest, TheEndOfASkillSlowsTimeToAQuarterForHalfASecond) {
+    RunInTheOpen();
+    Hero().SkillStop();
+    Seconds(0.45f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.25f);
+    Seconds(0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(HeroPowerupTest, TheFlashStopsTimeAndRespectsAPause) {
     RunInTheOpen();
     Hero().PowerupTween(false);
@@ -139,7 +161,8 @@ TEST_F(HeroPowerupTest, TheGorillaIsAnUnhurtGiantUntilItHasShrunk) {
     EXPECT_NEAR(Feet(), ground, 0.05f);
 
     Hero().SkillStop();
-    EXPECT_TRUE(Hero().IsGiant());
+    const float stop = Time::Now();
     RunUntil([] { return !Hero().IsGiant(); }, 2);
+    EXPECT_NEAR(Time::Now() - stop, 0.5f, 0.02f);
     EXPECT_EQ(Hero().Object().LocalScale().y, 1);
 }

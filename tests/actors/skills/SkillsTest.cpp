@@ -2,6 +2,11 @@
 #include "actors/skills/FireballController.h"
 #include "actors/skills/Launchers.h"
 #include "actors/skills/PlayerSkillController.h"
+#include "actors/skills/Skills.h"
+#include "core/rules/Heroes.h"
+#include "engine/audio/Mixer.h"
+#include "run/tiles/DestructibleTile.h"
+#include "ui/widgets/TouchButton.h"
 
 class SkillTest : public HazardTest {
 protected:
@@ -77,5 +82,78 @@ TEST_F(SkillTest, AShotFromADashUpwardOrInFlightGoesAtFortyFiveDegreesTheWayItIs
         const SceneObject& fireball = Find("FireballUp");
         EXPECT_NEAR(fireball.Angle(), 45, 0.01f) << fliesFirst;
         EXPECT_NEAR(AngleOf(fireball.Need<Body>().Velocity()), 45, 0.01f) << fliesFirst;
+    }
+}
+
+TEST_F(SkillTest, NoPowerComesInAPowerupNorGoesBelowTheTutorialsFloor) {
+    Skill().thresholdMin = 0.3f;
+    Skill().AddPower(1);
+    EXPECT_EQ(Skill().CurrPower(), Skill().MaxPower() * 3 / 10);
+    Hero().GetPowerup(3);
+    Skill().AddPower(100);
+    EXPECT_EQ(Skill().CurrPower(), Skill().MaxPower() * 3 / 10);
+}
+
+TEST_F(SkillTest, TheBarShowsWithTheFirstPowerAndItsButtonWaitsForAFullBar) {
+    TouchButton& button = *Find("SkillBar").Get<TouchButton>();
+    const int& used = Count(MsgType::SkillStartUse);
+    Frames();
+    EXPECT_EQ(button.Group().alpha, 0);
+    Skill().AddPower(1);
+    Frames();
+    EXPECT_EQ(button.Group().alpha, 1);
+    EXPECT_TRUE(button.IsButtonDisabled());
+    Skill().AddPower(100000);
+    Frames();
+    EXPECT_FALSE(button.IsButtonDisabled());
+    Skill().UseSkill();
+    RunUntil([&] { return used > 0; });
+    EXPECT_TRUE(button.IsButtonDisabled());
+}
+
+TEST_F(SkillTest, MidasBreaksTheTilesEachTimeTheHeroReachesFourUnitsShortOfWhereTheScreenEnded) {
+    constexpr int clover = 2;  // Her skill is the Midas touch.
+    StartAfresh();
+    MyDebug::UnlockCharacter(clover);
+    Data().currCharacterID = clover;
+    RunInTheOpen();
+    MsgType::SkillStart.Broadcast();
+    for (int wave = 0; wave < 2; ++wave) {
+        const float mark = View().GetScreenRight() - 4;
+        const auto& crate = Put("Crate", mark - HeroX() + 2, 4).Need<DestructibleTile>();
+        Frames();
+        RunUntil([&] { return crate.isDestructed; }, 3);
+        EXPECT_NEAR(HeroX(), mark, 0.2f) << "wave " << wave;
+    }
+    MsgType::SkillStop.Broadcast();
+    const auto& crate = Put("Crate", View().GetScreenRight() - 4 - HeroX() + 2, 4).Need<DestructibleTile>();
+    Seconds(3);
+    EXPECT_FALSE(crate.isDestructed);
+}
+
+TEST_F(SkillTest, AFireballLeavesATenthOfASecondIntoADashAndIsLargerInAPowerup) {
+    for (const auto& [powered, scale] : {std::pair{false, 1.0f}, {true, 1.5f}}) {
+        RunAt(60);
+        Hero().Object().Need<SkillFireball>().SetEnabled(true);
+        Hero().Dash();
+        if (powered) Hero().GetPowerup(3);
+        const float start = Time::Now();
+        RunUntil([] { return !TheWorld().FindAll<FireballController>().empty(); }, 1);
+        EXPECT_NEAR(Time::Now() - start, 0.1f, 0.01f) << powered;
+        EXPECT_FLOAT_EQ(TheWorld().FindAll<FireballController>()[0]->Object().LocalScale().x, scale) << powered;
+    }
+}
+
+TEST_F(SkillTest, ABombFollowsADashThatLastsOrAPowerup) {
+    for (const auto& [powered, cutAt, bombs] : {std::tuple{false, 0.12f, 0}, {false, 1.0f, 1}, {true, 0.12f, 1}}) {
+        RunAt(60);
+        Hero().Object().Need<SkillBomb2>().SetEnabled(true);
+        const int before = App().Use<Mixer>().TimesStarted("throwbomb");
+        Hero().Dash();
+        if (powered) Hero().GetPowerup(3);
+        Seconds(cutAt);
+        if (Hero().IsDashing()) Hero().DashTimerStop();
+        Seconds(1);
+        EXPECT_EQ(App().Use<Mixer>().TimesStarted("throwbomb") - before, bombs) << powered << ", " << cutAt;
     }
 }

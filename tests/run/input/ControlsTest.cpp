@@ -190,4 +190,20 @@ TEST_F(ControlsTest, ACutInThatEndsInAPauseLeavesTimeStopped) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(ControlsTest, TheEndOfAPowerupDropsAHeroUnlessTheFlyZoneHoldsItUp) {
+    Begin();
+    for (const bool held : {true, false}) {
+        TheHero().GetPowerup(2);
+        Seconds(0.5f + 1.7f);  // The flash, then most of it: the flight ends before the ceiling.
+        if (held)
+            Key("Z", true);
+        else
+            TheHero().FloatStart();
+        RunUntil([] { return !TheHero().IsInvincible(); });
+        EXPECT_EQ(TheHero().IsFloating(), held) << held;
+        if (held) Key("Z", false);
+        Seconds(1);
+    }
+}
+
 }  // namespace
