@@ -244,6 +244,13 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeOpenedIsLeftAsItIsAndNothingIsWrittenToIt
     SaveStore(path).Save("coin", "5");
     const std::string saved = folder.Read("save");
     const std::string journal = path + "-wal";
+    // Another program that keeps the file to itself, as a backup tool may, until it lets go.
+    sqlite3* holder = nullptr;
+    const auto hold = [&] {
+        return sqlite3_open(path.c_str(), &holder) == SQLITE_OK &&
+               sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN IMMEDIATE; COMMIT", nullptr, nullptr,
+                            nullptr) == SQLITE_OK;
+    };
     struct Case {
         const char* name;
         std::function<bool()> make;
@@ -259,6 +266,7 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeOpenedIsLeftAsItIsAndNothingIsWrittenToIt
          [&] { SetImmutable(folder.Path(), false); }, SaveFault::Denied},
         {"full disk", [] { return (SaveDatabase::Faults::onOpen = SaveFault::Full).has_value(); },
          [] { SaveDatabase::Faults::onOpen.reset(); }, SaveFault::Full},
+        {"held by another program", hold, [&] { sqlite3_close(holder); }, SaveFault::Denied},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
