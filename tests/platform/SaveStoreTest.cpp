@@ -240,6 +240,31 @@ TEST_F(SaveStoreTest, AnUnreadableSaveIsMovedAsideAndNeverOverwritten) {
     EXPECT_THAT(log, ElementsAre(HasSubstr("starts afresh"), HasSubstr("starts afresh")));
 }
 
+TEST_F(SaveStoreTest, AnUnreadableSaveTakesItsJournalAlongSoThatItsLatestWritesCanStillBeRescued) {
+    SaveStore(path).Save("coin", "5");
+    // The latest write is in the journal alone, as after a crash.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
+    sqlite3_db_config(writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(writer, "UPDATE save SET value = '6' WHERE tag = 'coin'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(writer);
+    const std::string saved = folder.Read("save");
+    folder.Write("save", "not a database!" + saved.substr(15));
+
+    {
+        SaveStore store(path);
+        EXPECT_EQ(store.MovedAsideTo(), folder.File("save.damaged-1"));
+        EXPECT_EQ(store.Load("coin"), std::nullopt);
+        store.Save("coin", "1");
+    }
+    EXPECT_EQ(SaveStore(path).Load("coin"), "1");
+    // Whoever mends the file finds the journal's write in it.
+    folder.Write("save.damaged-1", saved);
+    EXPECT_EQ(SaveStore(folder.File("save.damaged-1")).Load("coin"), "6");
+    EXPECT_THAT(log, ElementsAre(HasSubstr("starts afresh")));
+}
+
 TEST_F(SaveStoreTest, ASaveThatCannotBeOpenedIsLeftAsItIsAndNothingIsWrittenToIt) {
     SaveStore(path).Save("coin", "5");
     const std::string saved = folder.Read("save");
