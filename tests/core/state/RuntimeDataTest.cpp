@@ -61,17 +61,27 @@ TEST_F(RuntimeDataTest, ADamagedValueStartsAfreshButIsKeptAndHarmsNoOther) {
     Data().coin = 70;
     Store().Save("levelDict", levels);
     Store().Save("xp", "99999999999");
+    Store().Save("tipCount", "12.5");
     Store().Save("currCharacterID", "4");
     Restart();
 
     EXPECT_TRUE(Data().levelDict->empty());
     EXPECT_EQ(Data().xp, 0);
+    EXPECT_EQ(Data().tipCount, 0);
     EXPECT_EQ(Data().currCharacterID, 1);
     EXPECT_EQ(Data().coin, 70);
     Restart();
     EXPECT_EQ(Store().Load("levelDict.damaged-1"), levels);
     EXPECT_EQ(Store().Load("xp.damaged-1"), "99999999999");
+    EXPECT_EQ(Store().Load("tipCount.damaged-1"), "12.5");
     EXPECT_EQ(Store().SetAsideTags().size(), 0U);
+
+    // Damaged once more, the value is kept beside the first.
+    Store().Save("xp", "[]");
+    Restart();
+    EXPECT_EQ(Data().xp, 0);
+    EXPECT_EQ(Store().Load("xp.damaged-1"), "99999999999");
+    EXPECT_EQ(Store().Load("xp.damaged-2"), "[]");
 }
 
 TEST_F(RuntimeDataTest, ARecordFromALaterVersionKeepsTheFieldsThatThisOneKnows) {
