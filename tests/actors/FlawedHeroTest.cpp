@@ -36,4 +36,8 @@ TEST_F(FlawedHeroTest, AHeroThatTheSkillBarHasNoIconForIsReportedAndTheBarStillF
     EXPECT_TRUE(UIManager::Instance().powerbar->button->IsEnabled());
 }
 
+TEST_F(FlawedHeroTest, AHeroIsWonWithTheFirstThreeAttributeSlotsOfItsRowBarAnEmptyOne) {
+    EXPECT_THAT(CharacterData(10).attrLevelDict, testing::ElementsAre(testing::Pair(3, 0), testing::Pair(6, 2)));
+}
+
 }  // namespace

@@ -240,10 +240,42 @@ TEST_F(SaveStoreTest, AnUnreadableSaveIsMovedAsideAndNeverOverwritten) {
     EXPECT_THAT(log, ElementsAre(HasSubstr("starts afresh"), HasSubstr("starts afresh")));
 }
 
+TEST_F(SaveStoreTest, AnUnreadableSaveTakesItsJournalAlongSoThatItsLatestWritesCanStillBeRescued) {
+    SaveStore(path).Save("coin", "5");
+    // The latest write is in the journal alone, as after a crash.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
+    sqlite3_db_config(writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(writer, "UPDATE save SET value = '6' WHERE tag = 'coin'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(writer);
+    const std::string saved = folder.Read("save");
+    folder.Write("save", "not a database!" + saved.substr(15));
+
+    {
+        SaveStore store(path);
+        EXPECT_EQ(store.MovedAsideTo(), folder.File("save.damaged-1"));
+        EXPECT_EQ(store.Load("coin"), std::nullopt);
+        store.Save("coin", "1");
+    }
+    EXPECT_EQ(SaveStore(path).Load("coin"), "1");
+    // Whoever mends the file finds the journal's write in it.
+    folder.Write("save.damaged-1", saved);
+    EXPECT_EQ(SaveStore(folder.File("save.damaged-1")).Load("coin"), "6");
+    EXPECT_THAT(log, ElementsAre(HasSubstr("starts afresh")));
+}
+
 TEST_F(SaveStoreTest, ASaveThatCannotBeOpenedIsLeftAsItIsAndNothingIsWrittenToIt) {
     SaveStore(path).Save("coin", "5");
     const std::string saved = folder.Read("save");
     const std::string journal = path + "-wal";
+    // Another program that keeps the file to itself, as a backup tool may, until it lets go.
+    sqlite3* holder = nullptr;
+    const auto hold = [&] {
+        return sqlite3_open(path.c_str(), &holder) == SQLITE_OK &&
+               sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN IMMEDIATE; COMMIT", nullptr, nullptr,
+                            nullptr) == SQLITE_OK;
+    };
     struct Case {
         const char* name;
         std::function<bool()> make;
@@ -259,6 +291,7 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeOpenedIsLeftAsItIsAndNothingIsWrittenToIt
          [&] { SetImmutable(folder.Path(), false); }, SaveFault::Denied},
         {"full disk", [] { return (SaveDatabase::Faults::onOpen = SaveFault::Full).has_value(); },
          [] { SaveDatabase::Faults::onOpen.reset(); }, SaveFault::Full},
+        {"held by another program", hold, [&] { sqlite3_close(holder); }, SaveFault::Denied},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

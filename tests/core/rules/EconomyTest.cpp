@@ -140,6 +140,8 @@ TEST_F(EconomyTest, ChestsGiveEachPieceOnceAndThenRunOut) {
     EXPECT_EQ(GetNewCostumeNum(1), std::ssize(won));
     EXPECT_TRUE(IsAvatarSetUnlocked(1012));
     for (const int id : won) EXPECT_EQ(Res::Instance().resAvatarData->Get(id)->unlockcond, EUnlockType::Chest);
+    Data().costumeDict->try_emplace(1052, 1052, 0);  // Known, but without a fragment.
+    EXPECT_EQ(Data().UnlockedCostumeNum(), std::ssize(won));
 }
 
 TEST_F(EconomyTest, FragmentsAddUpTowardsACostumesNextLevel) {

@@ -6,7 +6,9 @@
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Key;
+using testing::Optional;
 
 namespace {
 
@@ -20,6 +22,7 @@ TEST_F(RuntimeDataTest, AnEmptySaveHoldsTheFirstHeroAtLevelOne) {
     EXPECT_EQ(Data().currCharacterID, 1);
     EXPECT_THAT(*Data().costumeDict, ElementsAre(Key(1001), Key(1002), Key(1003)));
     EXPECT_EQ(Data().levelCounterDict->size(), 40U);
+    EXPECT_THAT(Store().Load("levelCounterDict"), Optional(EndsWith(",40:0}")));
 
     EXPECT_TRUE(std::filesystem::exists(folder.File("file0817.txt")));
     EXPECT_EQ(Store().Load("coin"), "0");
@@ -50,10 +53,29 @@ TEST_F(RuntimeDataTest, EveryKindOfValueComesBackAfterARestart) {
 
     for (const auto& [tag, text] : values) EXPECT_EQ(game->SavedText(tag), text);
     EXPECT_EQ(Data().levelDict->at(3), (LevelData{.star = 2, .record = 900, .isdone = {true, false, true}}));
-    EXPECT_EQ(Data().costumeDict->at(1011).count, 7);
+    const CostumeData& costume = Data().costumeDict->at(1011);
+    EXPECT_EQ(std::tuple(costume.id, costume.isNew, costume.level, costume.count), std::tuple(1011, true, 2, 7));
+    const AccCharacterData& chests = Data().accCharacterDict->at(1);
+    EXPECT_EQ(std::tuple(chests.id, chests.lastGacha, chests.lastNew), std::tuple(1, 5, true));
     EXPECT_EQ(Data().dailyMissionList->at(0).expire, 77);
-    EXPECT_EQ(Data().stat->accuRun, 5'000'000'003U);
-    EXPECT_EQ(Data().stat->accuStompRobot, 5'000'000'016U);
+    EXPECT_EQ(*Data().stat, (StatData{.bestScore = 1,
+                                      .bestCombo = 2,
+                                      .accuRun = 5'000'000'003,
+                                      .accuCoin = 4,
+                                      .accuPowerup = 5,
+                                      .accuCrashTile = 6,
+                                      .accuCrashBubble = 7,
+                                      .accuCrashMissile = 8,
+                                      .accuCrashRobot = 9,
+                                      .accuCrashLaser = 10,
+                                      .accuDropTile = 11,
+                                      .accuCrashOilDrum = 12,
+                                      .accuExplosion = 13,
+                                      .accuCrossLaser = 14,
+                                      .accuStompBubble = 15,
+                                      .accuStompRobot = 5'000'000'016,
+                                      .bestScoreOld = 17,
+                                      .bestComboOld = 18}));
 }
 
 TEST_F(RuntimeDataTest, ADamagedValueStartsAfreshButIsKeptAndHarmsNoOther) {
@@ -61,17 +83,27 @@ TEST_F(RuntimeDataTest, ADamagedValueStartsAfreshButIsKeptAndHarmsNoOther) {
     Data().coin = 70;
     Store().Save("levelDict", levels);
     Store().Save("xp", "99999999999");
+    Store().Save("tipCount", "12.5");
     Store().Save("currCharacterID", "4");
     Restart();
 
     EXPECT_TRUE(Data().levelDict->empty());
     EXPECT_EQ(Data().xp, 0);
+    EXPECT_EQ(Data().tipCount, 0);
     EXPECT_EQ(Data().currCharacterID, 1);
     EXPECT_EQ(Data().coin, 70);
     Restart();
     EXPECT_EQ(Store().Load("levelDict.damaged-1"), levels);
     EXPECT_EQ(Store().Load("xp.damaged-1"), "99999999999");
+    EXPECT_EQ(Store().Load("tipCount.damaged-1"), "12.5");
     EXPECT_EQ(Store().SetAsideTags().size(), 0U);
+
+    // Damaged once more, the value is kept beside the first.
+    Store().Save("xp", "[]");
+    Restart();
+    EXPECT_EQ(Data().xp, 0);
+    EXPECT_EQ(Store().Load("xp.damaged-1"), "99999999999");
+    EXPECT_EQ(Store().Load("xp.damaged-2"), "[]");
 }
 
 TEST_F(RuntimeDataTest, ARecordFromALaterVersionKeepsTheFieldsThatThisOneKnows) {
@@ -189,6 +221,7 @@ TEST_F(RuntimeDataTest, TheResetClearsProgressKeepsStaminaAndSavesSettingsAndPen
     Data().completedEndlessList->push_back(1);
     MyDebug::UnlockCharacter(2);
     Data().openChestCount = 3;
+    Data().giftcount = 2;
 
     Data().ResetData();
     EXPECT_EQ(Data().coin + Data().endlessMissionNext, 0);
@@ -200,6 +233,7 @@ TEST_F(RuntimeDataTest, TheResetClearsProgressKeepsStaminaAndSavesSettingsAndPen
 
     Restart();
     EXPECT_EQ(Data().coin, 0);
+    EXPECT_EQ(Data().giftcount, 0);  // Not read since the reset, so it is gone from the file itself.
     EXPECT_TRUE(!Data().musicOn && Data().soundOn && Data().switchOn);
     EXPECT_THAT(*Data().orders, ElementsAre("paid"));
 }
