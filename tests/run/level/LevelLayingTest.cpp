@@ -29,6 +29,14 @@ protected:
 )");
     }
     static float RightEdge() { return SimpleCameraController::Instance().GetScreenRight(); }
+    /// Fills the skill bar of a hero who is far enough on to have a skill, and uses it.
+    PlayerSkillController& UseSkill() {
+        PlayerSkillController& skill = PlayerSkillController::Instance();
+        skill.SetCurrPower(skill.MaxPower());
+        Frames();
+        skill.UseSkill();
+        return skill;
+    }
 };
 
 TEST_F(LevelLayingTest, TheCurveIsLaidWithItsGapsAndRepeatsItsEnd) {
@@ -143,10 +151,7 @@ TEST_F(LevelLayingTest, AChunkBeyondTheLastBucketIsLeftOutAsAnError) {
 TEST_F(LevelLayingTest, ASkillLastsForItsChunkAndFakeTimeStaysOn) {
     Data().level = 20;
     StartLevel("{curveLevels: [101, 100]}");
-    PlayerSkillController& skill = PlayerSkillController::Instance();
-    skill.SetCurrPower(skill.MaxPower());
-    Frames();
-    skill.UseSkill();
+    UseSkill();
     RunUntilLaid(3);
     EXPECT_THAT(Laid(), ElementsAre("t0101", "v0000", "t0100"));
     EXPECT_LT(HeroX(), Level().levelChunkList[1].end - 9.5f);
@@ -156,10 +161,7 @@ TEST_F(LevelLayingTest, ASkillLastsForItsChunkAndFakeTimeStaysOn) {
 TEST_F(LevelLayingTest, ASkillWithoutChunksOfItsOwnLeavesTheCurveGoingOn) {
     Data().level = 20;
     StartLevel("{skillChunkNamePrefix: w, curveLevels: [101, 100]}");
-    PlayerSkillController& skill = PlayerSkillController::Instance();
-    skill.SetCurrPower(skill.MaxPower());
-    Frames();
-    skill.UseSkill();
+    const PlayerSkillController& skill = UseSkill();
     RunUntilLaid(2);
     EXPECT_EQ(skill.State(), ESkillState::Using);
     EXPECT_THAT(Laid(), ElementsAre("t0101", "t0100"));
@@ -168,11 +170,8 @@ TEST_F(LevelLayingTest, ASkillWithoutChunksOfItsOwnLeavesTheCurveGoingOn) {
 TEST_F(LevelLayingTest, TheWayBetweenTwoSkillsIsNotChargedToTheSecond) {
     Data().level = 20;
     StartLevel("{curveLevels: [101, 300], curveEndLoopNum: 1}");
-    PlayerSkillController& skill = PlayerSkillController::Instance();
     for (int use = 1; use <= 2; ++use) {
-        skill.SetCurrPower(skill.MaxPower());
-        Frames();
-        skill.UseSkill();
+        const PlayerSkillController& skill = UseSkill();
         Seconds(2);
         EXPECT_EQ(skill.State(), ESkillState::Using) << "use " << use;
         RunUntil([&] { return skill.State() != ESkillState::Using; });
