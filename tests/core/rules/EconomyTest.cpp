@@ -71,6 +71,7 @@ TEST_F(EconomyTest, EveryPointOfExperienceLandsOnTheLevelThatTheTableGives) {
         const int level = static_cast<int>(std::ranges::upper_bound(reached, total) - reached.begin());
         ASSERT_EQ(Data().level, level) << "after " << total << " points";
         ASSERT_EQ(Data().xp, total - reached[level - 1]) << "after " << total << " points";
+        ASSERT_EQ(IsLevelMax(), level > levels.Count()) << "after " << total << " points";
     }
 }
 
@@ -86,6 +87,10 @@ TEST_F(EconomyTest, TheGiftAndTheScoreBonusGrowWithThePlayer) {
     GiveReward(ERewardType::Avatar, 1051);
     GiveReward(ERewardType::Avatar, 2051);
     EXPECT_EQ(GetScoreBonus(1), plain + GetCostumeBonusBase(1051));
+
+    Data().costumeDict->at(1051).level = 2;  // A gift grows with the costume's own step, not its score step.
+    const ResUpgradeCostume& tier = *GetUpgradeCostume(1051);
+    EXPECT_EQ(GetCostumeGiftBonus(1051), tier.giftbasevalue + 2 * tier.giftaddvalue);
 }
 
 TEST_F(EconomyTest, AHeroComesWithItsDefaultCostumeAndOnlyOnce) {
