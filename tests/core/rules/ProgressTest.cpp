@@ -39,8 +39,9 @@ TEST_F(ProgressTest, StarsAreRaisedToTheMissionsDoneButNeverLowered) {
 
 TEST_F(ProgressTest, OnlyEndlessMissionsCountAsEndlessStars) {
     std::vector<int> endless;
-    for (const ResMission* row : Res::Instance().resMissionData->GetList(EMissionCategory::Endless))
-        endless.push_back(row->id);
+    for (const EMissionCategory category : {EMissionCategory::Endless, EMissionCategory::EndlessBak}) {
+        for (const ResMission* row : Res::Instance().resMissionData->GetList(category)) endless.push_back(row->id);
+    }
     *Data().completedEndlessList = endless;
     Data().completedEndlessList->insert(Data().completedEndlessList->begin(), {101, -5});
     Data().completedEndlessList.Save();
