@@ -108,6 +108,11 @@ TEST_F(EconomyTest, AHeroComesWithItsDefaultCostumeAndOnlyOnce) {
     EXPECT_TRUE(CharacterData(77).attrLevelDict.empty());
 }
 
+TEST_F(EconomyTest, AHeroIsFoundByItsConfigNameOrNotAtAll) {
+    EXPECT_EQ(GetCharacterByConfigName("clover"), 2);
+    EXPECT_EQ(GetCharacterByConfigName("nobody"), -1);
+}
+
 TEST_F(EconomyTest, AnAttributeAddsUpTheStepsBought) {
     const int life = GetAttrBase(1, 0).attr;
     const auto step = [&](int level) {
