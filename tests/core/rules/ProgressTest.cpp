@@ -31,10 +31,12 @@ TEST_F(ProgressTest, AStarOpensTheNextLevel) {
 TEST_F(ProgressTest, StarsAreRaisedToTheMissionsDoneButNeverLowered) {
     (*Data().levelDict)[1] = {.star = 1, .isdone = {true, false, true}};
     (*Data().levelDict)[2] = {.star = 3, .isdone = {true, false, true}};
+    (*Data().levelDict)[endlessLevelNumber] = {.isdone = {true, true, true}};  // Not a story level.
     CheckStarNum();
     Restart();
     EXPECT_EQ(GetLevelData(1).star, 2);
     EXPECT_EQ(GetLevelDataByIndex(1).star, 3);
+    EXPECT_EQ(GetLevelData(endlessLevelNumber).star, 0);
 }
 
 TEST_F(ProgressTest, OnlyEndlessMissionsCountAsEndlessStars) {
