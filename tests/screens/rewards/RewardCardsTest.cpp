@@ -6,6 +6,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "run/camera/UIWorldManager.h"
 #include "screens/home/UIHome.h"
 #include "screens/player/UIPlayer.h"
 #include "screens/rewards/UIRewardController.h"
@@ -101,6 +102,7 @@ TEST_F(RewardCards, AHeroIsRevealedByOneTouchAndClosedByAnother) {
     }
     EXPECT_EQ(Heard("cheer"), 1);
     EXPECT_EQ(Card(), "");
+    EXPECT_FALSE(UIWorldManager::Instance().confettiEmitter->IsActive());
 }
 
 TEST_F(RewardCards, ACostumeCountsItsNewFragment) {
@@ -144,6 +146,7 @@ TEST_F(RewardCards, APreviewShowsOneRewardAtATime) {
     };
     EXPECT_EQ(heroesAfter(Character, 2), 1);
     EXPECT_EQ(heroesAfter(Character, 3), 1);
+    EXPECT_FALSE(object.Find("Picture")->Need<Image>().IsEnabled());
     EXPECT_EQ(heroesAfter(LevelUp, 0), 0);
     EXPECT_EQ(heroesAfter(Coin, 250), 0);
     EXPECT_EQ(object.Find("Amount")->Need<Label>().Text(), "+250");
