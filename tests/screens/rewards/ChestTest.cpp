@@ -1,6 +1,7 @@
 #include "core/events/MsgType.h"
 #include "core/rules/Chests.h"
 #include "core/rules/Costumes.h"
+#include "screens/player/UIPlayer.h"
 #include "screens/rewards/UIRewardEx.h"
 #include "support/WardrobeTest.h"
 
@@ -33,6 +34,7 @@ TEST_F(Chest, LaterOnesAreRefusedWithoutTheirPriceAndPaidForOnce) {
     const int& coinChanges = Count(MsgType::CoinChanged);
     Data().coin = MyDebug::GetOpenChestCost() - 5;
     UIRewardItemBase& chest = Drop();
+    EXPECT_EQ(UIPlayer::Instance()->rootCanvasGroup->alpha, 1);  // The coins stay in sight over the price.
     Tap("RewardChest/Buy");
     EXPECT_EQ(Heard("buzz"), 1);
     EXPECT_EQ(opened, 0);

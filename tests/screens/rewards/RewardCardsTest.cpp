@@ -6,6 +6,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "run/camera/UIWorldManager.h"
 #include "screens/home/UIHome.h"
 #include "screens/player/UIPlayer.h"
 #include "screens/rewards/UIRewardController.h"
@@ -60,6 +61,16 @@ TEST_F(RewardCards, TheCoinsThatFlyAreThoseOfTheCardThatClosed) {
     EXPECT_EQ(UIPlayer::Instance()->ShownCoins(), 30);
 }
 
+TEST_F(RewardCards, CoinsFlyOnlyIntoAPlayerBarThatShows) {
+    for (const bool isShown : {false, true}) {
+        UIPlayer::Instance()->Object().SetActive(isShown);
+        UIRewardItemBase::Show(Coin, 30);
+        Seconds(0.6f);
+        Touch();
+        EXPECT_EQ(Heard("upgrade"), isShown ? 1 : 0);
+    }
+}
+
 TEST_F(RewardCards, TheGiftAndTheLevelShowWhatAGiftIsWorth) {
     Data().level = 6;
     ASSERT_EQ(MyDebug::GetGiftCoinNum(), 150);
@@ -91,17 +102,20 @@ TEST_F(RewardCards, AHeroIsRevealedByOneTouchAndClosedByAnother) {
     }
     EXPECT_EQ(Heard("cheer"), 1);
     EXPECT_EQ(Card(), "");
+    EXPECT_FALSE(UIWorldManager::Instance().confettiEmitter->IsActive());
 }
 
 TEST_F(RewardCards, ACostumeCountsItsNewFragment) {
     const struct {
         int piece;
         std::string headline, before, after, comment;
-    } cases[] = {{1011, "New costume!", "0/2", "1/2", ""},
-                 {1012, "New costume!", "0/2", "1/2", "Set complete! Its bonus is yours."},
-                 {1012, "Costume fragment!", "1/2", "2/2", "All fragments found!"}};
+        bool isFull;
+    } cases[] = {{1011, "New costume!", "0/2", "1/2", "", false},
+                 {1012, "New costume!", "0/2", "1/2", "Set complete! Its bonus is yours.", false},
+                 {1012, "Costume fragment!", "1/2", "2/2", "All fragments found!", true}};
+    const Color filled = *Color::Parse("#6BD63A");
     MyDebug::AddCostumeCount(1013, 1);
-    for (const auto& [piece, headline, before, after, comment] : cases) {
+    for (const auto& [piece, headline, before, after, comment, isFull] : cases) {
         MyDebug::AddCostumeCount(piece, 1);
         UIRewardItemBase::Show(Avatar, piece);
         Seconds(1);
@@ -109,6 +123,8 @@ TEST_F(RewardCards, ACostumeCountsItsNewFragment) {
         EXPECT_EQ(TextOf("Count/Number") + TextOf("Count/Comment"), before);
         Seconds(0.1f);
         EXPECT_EQ(TextOf("Count/Number") + TextOf("Count/Comment"), after + comment);
+        EXPECT_EQ(Element("Count/Plate").Need<Image>().GetColor() == filled, isFull);
+        EXPECT_EQ(Element("Count/Tick").Need<Image>().GetColor() == filled, isFull);
         Touch();
     }
 }
@@ -130,6 +146,7 @@ TEST_F(RewardCards, APreviewShowsOneRewardAtATime) {
     };
     EXPECT_EQ(heroesAfter(Character, 2), 1);
     EXPECT_EQ(heroesAfter(Character, 3), 1);
+    EXPECT_FALSE(object.Find("Picture")->Need<Image>().IsEnabled());
     EXPECT_EQ(heroesAfter(LevelUp, 0), 0);
     EXPECT_EQ(heroesAfter(Coin, 250), 0);
     EXPECT_EQ(object.Find("Amount")->Need<Label>().Text(), "+250");
