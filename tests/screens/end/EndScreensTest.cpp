@@ -2,6 +2,8 @@
 #include "core/analytics/LogManager.h"
 #include "core/rules/Levels.h"
 #include "core/rules/Tuning.h"
+#include "core/text/Text.h"
+#include "core/text/Translations.h"
 #include "screens/end/Suggestions.h"
 #include "support/RunScreensTest.h"
 #include "ui/widgets/TouchButton.h"
@@ -36,6 +38,24 @@ TEST_F(EndScreens, TheWaysOnDependOnTheLevelAndItsStars) {
         EndRun();
         EXPECT_EQ(Buttons(), buttons) << "level " << level;
     }
+
+    // Exactly the stars that the next chapter asks for open it.
+    const int threshold = MyDebug::GetLevelConfig(11)->starThreshold;
+    StartAfresh();
+    SetStars(10, 1);
+    for (int level = 1; MyDebug::GetStarNum() < threshold; ++level)
+        SetStars(level, std::min(MyDebug::maxStar, threshold - MyDebug::GetStarNum()));
+    StartLevel(10);
+    EndRun();
+    EXPECT_EQ(Buttons(), "HomeRetryNext");
+}
+
+TEST_F(EndScreens, TheEndlessStageIsNamedInEnglishInEveryLanguage) {
+    Data().lang = LanguageIndex::simplifiedChinese;
+    StartLevel(MyDebug::endlessLevelNumber);
+    EndRun();
+    EXPECT_EQ(TextOf("Stage/Label"), MyDebug::Text("endless", ELanguage::English));
+    EXPECT_NE(TextOf("Stage/Label"), MyDebug::Text("endless"));
 }
 
 TEST_F(EndScreens, OnlyTheFirstTapOnAWayOutCounts) {
