@@ -28,8 +28,13 @@ TEST_F(EndScreens, TheWaysOnDependOnTheLevelAndItsStars) {
         int level, stars;
         std::string_view buttons;
     } cases[] = {
-        {1, 1, "Home"},           {3, 0, "HomeRetry(Next)"},  {3, 1, "HomeRetryNext"},
-        {10, 1, "HomeRetryLock"}, {40, 3, "HomeRetry(Next)"}, {MyDebug::endlessLevelNumber, 0, "HomeNext"},
+        {1, 1, "Home"},
+        {1, 0, "HomeRetry(Next)"},
+        {3, 0, "HomeRetry(Next)"},
+        {3, 1, "HomeRetryNext"},
+        {10, 1, "HomeRetryLock"},
+        {40, 3, "HomeRetry(Next)"},
+        {MyDebug::endlessLevelNumber, 0, "HomeNext"},
     };
     for (const auto& [level, stars, buttons] : cases) {
         StartAfresh();
@@ -124,11 +129,31 @@ TEST_F(EndScreens, TheMostUsefulSuggestionWins) {
     EXPECT_EQ(ChooseSuggestion(130, 0), DoubleCoins);
     Data().coin = 5000;
     EXPECT_EQ(ChooseSuggestion(130, 0), Chest);
+    // Up to level 5 the chest is named every time.
+    Data().level = 5;
+    for (int run = 0; run < 20; ++run) EXPECT_EQ(ChooseSuggestion(130, 0), Chest);
+    Data().level = 4;
     Data().giftcount = 1;
     EXPECT_EQ(ChooseSuggestion(130, 0), Gift);
     EXPECT_EQ(ChooseSuggestion(130, 10), DoubleCoins);
     Data().level = MyDebug::Hardcode("abilityminlevel");
     EXPECT_EQ(ChooseSuggestion(130, 10), Upgrade);
+}
+
+TEST_F(EndScreens, TheRatingIsAskedForAfterAThirdStarThatPaysOnFiveLevels) {
+    StartLevel(3);
+    const struct {
+        int level, missionCoins;
+        bool isDue;
+    } cases[] = {{8, 10, true},  {14, 10, true}, {18, 10, true}, {33, 10, true},
+                 {40, 10, true}, {14, 0, false}, {15, 10, false}};
+    for (const auto& [level, missionCoins, isDue] : cases) {
+        SetStars(level, MyDebug::maxStar);
+        Flow().levelIndex = level - 1;
+        EXPECT_EQ(IsRatingDue(missionCoins), isDue) << "level " << level;
+    }
+    Data().rated = 1;
+    EXPECT_FALSE(IsRatingDue(10));
 }
 
 TEST_F(EndScreens, TheBackupOfferIsForThoseWhoTakeItAndGivesUpInTheEnd) {
