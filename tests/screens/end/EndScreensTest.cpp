@@ -2,6 +2,8 @@
 #include "core/analytics/LogManager.h"
 #include "core/rules/Levels.h"
 #include "core/rules/Tuning.h"
+#include "core/text/Text.h"
+#include "core/text/Translations.h"
 #include "screens/end/Suggestions.h"
 #include "support/RunScreensTest.h"
 #include "ui/widgets/TouchButton.h"
@@ -26,8 +28,13 @@ TEST_F(EndScreens, TheWaysOnDependOnTheLevelAndItsStars) {
         int level, stars;
         std::string_view buttons;
     } cases[] = {
-        {1, 1, "Home"},           {3, 0, "HomeRetry(Next)"},  {3, 1, "HomeRetryNext"},
-        {10, 1, "HomeRetryLock"}, {40, 3, "HomeRetry(Next)"}, {MyDebug::endlessLevelNumber, 0, "HomeNext"},
+        {1, 1, "Home"},
+        {1, 0, "HomeRetry(Next)"},
+        {3, 0, "HomeRetry(Next)"},
+        {3, 1, "HomeRetryNext"},
+        {10, 1, "HomeRetryLock"},
+        {40, 3, "HomeRetry(Next)"},
+        {MyDebug::endlessLevelNumber, 0, "HomeNext"},
     };
     for (const auto& [level, stars, buttons] : cases) {
         StartAfresh();
@@ -36,6 +43,24 @@ TEST_F(EndScreens, TheWaysOnDependOnTheLevelAndItsStars) {
         EndRun();
         EXPECT_EQ(Buttons(), buttons) << "level " << level;
     }
+
+    // Exactly the stars that the next chapter asks for open it.
+    const int threshold = MyDebug::GetLevelConfig(11)->starThreshold;
+    StartAfresh();
+    SetStars(10, 1);
+    for (int level = 1; MyDebug::GetStarNum() < threshold; ++level)
+        SetStars(level, std::min(MyDebug::maxStar, threshold - MyDebug::GetStarNum()));
+    StartLevel(10);
+    EndRun();
+    EXPECT_EQ(Buttons(), "HomeRetryNext");
+}
+
+TEST_F(EndScreens, TheEndlessStageIsNamedInEnglishInEveryLanguage) {
+    Data().lang = LanguageIndex::simplifiedChinese;
+    StartLevel(MyDebug::endlessLevelNumber);
+    EndRun();
+    EXPECT_EQ(TextOf("Stage/Label"), MyDebug::Text("endless", ELanguage::English));
+    EXPECT_NE(TextOf("Stage/Label"), MyDebug::Text("endless"));
 }
 
 TEST_F(EndScreens, OnlyTheFirstTapOnAWayOutCounts) {
@@ -104,11 +129,31 @@ TEST_F(EndScreens, TheMostUsefulSuggestionWins) {
     EXPECT_EQ(ChooseSuggestion(130, 0), DoubleCoins);
     Data().coin = 5000;
     EXPECT_EQ(ChooseSuggestion(130, 0), Chest);
+    // Up to level 5 the chest is named every time.
+    Data().level = 5;
+    for (int run = 0; run < 20; ++run) EXPECT_EQ(ChooseSuggestion(130, 0), Chest);
+    Data().level = 4;
     Data().giftcount = 1;
     EXPECT_EQ(ChooseSuggestion(130, 0), Gift);
     EXPECT_EQ(ChooseSuggestion(130, 10), DoubleCoins);
     Data().level = MyDebug::Hardcode("abilityminlevel");
     EXPECT_EQ(ChooseSuggestion(130, 10), Upgrade);
+}
+
+TEST_F(EndScreens, TheRatingIsAskedForAfterAThirdStarThatPaysOnFiveLevels) {
+    StartLevel(3);
+    const struct {
+        int level, missionCoins;
+        bool isDue;
+    } cases[] = {{8, 10, true},  {14, 10, true}, {18, 10, true}, {33, 10, true},
+                 {40, 10, true}, {14, 0, false}, {15, 10, false}};
+    for (const auto& [level, missionCoins, isDue] : cases) {
+        SetStars(level, MyDebug::maxStar);
+        Flow().levelIndex = level - 1;
+        EXPECT_EQ(IsRatingDue(missionCoins), isDue) << "level " << level;
+    }
+    Data().rated = 1;
+    EXPECT_FALSE(IsRatingDue(10));
 }
 
 TEST_F(EndScreens, TheBackupOfferIsForThoseWhoTakeItAndGivesUpInTheEnd) {

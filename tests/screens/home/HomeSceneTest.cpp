@@ -6,6 +6,7 @@
 #include "core/rules/Economy.h"
 #include "core/rules/Ids.h"
 #include "core/rules/Levels.h"
+#include "core/text/Text.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
@@ -18,6 +19,7 @@
 #include "screens/options/Redeem.h"
 #include "screens/options/UIOption.h"
 #include "screens/player/UIPlayer.h"
+#include "screens/rewards/UIRewardItemBase.h"
 #include "support/LoopbackServer.h"
 #include "support/RunScreensTest.h"
 #include "ui/panels/UILoading.h"
@@ -242,7 +244,7 @@ TEST_F(HomeScene, TheBarEndsOnTheSavedBalanceSoAnnouncedCoinsAreNotCountedTwice)
     }
 }
 
-TEST_F(HomeScene, TheBarShowsTheRefillClockAndTheLastLevel) {
+TEST_F(HomeScene, TheBarShowsTheRefillClockAFullGaugePastTheLastLevelAndNoClockForEndlessStamina) {
     *Data().guideFinishedList = {0, 1};
     Data().level = 999;
     Tune("staminacd", 180);
@@ -251,6 +253,21 @@ TEST_F(HomeScene, TheBarShowsTheRefillClockAndTheLastLevel) {
     GoHome();
     EXPECT_EQ(TextOf("Stamina/Clock"), "02:05");
     EXPECT_EQ(TextOf("Level/Points"), "MAX");
+    EXPECT_EQ(Element("UIPlayer/Level/Gauge/Fill").Need<Image>().FillAmount(), 1);
+
+    Data().infiniteStamina = 1;
+    Frames(11);
+    EXPECT_EQ(TextOf("Stamina/Label"), MyDebug::Text("infinite"));
+    EXPECT_EQ(TextOf("Stamina/Clock"), "");
+}
+
+TEST_F(HomeScene, ATapOnTheCoinsWaitsWhileACardHidesTheHomeScreen) {
+    GoHome();
+    UIRewardItemBase::Show(ERewardType::Coin, 100);
+    Seconds(0.5f);
+    UIPlayer::Instance()->OnTapCoin();
+    Seconds(1);
+    EXPECT_NE(UIHome::Instance()->CurrPage(), UIHome::shopPage);
 }
 
 TEST_F(HomeScene, TheCallToUpdateOpensByItselfOnce) {

@@ -1,5 +1,7 @@
 #include "actors/score/CoinManager.h"
+#include "core/rules/Costumes.h"
 #include "core/rules/Levels.h"
+#include "core/rules/Tuning.h"
 #include "core/tables/Res.h"
 #include "screens/end/UIEndLevelUpEx.h"
 #include "screens/rewards/UIRewardEx.h"
@@ -20,6 +22,12 @@ protected:
 
     static const ResLevel& Row(int level) { return *Res::Instance().resLevelData->Get(level); }
     static bool ShowsCard() { return TheWorld().FindFirst<UIRewardItemBase>() != nullptr; }
+    /// How long it takes, in whole frames, until `holds`.
+    float SecondsUntil(const std::function<bool()>& holds) {
+        int frames = 0;
+        RunUntil([&] { return holds() || (++frames, false); }, 4);
+        return static_cast<float>(frames) * frameTime;
+    }
 };
 
 TEST_F(LevelResult, MissionsBecomeStarsAndExperienceAndThenTheScoreShows) {
@@ -31,9 +39,17 @@ TEST_F(LevelResult, MissionsBecomeStarsAndExperienceAndThenTheScoreShows) {
     EXPECT_THAT(TextOf("Bar/Xp"), testing::StartsWith("0<"));
     EXPECT_FALSE(Shows("UIEndRetry"));
 
-    RunUntil([] { return Shows("UIEndRetry"); }, 4);
-    EXPECT_THAT(TextOf("Bar/Xp"), testing::StartsWith("2<"));
+    // A point a fifth of a second, and the score six tenths after the last, at the pace of the end screens.
+    RunUntil([] { return TextOf("Bar/Xp").starts_with("1<"); }, 4);
+    EXPECT_NEAR(SecondsUntil([] { return TextOf("Bar/Xp").starts_with("2<"); }), 0.2f / MyDebug::endSpeed, 0.02f);
+    EXPECT_NEAR(SecondsUntil([] { return Shows("UIEndRetry"); }), 0.6f / MyDebug::endSpeed, 0.02f);
     EXPECT_EQ(Data().coin, 0);
+}
+
+TEST_F(LevelResult, StarsStopAtThree) {
+    SetStars(3, 2);
+    Win(2);
+    EXPECT_EQ(MyDebug::GetLevelData(3).star, 3);
 }
 
 TEST_F(LevelResult, TheThirdStarPaysOnce) {
@@ -48,6 +64,28 @@ TEST_F(LevelResult, TheThirdStarPaysOnce) {
     Win(3);
     EXPECT_FALSE(Shows("UIEndLevelUpEx"));
     EXPECT_EQ(Data().coin, reward);
+}
+
+TEST_F(LevelResult, TheFirstEndlessStarBringsACostumeWhoseCardFollowsTheStarsWhenTheLevelRises) {
+    const int costume = MyDebug::Hardcode("endlessreward0");
+    Data().level = 9;
+    StartLevel(MyDebug::endlessLevelNumber);
+    CompleteMissions(1);
+    LoseRun();
+    RunUntil([] { return Shows("UIEndRetry") || ShowsCard(); }, 6);
+    EXPECT_TRUE(MyDebug::IsAvatarUnlocked(costume));
+
+    StartAfresh();
+    Data().level = 9;
+    Data().xp = Row(9).xp - 3;
+    StartLevel(MyDebug::endlessLevelNumber);
+    CompleteMissions(3);
+    LoseRun();
+    RunUntil(ShowsCard, 8);
+    EXPECT_TRUE(Shows("RewardLevelUp"));
+    const auto is = [](ERewardType type) { return testing::Field(&RewardData::type, type); };
+    EXPECT_THAT(UIRewardEx::Instance()->rewardList,
+                testing::ElementsAre(is(ERewardType::Stars), is(ERewardType::Avatar), is(Row(9).rewardtype)));
 }
 
 TEST_F(LevelResult, EachLevelThatIsCrossedGivesAndShowsItsRewardSoNoneIsLost) {
