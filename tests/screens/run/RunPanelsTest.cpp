@@ -87,13 +87,25 @@ TEST_F(RunPanels, AContinueIsPaidForOnceWithTheLastCoins) {
     EXPECT_EQ(Reported("第3关复活"), 1);
 }
 
+TEST_F(RunPanels, TheAdvertisementIsOfferedFromTheThirdPlayerLevel) {
+    for (const int level : {2, 3}) {
+        StartAfresh();
+        Data().coin = 5000;
+        Data().level = level;
+        StartLevel(3);
+        FallAndBeOffered();
+        EXPECT_TRUE(Shows("Choices/Pay"));
+        EXPECT_EQ(Shows("Choices/Watch"), level == 3) << level;
+    }
+}
+
 TEST_F(RunPanels, AnOfferThatIsNotTakenEndsTheRunAfterFiveSeconds) {
     Data().coin = 5000;
     StartLevel(3);
     FallAndBeOffered();
     Data().coin = 0;
     UIContinue::Instance()->OnPayCoin();
-    Seconds(4.9f);
+    Seconds(5.05f);
     EXPECT_TRUE(Flow().IsRunning());
     EXPECT_EQ(TextOf("Seconds/Number"), "1");
 
@@ -118,6 +130,19 @@ TEST_F(RunPanels, RetryingFromThePausePanelSavesNothing) {
     EXPECT_EQ(Data().staminaused, 1);
     EXPECT_EQ(Reported("中途重玩"), 1);
     EXPECT_EQ(Reported("中途退出"), 0);
+}
+
+TEST_F(RunPanels, LeavingFromThePausePanelSavesNothingAndGoesHome) {
+    StartLevel(3);
+    TheHero().AddCoin(7, TheHero().Object(), true);
+    UIPause::Instance()->Show();
+    UIPause::Instance()->OnLeave();
+    EXPECT_FALSE(Shows("UIEndRetry"));
+    Arrive();
+    EXPECT_EQ(TheScenes().Current(), MyDebug::HomeSceneIndex);
+    EXPECT_EQ(Data().coin, 0);
+    EXPECT_EQ(Data().staminaused, 0);
+    EXPECT_EQ(Reported("中途退出"), 1);
 }
 
 }  // namespace
