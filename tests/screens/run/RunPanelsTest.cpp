@@ -1,14 +1,24 @@
 #include "core/rules/Economy.h"
 #include "core/text/Text.h"
+#include "platform/outside/AdService.h"
 #include "run/input/RunControls.h"
 #include "screens/run/UIContinue.h"
 #include "screens/run/UIPause.h"
 #include "screens/run/UIPlay.h"
 #include "screens/run/UIStart.h"
+#include "services/ads/AdManager.h"
 #include "support/RunScreensTest.h"
 #include "ui/widgets/TouchButton.h"
 
 namespace {
+
+/// Has only the advertisement that is shown between runs at hand.
+struct OnlyBetweenRuns final : AdService {
+    void Initialise(const std::string&) override {}
+    void Preload() override {}
+    bool CanShow(const std::string& placement) const override { return placement == "between-runs"; }
+    void Show(const std::string&) override {}
+};
 
 class RunPanels : public RunScreensTest {
 protected:
@@ -97,6 +107,21 @@ TEST_F(RunPanels, TheAdvertisementIsOfferedFromTheThirdPlayerLevel) {
         EXPECT_TRUE(Shows("Choices/Pay"));
         EXPECT_EQ(Shows("Choices/Watch"), level == 3) << level;
     }
+}
+
+TEST_F(RunPanels, AnOwedAdvertisementThatCannotStartLeavesNoOtherInItsPlace) {
+    options.settings.ids["AdIOSSceneAds"] = "between-runs";
+    StartAfresh();
+    StartLevel(3);
+    const auto listener = App().Use<AdService>().onReport;
+    App().Provide<AdService>(std::make_unique<OnlyBetweenRuns>()).onReport = listener;
+    Tune("vidtimeaccu", 0);
+    Tune("vidtimesincestart", 0);
+    Data().level = 3;
+    ASSERT_TRUE(AdManager::Instance().CanWatch(EAdScene::Ads));
+    UIContinue::Instance()->willWatchAds = true;
+    Flow().KillPlayer(0, false);
+    EXPECT_TRUE(UI().retry->IsActive());
 }
 
 TEST_F(RunPanels, AnOfferThatIsNotTakenEndsTheRunAfterFiveSeconds) {
