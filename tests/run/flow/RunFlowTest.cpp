@@ -131,6 +131,13 @@ TEST_F(RunFlowTest, TheBackgroundPausesALivingHeroOnly) {
     EXPECT_FALSE(Flow().Paused());
 }
 
+TEST_F(RunFlowTest, TheBackgroundDoesNotPauseTheTutorial) {
+    RunChunk("map: .");
+    Flow().isTutorial = true;
+    ToBackgroundAndBack();
+    EXPECT_FALSE(Flow().Paused());
+}
+
 TEST_F(RunFlowTest, GoingAwayDuringTheResumeCountdownPausesAgainSoTheRunCannotGoOnUnseen) {
     RunChunk("map: .");
     ToBackgroundAndBack();
