@@ -1,6 +1,7 @@
 #include "actors/energy/EnergyController.h"
 #include "core/events/MsgType.h"
 #include "core/rules/Build.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/widgets/Image.h"
 #include "missions/combo/ComboManager.h"
@@ -98,11 +99,20 @@ TEST_F(RunFlowTest, ARunIsSavedAndItsEndShownOnceSoItsOffersCannotBeTakenTwice) 
     EXPECT_EQ(Level().curveLevelCounter, 0);
 }
 
+TEST_F(RunFlowTest, AnEndWithoutDelayShowsItsScreenInTheSameCall) {
+    RunChunk("map: .");
+    Flow().KillPlayer(0, false);
+    EXPECT_TRUE(EndScreensShow());
+}
+
 TEST_F(RunFlowTest, QuittingSavesAndShowsNothing) {
     RunChunk("map: .");
     const int before = Data().coin;
     TheHero().SetCoins(7);
+    Flow().bgm->SetPitch(1.3f);
     Flow().KillPlayer(0, true);
+    EXPECT_EQ(Flow().bgm->Volume(), 0.25f);
+    EXPECT_EQ(Flow().bgm->Pitch(), 1);
     Seconds(1);
     EXPECT_FALSE(EndScreensShow());
     EXPECT_EQ(Data().coin, before);
@@ -117,6 +127,13 @@ TEST_F(RunFlowTest, TheBackgroundPausesALivingHeroOnly) {
     RunChunk("map: .");
     Die();
     ASSERT_TRUE(Flow().IsRunning());
+    ToBackgroundAndBack();
+    EXPECT_FALSE(Flow().Paused());
+}
+
+TEST_F(RunFlowTest, TheBackgroundDoesNotPauseTheTutorial) {
+    RunChunk("map: .");
+    Flow().isTutorial = true;
     ToBackgroundAndBack();
     EXPECT_FALSE(Flow().Paused());
 }

@@ -4,8 +4,10 @@
 #include "core/rules/Tuning.h"
 #include "core/text/Text.h"
 #include "core/text/Translations.h"
+#include "engine/audio/Mixer.h"
 #include "screens/end/Suggestions.h"
 #include "support/RunScreensTest.h"
+#include "ui/toasts/UIMsgText.h"
 #include "ui/widgets/TouchButton.h"
 
 namespace {
@@ -20,6 +22,11 @@ protected:
             names += button->Need<TouchButton>().IsButtonDisabled() ? "(" + button->name + ")" : button->name;
         }
         return names;
+    }
+    static bool Toasted(const std::string& text) {
+        return std::ranges::any_of(TheWorld().FindAll<UIMsgText>(), [&](const UIMsgText* toast) {
+            return toast->Object().IsActive() && toast->msgText->Text() == text;
+        });
     }
 };
 
@@ -90,6 +97,24 @@ TEST_F(EndScreens, ADisabledNextCostsNothingAndTheEndlessLevelRepeatsAtItsOwnPri
     Arrive();
     EXPECT_TRUE(MyDebug::IsEndlessLevel());
     EXPECT_EQ(Data().staminaused, MyDebug::Hardcode("endlessstamina"));
+}
+
+TEST_F(EndScreens, ADisabledNextSaysWhetherTheNextLevelIsThere) {
+    const struct {
+        int level, stars;
+        std::string_view message;
+        int buzzes;
+    } cases[] = {{3, 0, "msg_cannotnext", 1}, {40, 3, "msg_stageunavailable", 0}};
+    for (const auto& [level, stars, message, buzzes] : cases) {
+        StartAfresh();
+        SetStars(level, stars);
+        StartLevel(level);
+        EndRun();
+        const int heard = App().Use<Mixer>().TimesStarted("buzz");
+        UI().OnNext();
+        EXPECT_TRUE(Toasted(MyDebug::Text(message))) << level;
+        EXPECT_EQ(App().Use<Mixer>().TimesStarted("buzz") - heard, buzzes) << level;
+    }
 }
 
 TEST_F(EndScreens, AReplayWithoutStaminaOpensTheStaminaPanel) {

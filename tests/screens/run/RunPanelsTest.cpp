@@ -1,14 +1,24 @@
 #include "core/rules/Economy.h"
 #include "core/text/Text.h"
+#include "platform/outside/AdService.h"
 #include "run/input/RunControls.h"
 #include "screens/run/UIContinue.h"
 #include "screens/run/UIPause.h"
 #include "screens/run/UIPlay.h"
 #include "screens/run/UIStart.h"
+#include "services/ads/AdManager.h"
 #include "support/RunScreensTest.h"
 #include "ui/widgets/TouchButton.h"
 
 namespace {
+
+/// Has only the advertisement that is shown between runs at hand.
+struct OnlyBetweenRuns final : AdService {
+    void Initialise(const std::string&) override {}
+    void Preload() override {}
+    bool CanShow(const std::string& placement) const override { return placement == "between-runs"; }
+    void Show(const std::string&) override {}
+};
 
 class RunPanels : public RunScreensTest {
 protected:
@@ -87,13 +97,40 @@ TEST_F(RunPanels, AContinueIsPaidForOnceWithTheLastCoins) {
     EXPECT_EQ(Reported("第3关复活"), 1);
 }
 
+TEST_F(RunPanels, TheAdvertisementIsOfferedFromTheThirdPlayerLevel) {
+    for (const int level : {2, 3}) {
+        StartAfresh();
+        Data().coin = 5000;
+        Data().level = level;
+        StartLevel(3);
+        FallAndBeOffered();
+        EXPECT_TRUE(Shows("Choices/Pay"));
+        EXPECT_EQ(Shows("Choices/Watch"), level == 3) << level;
+    }
+}
+
+TEST_F(RunPanels, AnOwedAdvertisementThatCannotStartLeavesNoOtherInItsPlace) {
+    options.settings.ids["AdIOSSceneAds"] = "between-runs";
+    StartAfresh();
+    StartLevel(3);
+    const auto listener = App().Use<AdService>().onReport;
+    App().Provide<AdService>(std::make_unique<OnlyBetweenRuns>()).onReport = listener;
+    Tune("vidtimeaccu", 0);
+    Tune("vidtimesincestart", 0);
+    Data().level = 3;
+    ASSERT_TRUE(AdManager::Instance().CanWatch(EAdScene::Ads));
+    UIContinue::Instance()->willWatchAds = true;
+    Flow().KillPlayer(0, false);
+    EXPECT_TRUE(UI().retry->IsActive());
+}
+
 TEST_F(RunPanels, AnOfferThatIsNotTakenEndsTheRunAfterFiveSeconds) {
     Data().coin = 5000;
     StartLevel(3);
     FallAndBeOffered();
     Data().coin = 0;
     UIContinue::Instance()->OnPayCoin();
-    Seconds(4.9f);
+    Seconds(5.05f);
     EXPECT_TRUE(Flow().IsRunning());
     EXPECT_EQ(TextOf("Seconds/Number"), "1");
 
@@ -118,6 +155,19 @@ TEST_F(RunPanels, RetryingFromThePausePanelSavesNothing) {
     EXPECT_EQ(Data().staminaused, 1);
     EXPECT_EQ(Reported("中途重玩"), 1);
     EXPECT_EQ(Reported("中途退出"), 0);
+}
+
+TEST_F(RunPanels, LeavingFromThePausePanelSavesNothingAndGoesHome) {
+    StartLevel(3);
+    TheHero().AddCoin(7, TheHero().Object(), true);
+    UIPause::Instance()->Show();
+    UIPause::Instance()->OnLeave();
+    EXPECT_FALSE(Shows("UIEndRetry"));
+    Arrive();
+    EXPECT_EQ(TheScenes().Current(), MyDebug::HomeSceneIndex);
+    EXPECT_EQ(Data().coin, 0);
+    EXPECT_EQ(Data().staminaused, 0);
+    EXPECT_EQ(Reported("中途退出"), 1);
 }
 
 }  // namespace
