@@ -102,7 +102,11 @@ TEST_F(Tiles, ABlastEmptiesBubblesAtOnceAndCrumblesCratesWithinATenthOfASecond) 
     auto& inside = Lay("Crate", 9, 2).Need<DestructibleTile>();
     auto& outside = Lay("Crate", 14, 2).Need<DestructibleTile>();
     auto& bubble = Lay("BumpTile", 7, 2).Need<CoinTile>();
-    MyDebug::Explode({HeroX() + 8, 2}, 3, LayerMask::All(), EDestructReason::Burst, 0, true);
+    MyDebug::Explode({HeroX() + 8, 2}, 3, LayerMask::All(), EDestructReason::Burst, 3, true);
+    std::set<float> pitches;
+    NotePitches("superdash", pitches);
+    NotePitches("burst", pitches);
+    EXPECT_THAT(pitches, testing::ElementsAre(testing::FloatEq(1.3f))) << "a third burst in a row sounds higher";
     EXPECT_TRUE(bubble.IsBumpOver());
     EXPECT_FALSE(inside.isDestructed || inside.Object().Need<Collider>().IsEnabled());
     Seconds(0.12f);
