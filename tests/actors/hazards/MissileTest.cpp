@@ -259,6 +259,14 @@ TEST_F(MissileTest, AMarkerWarnsForTheLevelsTimeOrElseItsOwnAndOneAtTheCameraWar
     }
 }
 
+TEST_F(MissileTest, AHintFollowsTheHeroOnlyWithinTheLevelsHeights) {
+    Level().spawnMinY = 0;
+    const SceneObject& hint = Pool::Named("FloatUI").Spawn(Template::Named("BulletHint"), Vec2(HeroX() + 10, 2));
+    Seconds(1.5f);
+    ASSERT_LT(Hero().Position().y, 0);
+    EXPECT_NEAR(hint.Position().y, 0, 0.001f);
+}
+
 TEST_F(MissileTest, WaitingMarkersFollowTheHeroAndGoOffOldestFirst) {
     Spawner().ShootNL_R();
     Spawner().ShootCurveNL();
