@@ -71,6 +71,14 @@ TEST_F(SkillTest, AFireballKnocksAMissileAndFliesOnForAQuarterOfASecond) {
     EXPECT_NEAR(Time::Now() - start, 0.25f, 0.02f);
 }
 
+TEST_F(SkillTest, AFireballBreaksACrateInItsWayAndFliesOn) {
+    const auto& crate = Put("Crate", 6, 4).Need<DestructibleTile>();
+    const auto& fireball = Launch<FireballController>("Fireball", 2, 4);
+    RunUntil([&] { return crate.isDestructed; }, 0.2f);
+    EXPECT_EQ(crate.reason, EDestructReason::SkillFireball);
+    EXPECT_TRUE(fireball.Object().IsActive());
+}
+
 TEST_F(SkillTest, AShotFromADashUpwardOrInFlightGoesAtFortyFiveDegreesTheWayItIsDrawn) {
     for (bool fliesFirst : {false, true}) {
         RunAt(60);
