@@ -66,7 +66,8 @@ TEST_F(BlastsTest, ACrateCoinIsWorthOneOrAPurpleTenAndPurpleOnesComeOnlyToAHeroW
         const Mixer& mixer = App().Use<Mixer>();
         const int ones = mixer.TimesStarted("pickupbig"), purples = mixer.TimesStarted("pickup5");
         for (int i = 0; i < 1000; ++i) Put("Crate", 8, 4).Need<DestructibleTile>().Destruct();
-        const int newOnes = mixer.TimesStarted("pickupbig") - ones, newPurples = mixer.TimesStarted("pickup5") - purples;
+        const int newOnes = mixer.TimesStarted("pickupbig") - ones;
+        const int newPurples = mixer.TimesStarted("pickup5") - purples;
         EXPECT_GT(newOnes, 0) << hero;
         EXPECT_EQ(Hero().Coins(), newOnes + 10 * newPurples) << hero;
         EXPECT_EQ(newPurples > 0, findsPurple) << hero;

@@ -14,9 +14,8 @@ protected:
     /// The count of each "BubbleBumpAll" from now on.
     std::shared_ptr<std::vector<int>> BumpAlls() {
         auto counts = std::make_shared<std::vector<int>>();
-        TheWorld().Create("Ear").Add<Behaviour>().Listen(MsgType::BubbleBumpAll, [counts](int count) {
-            counts->push_back(count);
-        });
+        TheWorld().Create("Ear").Add<Behaviour>().Listen(MsgType::BubbleBumpAll,
+                                                         [counts](int count) { counts->push_back(count); });
         return counts;
     }
     /// Adds the pitch of each sound of that name that is playing now.
@@ -129,8 +128,12 @@ TEST_F(Tiles, ABlastOnAFullBubbleHoldsTimeAndRingsEachCoinAStepHigher) {
 
 TEST_F(Tiles, CoinsKnockedOutInPassingRingLowerThanCoinsDashedFor) {
     using enum EDestructReason;
-    for (const auto& [reason, sound] : {std::pair{Dash, "pickup"}, {Drop, "pickup"}, {Powerup, "pickupbiglow"},
-                                        {Bullet, "pickupbiglow"}, {BumpedEnemy, "pickupbiglow"}, {Stomp, "pickupbiglow"}}) {
+    for (const auto& [reason, sound] : {std::pair{Dash, "pickup"},
+                                        {Drop, "pickup"},
+                                        {Powerup, "pickupbiglow"},
+                                        {Bullet, "pickupbiglow"},
+                                        {BumpedEnemy, "pickupbiglow"},
+                                        {Stomp, "pickupbiglow"}}) {
         const int before = Heard(sound);
         Lay("CoinTile3", 8, 2).Need<CoinTile>().DoBumpAll(reason);
         Seconds(0.4f);
