@@ -1,6 +1,7 @@
 #include "actors/hazards/BulletSpawn.h"
 #include "actors/hazards/HazardTest.h"
 #include "actors/hazards/UIBulletWarning.h"
+#include "core/configs/LevelConfig.h"
 
 using enum EDestructReason;
 
@@ -242,6 +243,28 @@ TEST_F(MissileTest, ALateMarkerComesFromTheFrontHoweverFarTheCameraHasGone) {
     EXPECT_EQ(HeightsOfWarnings(), (std::vector<float>{0, 1.5f, 3}));
     for (const UIBulletWarning* warning : Warnings())
         EXPECT_GT(warning->Object().Position().x, View().Object().Position().x);
+}
+
+TEST_F(MissileTest, AMarkerWarnsForTheLevelsTimeOrElseItsOwnAndOneAtTheCameraWarnsOfTheFront) {
+    auto& level = const_cast<LevelConfig&>(Level().Config());  // This application's own copy.
+    // This marker's own time is one and a half seconds.
+    for (const auto& [levelTime, warning] : {std::pair{0.0f, 1.5f}, {1.0f, 1.0f}}) {
+        level.bulletSpawnTime = levelTime;
+        Pool::Named("FloatUI").Spawn(Template::Named("BulletWarning"), Vec2(View().Object().Position().x, ground + 2));
+        const float start = Time::Now();
+        RunUntil([] { return !Level().bulletList.empty(); }, 3);
+        EXPECT_NEAR(Time::Now() - start, warning, 0.05f) << levelTime;
+        EXPECT_FALSE(OldestMissile().IsReverse()) << levelTime;
+        Level().TileEvent(ETileEvent::ClearBullet);
+    }
+}
+
+TEST_F(MissileTest, AHintFollowsTheHeroOnlyWithinTheLevelsHeights) {
+    Level().spawnMinY = 0;
+    const SceneObject& hint = Pool::Named("FloatUI").Spawn(Template::Named("BulletHint"), Vec2(HeroX() + 10, 2));
+    Seconds(1.5f);
+    ASSERT_LT(Hero().Position().y, 0);
+    EXPECT_NEAR(hint.Position().y, 0, 0.001f);
 }
 
 TEST_F(MissileTest, WaitingMarkersFollowTheHeroAndGoOffOldestFirst) {

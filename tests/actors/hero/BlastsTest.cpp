@@ -4,6 +4,7 @@
 #include "actors/hero/HeroBlasts.h"
 #include "core/configs/CharacterConfig.h"
 #include "core/rules/Heroes.h"
+#include "engine/audio/Mixer.h"
 #include "run/tiles/DestructibleTile.h"
 
 namespace {
@@ -53,6 +54,24 @@ TEST_F(BlastsTest, SomeBrokenCratesDropACoinQuietlyButNoneThatFell) {
     EXPECT_EQ(announced, 0);
     Seconds(4);
     EXPECT_TRUE(Pool::Named("Misc").Spawned().empty()) << "the effects go back to their pool";
+}
+
+TEST_F(BlastsTest, ACrateCoinIsWorthOneOrAPurpleTenAndPurpleOnesComeOnlyToAHeroWithAChanceOfThem) {
+    constexpr int pip = 1, clover = 2;  // Only she has a chance of purple coins.
+    for (const auto& [hero, findsPurple] : {std::pair{pip, false}, {clover, true}}) {
+        StartAfresh();
+        MyDebug::UnlockCharacter(hero);
+        Data().currCharacterID = hero;
+        RunInTheOpen();
+        const Mixer& mixer = App().Use<Mixer>();
+        const int ones = mixer.TimesStarted("pickupbig"), purples = mixer.TimesStarted("pickup5");
+        for (int i = 0; i < 1000; ++i) Put("Crate", 8, 4).Need<DestructibleTile>().Destruct();
+        const int newOnes = mixer.TimesStarted("pickupbig") - ones;
+        const int newPurples = mixer.TimesStarted("pickup5") - purples;
+        EXPECT_GT(newOnes, 0) << hero;
+        EXPECT_EQ(Hero().Coins(), newOnes + 10 * newPurples) << hero;
+        EXPECT_EQ(newPurples > 0, findsPurple) << hero;
+    }
 }
 
 TEST_F(BlastsTest, TheBoomWaveGoesWithTheHeroAndThenBackToItsPool) {

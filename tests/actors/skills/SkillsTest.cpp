@@ -71,6 +71,14 @@ TEST_F(SkillTest, AFireballKnocksAMissileAndFliesOnForAQuarterOfASecond) {
     EXPECT_NEAR(Time::Now() - start, 0.25f, 0.02f);
 }
 
+TEST_F(SkillTest, AFireballBreaksACrateInItsWayAndFliesOn) {
+    const auto& crate = Put("Crate", 6, 4).Need<DestructibleTile>();
+    const auto& fireball = Launch<FireballController>("Fireball", 2, 4);
+    RunUntil([&] { return crate.isDestructed; }, 0.2f);
+    EXPECT_EQ(crate.reason, EDestructReason::SkillFireball);
+    EXPECT_TRUE(fireball.Object().IsActive());
+}
+
 TEST_F(SkillTest, AShotFromADashUpwardOrInFlightGoesAtFortyFiveDegreesTheWayItIsDrawn) {
     for (bool fliesFirst : {false, true}) {
         RunAt(60);
@@ -131,17 +139,32 @@ TEST_F(SkillTest, MidasBreaksTheTilesEachTimeTheHeroReachesFourUnitsShortOfWhere
     EXPECT_FALSE(crate.isDestructed);
 }
 
-TEST_F(SkillTest, AFireballLeavesATenthOfASecondIntoADashAndIsLargerInAPowerup) {
-    for (const auto& [powered, scale] : {std::pair{false, 1.0f}, {true, 1.5f}}) {
+TEST_F(SkillTest, AFireballLeavesATenthOfASecondIntoADashFasterInABoostAndLargerAndFasterInAPowerup) {
+    float plainSpeed = 0;
+    for (const auto& [boosted, powered, scale, pace] :
+         {std::tuple{false, false, 1.0f, 1.0f}, {true, false, 1.0f, 2.0f}, {false, true, 1.5f, 1.5f}}) {
         RunAt(60);
         Hero().Object().Need<SkillFireball>().SetEnabled(true);
+        if (boosted) Hero().SetBoostTimer(2);
         Hero().Dash();
         if (powered) Hero().GetPowerup(3);
         const float start = Time::Now();
         RunUntil([] { return !TheWorld().FindAll<FireballController>().empty(); }, 1);
         EXPECT_NEAR(Time::Now() - start, 0.1f, 0.01f) << powered;
-        EXPECT_FLOAT_EQ(TheWorld().FindAll<FireballController>()[0]->Object().LocalScale().x, scale) << powered;
+        const FireballController& fireball = *TheWorld().FindAll<FireballController>()[0];
+        EXPECT_FLOAT_EQ(fireball.Object().LocalScale().x, scale) << powered;
+        if (plainSpeed == 0) plainSpeed = VelocityOf(fireball).x;
+        EXPECT_FLOAT_EQ(VelocityOf(fireball).x, plainSpeed * pace) << boosted << powered;
     }
+}
+
+TEST_F(SkillTest, AFireballsLifeIsGameTimeSoAHitStopLengthensIt) {
+    Flow().SlowDown(0.5f, 1);
+    const auto& fireball = Launch<FireballController>("Fireball", 2, 4);
+    Seconds(0.4f);
+    EXPECT_TRUE(fireball.Object().IsActive());
+    Seconds(0.2f);
+    EXPECT_FALSE(fireball.Object().IsActive());
 }
 
 TEST_F(SkillTest, ABombFollowsADashThatLastsOrAPowerup) {

@@ -1,4 +1,5 @@
 #include "actors/hero/HeroBlasts.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/camera/SimpleCameraController.h"
@@ -10,6 +11,20 @@
 class Tiles : public TileTest {
 protected:
     Tiles() { RunOnEmptyGround(); }
+    /// The count of each "BubbleBumpAll" from now on.
+    std::shared_ptr<std::vector<int>> BumpAlls() {
+        auto counts = std::make_shared<std::vector<int>>();
+        TheWorld().Create("Ear").Add<Behaviour>().Listen(MsgType::BubbleBumpAll,
+                                                         [counts](int count) { counts->push_back(count); });
+        return counts;
+    }
+    /// Adds the pitch of each sound of that name that is playing now.
+    static void NotePitches(std::string_view clip, std::set<float>& pitches) {
+        for (const SceneObject* sound : Pool::Named("Sounds").Spawned()) {
+            const AudioSource& source = sound->Need<AudioSource>();
+            if (source.Clip().Name() == clip) pitches.insert(source.Pitch());
+        }
+    }
 };
 
 TEST_F(Tiles, ACrateBreaksOnceAndComesBackWhole) {
@@ -59,6 +74,18 @@ TEST_F(Tiles, AWaveBreaksWhatIsInSightAndClearsAllButTreasureBeyond) {
     EXPECT_TRUE(IsSpawned(farCoin) && IsSpawned(farBubble));
 }
 
+TEST_F(Tiles, AWaveReachesATileUpToAUnitPastTheRightEdgeAndClearsOneWithinAUnitOfTheLeft) {
+    const SimpleCameraController& camera = SimpleCameraController::Instance();
+    const float right = camera.GetScreenRight() - HeroX(), left = camera.GetScreenLeft() - HeroX();
+    auto& justBeyond = Lay("Crate", right + 0.5f, 2).Need<DestructibleTile>();
+    SceneObject& farBeyond = Lay("Crate", right + 1.5f, 2);
+    SceneObject& atTheLeft = Lay("Crate", left + 0.5f, 2);
+    Level().TileEvent(ETileEvent::SkillWave);
+    EXPECT_TRUE(justBeyond.isDestructed);
+    EXPECT_FALSE(IsSpawned(farBeyond));
+    EXPECT_FALSE(IsSpawned(atTheLeft));
+}
+
 TEST_F(Tiles, TheMidasTouchLeavesCoins) {
     for (const auto& [name, coins] : {std::pair{"Crate", 1}, {"CoinTile3", 4}, {"PitBrambles", 0}}) {
         const int before = Out("Tiles", "Pickup1");
@@ -74,7 +101,11 @@ TEST_F(Tiles, ABlastEmptiesBubblesAtOnceAndCrumblesCratesWithinATenthOfASecond) 
     auto& inside = Lay("Crate", 9, 2).Need<DestructibleTile>();
     auto& outside = Lay("Crate", 14, 2).Need<DestructibleTile>();
     auto& bubble = Lay("BumpTile", 7, 2).Need<CoinTile>();
-    MyDebug::Explode({HeroX() + 8, 2}, 3, LayerMask::All(), EDestructReason::Burst, 0, true);
+    MyDebug::Explode({HeroX() + 8, 2}, 3, LayerMask::All(), EDestructReason::Burst, 3, true);
+    std::set<float> pitches;
+    NotePitches("superdash", pitches);
+    NotePitches("burst", pitches);
+    EXPECT_THAT(pitches, testing::ElementsAre(testing::FloatEq(1.3f))) << "a third burst in a row sounds higher";
     EXPECT_TRUE(bubble.IsBumpOver());
     EXPECT_FALSE(inside.isDestructed || inside.Object().Need<Collider>().IsEnabled());
     Seconds(0.12f);
@@ -82,6 +113,32 @@ TEST_F(Tiles, ABlastEmptiesBubblesAtOnceAndCrumblesCratesWithinATenthOfASecond) 
     EXPECT_TRUE(inside.isDestructed);
     EXPECT_FALSE(outside.isDestructed);
     EXPECT_EQ(Heard("burst"), 1);
+}
+
+TEST_F(Tiles, ABlastOnAFullBubbleHoldsTimeAndRingsEachCoinAStepHigher) {
+    const auto bumpAlls = BumpAlls();
+    const CoinTile& bubble = Lay("CoinTile3", 8, 2).Need<CoinTile>();
+    MyDebug::Explode(bubble.Object().Position(), 1, LayerMask::All(), EDestructReason::Burst, 0, false);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    EXPECT_EQ(*bumpAlls, std::vector{4});
+    std::set<float> pitches;
+    for (int frame = 0; frame < 25; ++frame, Frames()) NotePitches("pickup", pitches);
+    EXPECT_THAT(pitches, testing::ElementsAre(testing::FloatEq(1), testing::FloatEq(1.1f), testing::FloatEq(1.2f)));
+}
+
+TEST_F(Tiles, CoinsKnockedOutInPassingRingLowerThanCoinsDashedFor) {
+    using enum EDestructReason;
+    for (const auto& [reason, sound] : {std::pair{Dash, "pickup"},
+                                        {Drop, "pickup"},
+                                        {Powerup, "pickupbiglow"},
+                                        {Bullet, "pickupbiglow"},
+                                        {BumpedEnemy, "pickupbiglow"},
+                                        {Stomp, "pickupbiglow"}}) {
+        const int before = Heard(sound);
+        Lay("CoinTile3", 8, 2).Need<CoinTile>().DoBumpAll(reason);
+        Seconds(0.4f);
+        EXPECT_EQ(Heard(sound) - before, 3) << static_cast<int>(reason);
+    }
 }
 
 TEST_F(Tiles, ARottenCrateDropsUnderTheHero) {
@@ -103,8 +160,12 @@ TEST_F(Tiles, EachDashAtABubblePaysTheNextRewardAndTheOneAfterBurstsIt) {
         EXPECT_EQ(TheHero().Coins(), total);
         EXPECT_FALSE(bubble.IsBumpOver());
     }
+    const auto bumpAlls = BumpAlls();
+    const int puffs = Out("Misc", "BubbleBump");
     EXPECT_EQ(bubble.DoBumpAll(EDestructReason::Dash), 0);
     EXPECT_EQ(bubble.DoBumpAll(EDestructReason::Dash), -1);
+    EXPECT_EQ(*bumpAlls, std::vector{1});
+    EXPECT_EQ(Out("Misc", "BubbleBump"), puffs) << "bursting it releases nothing to puff about";
     EXPECT_EQ(Heard("pickup"), 3);
     EXPECT_EQ(Heard("bubblecrash"), 1);
 }
