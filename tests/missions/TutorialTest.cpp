@@ -78,6 +78,53 @@ TEST_F(TutorialTest, StepsPassOverEmptyOnesAndAreNotEndedTwice) {
     EXPECT_EQ(steps.currAction, ETutorialAction::Dash);
 }
 
+TEST_F(TutorialTest, ACameraStepTakesTheTimeOfItsPosition) {
+    StartEmptyRun();
+    Make("{name: CameraPositions, children: [{name: CameraPosition2, at: [30, 0]}, {name: CameraPosition3, at: [60, 0]}]}");
+    auto& steps = Make(R"(
+        name: Steps
+        with:
+          TutorialEventManager:
+            cameraMoveTime: [0.5, 1]
+            events: [TutorialEventManager.CameraToPosEvent(2), TutorialEventManager.CameraToPosEvent(3), TutorialEventManager.Sleep(9)]
+        )")
+                      .Need<TutorialEventManager>();
+    Seconds(0.7f);
+    EXPECT_EQ(steps.currEventIndex, 1);
+    Seconds(0.9f);
+    EXPECT_EQ(steps.currEventIndex, 1);
+    Seconds(0.3f);
+    EXPECT_EQ(steps.currEventIndex, 2);
+}
+
+TEST_F(TutorialTest, TheFlyingLessonRunsOnlyWhileTheFlySideIsHeld) {
+    Replay(0);
+    Seconds(1.5f);
+    Steps().SetNeedFlyListener(true);
+    Frames();
+    EXPECT_EQ(Time::Scale(), 0);
+    const Vec2 fly = App().ScreenSize() * Vec2{0.2f, 0.5f};
+    Press(fly);
+    Seconds(0.1f);
+    EXPECT_EQ(Time::Scale(), 0) << "a tap is no hold";
+    Seconds(0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+    Release(fly);
+    Frames();
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(TutorialTest, ADashEndsASlowMotionAtOnce) {
+    Replay(0);
+    Seconds(1.5f);
+    Steps().EnableTapAll();
+    Steps().SetTimeScale(0.5f);
+    Frames();
+    TheHero().Dash();
+    Frames();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(TutorialTest, AFingerThatIsDownBeforeTheFlyingLessonFliesRatherThanRunningTheHeroAlongTheGround) {
     Replay(0);
     Seconds(1.5f);
@@ -108,6 +155,20 @@ TEST_F(TutorialTest, AHighlightPassesATapOnAndEndsTheStepUntilItIsDisabled) {
     Tap(button);
     EXPECT_FALSE(button.IsActive());
     EXPECT_EQ(Steps().currEventIndex, 2);
+}
+
+TEST_F(TutorialTest, AReleaseOnTheFrameOfAnElementWithoutAButtonEndsTheStepAllTheSame) {
+    StartEmptyRun();
+    SceneObject& root = UIManager::Instance().rootTransform->Object();
+    auto& label = Make("{name: Label, rect: {at: [-200, 60], size: [120, 40]}}", &root).Need<RectTransform>();
+    auto& mask = Make("{like: tutorial/HighlightMask}", &root).Need<UIHighlightMask>();
+    Flow().isTutorial = true;
+    Steps().events.assign(2, EventList());
+    Seconds(2);
+
+    mask.Set(label);
+    Tap(label.Object());
+    EXPECT_EQ(Steps().currEventIndex, 1);
 }
 
 TEST_F(TutorialTest, AHighlightFollowsItsElementSoItStillFramesOneThatSlidesIn) {
