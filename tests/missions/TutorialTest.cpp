@@ -1,4 +1,5 @@
 #include "core/rules/Levels.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/HitTest.h"
 #include "missions/MissionTest.h"
@@ -131,6 +132,36 @@ TEST_F(TutorialTest, AFingerThatIsDownBeforeTheFlyingLessonFliesRatherThanRunnin
     Press(App().ScreenSize() * Vec2{0.2f, 0.5f});
     RunUntil([] { return Steps().NeedFallListener(); });
     EXPECT_GT(TheHero().Position().y, 0);
+}
+
+TEST_F(TutorialTest, TheDialogMovesOnlyForAText) {
+    Replay(0);
+    Seconds(1.5f);
+    UITutorial& panel = *UITutorial::Instance();
+    Animator& dialog = *panel.dialogAnimator;
+    panel.HideDialog();
+    Seconds(0.5f);
+    ASSERT_TRUE(dialog.IsInState("DialogHided"));
+    panel.HideDialog();
+    Frames();
+    EXPECT_TRUE(dialog.IsInState("DialogHided")) << "a hidden dialog does not pop up to close again";
+
+    panel.ShowDialog("youdidit");
+    Seconds(0.5f);
+    const std::string shown = panel.dialogText->Text();
+    panel.SetDialog("nosuchtext");
+    Frames();
+    EXPECT_NE(dialog.StateName(), "Updating") << "a missing text neither bounces the dialog nor replaces its words";
+    EXPECT_EQ(panel.dialogText->Text(), shown);
+}
+
+TEST_F(TutorialTest, TheHintsGrowOnTallScreens) {
+    for (const auto& [window, scale] : {std::pair{Vec2{1280, 720}, 1.0f}, {Vec2{720, 1280}, 1.33f}}) {
+        options.application.windowSize = window;
+        Restart();
+        Replay(0);
+        EXPECT_NEAR(UITutorial::Instance()->animator->Object().LocalScale().x, scale, 0.001f) << window.x;
+    }
 }
 
 TEST_F(TutorialTest, AHighlightPassesATapOnAndEndsTheStepUntilItIsDisabled) {
