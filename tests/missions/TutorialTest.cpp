@@ -81,7 +81,7 @@ TEST_F(TutorialTest, StepsPassOverEmptyOnesAndAreNotEndedTwice) {
 
 TEST_F(TutorialTest, ACameraStepTakesTheTimeOfItsPosition) {
     StartEmptyRun();
-    Make("{name: CameraPositions, children: [{name: CameraPosition2, at: [30, 0]}, {name: CameraPosition3, at: [60, 0]}]}");
+    Make("{name: CameraPositions, children: [{name: CameraPosition2}, {name: CameraPosition3}]}");
     auto& steps = Make(R"(
         name: Steps
         with:
