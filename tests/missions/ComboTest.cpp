@@ -127,7 +127,9 @@ TEST_F(ComboTest, TheTimerIsRefilledHeldAndCapped) {
     GetCoins(1);
     Seconds(0.1f);
     EXPECT_EQ(Combo().Timer(), 3);
-    Seconds(2.9f);
+    Seconds(1.5f);
+    EXPECT_NEAR(Display().fillImage->FillAmount(), 0.5f, 0.02f) << "a full fill is three seconds";
+    Seconds(1.4f);
     EXPECT_EQ(ends, 0);
     Seconds(0.2f);
     EXPECT_EQ(ends, 1);
@@ -153,18 +155,29 @@ TEST_F(ComboTest, TheDisplayShowsFromTwoOnAndFlashesOut) {
     EXPECT_EQ(Display().group->alpha, 0);
     CrashRobots(1);
     EXPECT_EQ(Display().hitText->Text() + "/" + Display().hitShadowText->Text(), "2/");
-    Combo().AddCombo(58);
-    EXPECT_EQ(Display().multiText->Text(), "<size=22>x</size>2");
+    const auto multiplier = [] { return Display().multiText->Object().IsActive() ? Display().multiText->Text() : ""; };
+    Combo().AddCombo(28);
+    EXPECT_EQ(multiplier(), "<size=22>x</size>1") << "one and a half is shown as one";
+    Seconds(0.5f);
+    CrashRobots(1);
+    EXPECT_EQ(Display().multiText->Object().LocalScale(), Vec2(1, 1)) << "it pops only when the rate rises";
+    Combo().AddCombo(29);
+    EXPECT_EQ(multiplier(), "<size=22>x</size>2");
 
     Combo().ResetCombo();
     CrashRobots(2);
-    Seconds(1.5f);
+    Seconds(1.3f);
+    EXPECT_EQ(Display().group->alpha, 1);
+    EXPECT_EQ(Display().fillImage->FillAmount(), 1) << "the flash shows nothing of the new combo";
+    Seconds(0.2f);
     EXPECT_EQ(Display().hitText->Text(), "60");
     EXPECT_EQ(Display().group->alpha, 0);
-    EXPECT_FALSE(Display().multiText->Object().IsActive());
+    EXPECT_EQ(multiplier(), "");
     CrashRobots(1);
     EXPECT_EQ(Display().hitText->Text() + "/" + Display().hitShadowText->Text(), "3/2");
     EXPECT_EQ(Display().group->alpha, 1);
+    Combo().AddCombo(27);
+    EXPECT_EQ(multiplier(), "<size=22>x</size>1") << "a new combo pops it again";
 }
 
 TEST_F(ComboTest, ACrossedThresholdWithoutAMissionPassesItsTurnOn) {

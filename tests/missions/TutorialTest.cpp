@@ -1,4 +1,5 @@
 #include "core/rules/Levels.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/HitTest.h"
 #include "missions/MissionTest.h"
@@ -78,12 +79,89 @@ TEST_F(TutorialTest, StepsPassOverEmptyOnesAndAreNotEndedTwice) {
     EXPECT_EQ(steps.currAction, ETutorialAction::Dash);
 }
 
+TEST_F(TutorialTest, ACameraStepTakesTheTimeOfItsPosition) {
+    StartEmptyRun();
+    Make("{name: CameraPositions, children: [{name: CameraPosition2}, {name: CameraPosition3}]}");
+    auto& steps = Make(R"(
+        name: Steps
+        with:
+          TutorialEventManager:
+            cameraMoveTime: [0.5, 1]
+            events: [TutorialEventManager.CameraToPosEvent(2), TutorialEventManager.CameraToPosEvent(3), TutorialEventManager.Sleep(9)]
+        )")
+                      .Need<TutorialEventManager>();
+    Seconds(0.7f);
+    EXPECT_EQ(steps.currEventIndex, 1);
+    Seconds(0.9f);
+    EXPECT_EQ(steps.currEventIndex, 1);
+    Seconds(0.3f);
+    EXPECT_EQ(steps.currEventIndex, 2);
+}
+
+TEST_F(TutorialTest, TheFlyingLessonRunsOnlyWhileTheFlySideIsHeld) {
+    Replay(0);
+    Seconds(1.5f);
+    Steps().SetNeedFlyListener(true);
+    Frames();
+    EXPECT_EQ(Time::Scale(), 0);
+    const Vec2 fly = App().ScreenSize() * Vec2{0.2f, 0.5f};
+    Press(fly);
+    Seconds(0.1f);
+    EXPECT_EQ(Time::Scale(), 0) << "a tap is no hold";
+    Seconds(0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+    Release(fly);
+    Frames();
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(TutorialTest, ADashEndsASlowMotionAtOnce) {
+    Replay(0);
+    Seconds(1.5f);
+    Steps().EnableTapAll();
+    Steps().SetTimeScale(0.5f);
+    Frames();
+    TheHero().Dash();
+    Frames();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(TutorialTest, AFingerThatIsDownBeforeTheFlyingLessonFliesRatherThanRunningTheHeroAlongTheGround) {
     Replay(0);
     Seconds(1.5f);
     Press(App().ScreenSize() * Vec2{0.2f, 0.5f});
     RunUntil([] { return Steps().NeedFallListener(); });
     EXPECT_GT(TheHero().Position().y, 0);
+}
+
+TEST_F(TutorialTest, TheDialogMovesOnlyForAText) {
+    Replay(0);
+    Seconds(1.5f);
+    UITutorial& panel = *UITutorial::Instance();
+    Animator& dialog = *panel.dialogAnimator;
+    panel.HideDialog();
+    Seconds(0.5f);
+    ASSERT_TRUE(dialog.IsInState("DialogHided"));
+    panel.HideDialog();
+    Frames();
+    EXPECT_TRUE(dialog.IsInState("DialogHided")) << "a hidden dialog does not pop up to close again";
+
+    panel.ShowDialog("youdidit");
+    Seconds(0.5f);
+    const std::string shown = panel.dialogText->Text();
+    panel.SetDialog("nosuchtext");
+    Frames();
+    EXPECT_NE(dialog.StateName(), "Updating") << "a missing text neither bounces the dialog nor replaces its words";
+    EXPECT_EQ(panel.dialogText->Text(), shown);
+}
+
+TEST_F(TutorialTest, TheHintsGrowOnTallScreens) {
+    for (const auto& [window, scale] : {std::pair{Vec2{1280, 720}, 1.0f}, {Vec2{720, 1280}, 1.33f}}) {
+        options.application.windowSize = window;
+        Restart();
+        Replay(0);
+        EXPECT_NEAR(UITutorial::Instance()->animator->Object().LocalScale().x, scale, 0.001f) << window.x;
+    }
 }
 
 TEST_F(TutorialTest, AHighlightPassesATapOnAndEndsTheStepUntilItIsDisabled) {
@@ -108,6 +186,20 @@ TEST_F(TutorialTest, AHighlightPassesATapOnAndEndsTheStepUntilItIsDisabled) {
     Tap(button);
     EXPECT_FALSE(button.IsActive());
     EXPECT_EQ(Steps().currEventIndex, 2);
+}
+
+TEST_F(TutorialTest, AReleaseOnTheFrameOfAnElementWithoutAButtonEndsTheStepAllTheSame) {
+    StartEmptyRun();
+    SceneObject& root = UIManager::Instance().rootTransform->Object();
+    auto& label = Make("{name: Label, rect: {at: [-200, 60], size: [120, 40]}}", &root).Need<RectTransform>();
+    auto& mask = Make("{like: tutorial/HighlightMask}", &root).Need<UIHighlightMask>();
+    Flow().isTutorial = true;
+    Steps().events.assign(2, EventList());
+    Seconds(2);
+
+    mask.Set(label);
+    Tap(label.Object());
+    EXPECT_EQ(Steps().currEventIndex, 1);
 }
 
 TEST_F(TutorialTest, AHighlightFollowsItsElementSoItStillFramesOneThatSlidesIn) {
