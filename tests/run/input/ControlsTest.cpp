@@ -51,6 +51,24 @@ TEST_F(ControlsTest, KeysAreFingersOnTheHalvesAndTheSettingSwapsThem) {
     }
 }
 
+TEST_F(ControlsTest, TheDashButtonLetsGoWhileCoolingDownAndIsNotPressedUntilItHasCooled) {
+    Begin();
+    Data().switchOn = true;
+    const TouchButton& dashButton = *Ui().Controls().leftBtn;
+    Key("Left", true);
+    ASSERT_TRUE(TheHero().IsDashing());
+    ASSERT_TRUE(dashButton.IsButtonDisabled());
+    Key("Left", false);
+    EXPECT_FALSE(dashButton.IsPressed());
+
+    Key("Left", true);
+    EXPECT_FALSE(dashButton.IsPressed());
+    Key("Left", false);
+    Seconds(1);
+    Key("Left", true);
+    EXPECT_TRUE(dashButton.IsPressed());
+}
+
 TEST_F(ControlsTest, WithAMouseTheRightButtonDashesAndUpwardWhileTheLeftOneFlies) {
     using Kind = PointerEvent::Kind;
     Begin();
