@@ -137,6 +137,11 @@ TEST_F(ControlsTest, ShiftBoostsAndTheButtonCoolsDown) {
     EXPECT_EQ(Ui().Controls().skillBtnMask->FillAmount(), 0);
     Strike("Left Shift");
     EXPECT_EQ(dashes, 2);
+
+    const float coolingFor = Ui().Controls().skillCDTimer;
+    Flow().Pause();
+    Seconds(1);
+    EXPECT_EQ(Ui().Controls().skillCDTimer, coolingFor);
 }
 
 TEST_F(ControlsTest, TestKeysAreOnlyForDevelopers) {
