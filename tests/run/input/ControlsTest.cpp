@@ -69,6 +69,17 @@ TEST_F(ControlsTest, TheDashButtonLetsGoWhileCoolingDownAndIsNotPressedUntilItHa
     EXPECT_TRUE(dashButton.IsPressed());
 }
 
+TEST_F(ControlsTest, AHurtHeroNeitherFliesNorDashes) {
+    Begin();
+    TheHero().Hurt(1, "");
+    ASSERT_TRUE(TheHero().IsHurting());
+    Key("Z", true);
+    Strike("X");
+    EXPECT_FALSE(TheHero().IsFloating());
+    EXPECT_FALSE(TheHero().IsDashing());
+    Key("Z", false);
+}
+
 TEST_F(ControlsTest, WithAMouseTheRightButtonDashesAndUpwardWhileTheLeftOneFlies) {
     using Kind = PointerEvent::Kind;
     Begin();
