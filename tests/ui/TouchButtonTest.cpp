@@ -119,6 +119,23 @@ TEST_F(TouchButtonTest, ADisabledButtonGoesGreyAndTakesTouchesOnlyIfAsked) {
     EXPECT_EQ(releases, 1);
 }
 
+TEST_F(TouchButtonTest, ADisabledLookIsTheOverlaysOrNoneWithoutTheBuiltInAnimation) {
+    TouchButton& covered = Add<TouchButton>(
+        "{like: ui/GoButton, children: [{name: ButtonMask, rect: {stretch: both}, with: {Image: {}}}]}");
+    const Image& overlay = covered.Object().Find("ButtonMask")->Need<Image>();
+    covered.SetEnabled(false);
+    EXPECT_EQ(overlay.GetColor(), Color(0, 0, 0, 0.33f));
+    EXPECT_EQ(covered.ButtonImage()->GetSprite(), TheSprites().Named("button_go"));
+    covered.SetEnabled(true);
+    EXPECT_EQ(overlay.GetColor(), Color(0, 0, 0, 0.01f));
+
+    button.useBuiltinAnim = false;
+    button.SetEnabled(false);
+    EXPECT_EQ(button.ButtonImage()->GetSprite(), TheSprites().Named("button_go"));
+    Tap();
+    EXPECT_EQ(releases, 0);
+}
+
 TEST_F(TouchButtonTest, AnErrorShakesItOutOfReachAndLeavesItWhereItWas) {
     button.Error();
     Seconds(0.1f);
@@ -138,6 +155,10 @@ TEST_F(TouchButtonTest, BouncesAndFlaresOnlyWhileIdle) {
     Seconds(1.15f);
     EXPECT_NEAR(eager.Rectangle().AnchoredPosition().y, 15, 0.2);
     EXPECT_TRUE(eager.masks[0]->Object().IsActive());
+    Seconds(1);  // The next bounce waits a whole interval from the end of this one.
+    EXPECT_NEAR(eager.Rectangle().AnchoredPosition().y, 0, 0.2);
+    Seconds(0.6f);
+    EXPECT_NEAR(eager.Rectangle().AnchoredPosition().y, 15, 0.2);
 
     eager.SetEnabled(false);
     Frames();

@@ -1,6 +1,7 @@
 #include "core/events/MsgType.h"
 #include "engine/render/PostEffect.h"
 #include "run/camera/SimpleCameraController.h"
+#include "run/camera/UICameraFollower.h"
 #include "support/RunTest.h"
 
 namespace {
@@ -38,6 +39,11 @@ TEST_F(CameraTest, TheViewFitsTheScreensShape) {
         EXPECT_TRUE(Rig().IsOffScreenTop(6));
         EXPECT_FALSE(Rig().IsOffScreenTop(5.99f));
         EXPECT_TRUE(Rig().IsOffScreenRight(Rig().screenWidth));
+        const Vec2 centre = Rig().Object().Position();
+        EXPECT_TRUE(Rig().IsOffScreen(centre + Vec2(Rig().screenWidth, 0)));
+        EXPECT_FALSE(Rig().IsOffScreen(centre + Vec2(Rig().screenWidth, Rig().screenHeight) * 0.99f));
+        EXPECT_NEAR(Rig().GetBulletSpawnX(false), centre.x + Rig().screenWidth - 0.9f, 0.001f);
+        EXPECT_NEAR(Rig().GetBulletSpawnX(true), centre.x - Rig().screenWidth + 0.9f, 0.001f);
     }
 }
 
@@ -57,6 +63,13 @@ TEST_F(CameraTest, ItWaitsForTheHeroAndThenKeepsItInPlace) {
     Seconds(2);
     EXPECT_NEAR(Gap(), 0, 0.001f);
     EXPECT_NEAR(Rig().delta, TheHero().NormalSpeed() * frameTime, 0.001f);
+
+    // The stage-clear sequence holds the follower still while the camera goes on.
+    UICameraFollower& follower = UICameraFollower::Instance();
+    EXPECT_FLOAT_EQ(follower.Object().Position().x, Rig().Object().Position().x);
+    follower.SetEnabled(false);
+    Seconds(0.5f);
+    EXPECT_LT(follower.Object().Position().x, Rig().Object().Position().x - 1);
 }
 
 TEST_F(CameraTest, ItLagsBehindADashAndCatchesUpWithinASecond) {

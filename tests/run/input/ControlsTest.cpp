@@ -51,6 +51,35 @@ TEST_F(ControlsTest, KeysAreFingersOnTheHalvesAndTheSettingSwapsThem) {
     }
 }
 
+TEST_F(ControlsTest, TheDashButtonLetsGoWhileCoolingDownAndIsNotPressedUntilItHasCooled) {
+    Begin();
+    Data().switchOn = true;
+    const TouchButton& dashButton = *Ui().Controls().leftBtn;
+    Key("Left", true);
+    ASSERT_TRUE(TheHero().IsDashing());
+    ASSERT_TRUE(dashButton.IsButtonDisabled());
+    Key("Left", false);
+    EXPECT_FALSE(dashButton.IsPressed());
+
+    Key("Left", true);
+    EXPECT_FALSE(dashButton.IsPressed());
+    Key("Left", false);
+    Seconds(1);
+    Key("Left", true);
+    EXPECT_TRUE(dashButton.IsPressed());
+}
+
+TEST_F(ControlsTest, AHurtHeroNeitherFliesNorDashes) {
+    Begin();
+    TheHero().Hurt(1, "");
+    ASSERT_TRUE(TheHero().IsHurting());
+    Key("Z", true);
+    Strike("X");
+    EXPECT_FALSE(TheHero().IsFloating());
+    EXPECT_FALSE(TheHero().IsDashing());
+    Key("Z", false);
+}
+
 TEST_F(ControlsTest, WithAMouseTheRightButtonDashesAndUpwardWhileTheLeftOneFlies) {
     using Kind = PointerEvent::Kind;
     Begin();
@@ -119,6 +148,11 @@ TEST_F(ControlsTest, ShiftBoostsAndTheButtonCoolsDown) {
     EXPECT_EQ(Ui().Controls().skillBtnMask->FillAmount(), 0);
     Strike("Left Shift");
     EXPECT_EQ(dashes, 2);
+
+    const float coolingFor = Ui().Controls().skillCDTimer;
+    Flow().Pause();
+    Seconds(1);
+    EXPECT_EQ(Ui().Controls().skillCDTimer, coolingFor);
 }
 
 TEST_F(ControlsTest, TestKeysAreOnlyForDevelopers) {
