@@ -23,6 +23,13 @@ protected:
         }
         return names;
     }
+    /// A fresh save with these stars on the level, and a run of it ended.
+    void EndLevel(int level, int stars) {
+        StartAfresh();
+        SetStars(level, stars);
+        StartLevel(level);
+        EndRun();
+    }
     static bool Toasted(const std::string& text) {
         return std::ranges::any_of(TheWorld().FindAll<UIMsgText>(), [&](const UIMsgText* toast) {
             return toast->Object().IsActive() && toast->msgText->Text() == text;
@@ -44,10 +51,7 @@ TEST_F(EndScreens, TheWaysOnDependOnTheLevelAndItsStars) {
         {MyDebug::endlessLevelNumber, 0, "HomeNext"},
     };
     for (const auto& [level, stars, buttons] : cases) {
-        StartAfresh();
-        SetStars(level, stars);
-        StartLevel(level);
-        EndRun();
+        EndLevel(level, stars);
         EXPECT_EQ(Buttons(), buttons) << "level " << level;
     }
 
@@ -106,10 +110,7 @@ TEST_F(EndScreens, ADisabledNextSaysWhetherTheNextLevelIsThere) {
         int buzzes;
     } cases[] = {{3, 0, "msg_cannotnext", 1}, {40, 3, "msg_stageunavailable", 0}};
     for (const auto& [level, stars, message, buzzes] : cases) {
-        StartAfresh();
-        SetStars(level, stars);
-        StartLevel(level);
-        EndRun();
+        EndLevel(level, stars);
         const int heard = App().Use<Mixer>().TimesStarted("buzz");
         UI().OnNext();
         EXPECT_TRUE(Toasted(MyDebug::Text(message))) << level;
