@@ -26,6 +26,12 @@ protected:
         Press(*CenterInPixels(element));
         Release(*CenterInPixels(element));
     }
+    /// An element on the interface, made from its YAML.
+    SceneObject& OnInterface(std::string_view yaml) {
+        return Make(yaml, &UIManager::Instance().rootTransform->Object());
+    }
+    /// A highlight over all that is on the interface so far.
+    UIHighlightMask& NewMask() { return OnInterface("{like: tutorial/HighlightMask}").Need<UIHighlightMask>(); }
 };
 
 }  // namespace
@@ -166,11 +172,9 @@ TEST_F(TutorialTest, TheHintsGrowOnTallScreens) {
 
 TEST_F(TutorialTest, AHighlightPassesATapOnAndEndsTheStepUntilItIsDisabled) {
     StartEmptyRun();
-    SceneObject& root = UIManager::Instance().rootTransform->Object();
-    SceneObject& button = Make(R"({name: Wanted, like: ui/Button, rect: {at: [200, 60]},
-                                   with: {TouchButton: {ButtonReleased: Wanted:SetActive(false)}}})",
-                               &root);
-    auto& mask = Make("{like: tutorial/HighlightMask}", &root).Need<UIHighlightMask>();
+    SceneObject& button = OnInterface(R"({name: Wanted, like: ui/Button, rect: {at: [200, 60]},
+                                          with: {TouchButton: {ButtonReleased: Wanted:SetActive(false)}}})");
+    UIHighlightMask& mask = NewMask();
     Flow().isTutorial = true;
     Steps().events.assign(3, EventList());
     Seconds(2);
@@ -190,9 +194,8 @@ TEST_F(TutorialTest, AHighlightPassesATapOnAndEndsTheStepUntilItIsDisabled) {
 
 TEST_F(TutorialTest, AReleaseOnTheFrameOfAnElementWithoutAButtonEndsTheStepAllTheSame) {
     StartEmptyRun();
-    SceneObject& root = UIManager::Instance().rootTransform->Object();
-    auto& label = Make("{name: Label, rect: {at: [-200, 60], size: [120, 40]}}", &root).Need<RectTransform>();
-    auto& mask = Make("{like: tutorial/HighlightMask}", &root).Need<UIHighlightMask>();
+    auto& label = OnInterface("{name: Label, rect: {at: [-200, 60], size: [120, 40]}}").Need<RectTransform>();
+    UIHighlightMask& mask = NewMask();
     Flow().isTutorial = true;
     Steps().events.assign(2, EventList());
     Seconds(2);
@@ -204,9 +207,8 @@ TEST_F(TutorialTest, AReleaseOnTheFrameOfAnElementWithoutAButtonEndsTheStepAllTh
 
 TEST_F(TutorialTest, AHighlightFollowsItsElementSoItStillFramesOneThatSlidesIn) {
     StartEmptyRun();
-    SceneObject& root = UIManager::Instance().rootTransform->Object();
-    auto& button = Make("{name: Wanted, like: ui/Button, rect: {at: [200, 60]}}", &root).Need<RectTransform>();
-    auto& mask = Make("{like: tutorial/HighlightMask}", &root).Need<UIHighlightMask>();
+    auto& button = OnInterface("{name: Wanted, like: ui/Button, rect: {at: [200, 60]}}").Need<RectTransform>();
+    UIHighlightMask& mask = NewMask();
     mask.Set(button);
     button.SetAnchoredPosition({-300, 60});
     Frames();
